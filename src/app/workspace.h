@@ -1,0 +1,50 @@
+// Everything the program holds while it runs. The forms reach it through a reference, so
+// that every test starts from a fresh workspace.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/dialogs.h"
+#include "core/screen_control.h"
+#include "estimate/estimate_doc.h"
+#include "materials/dbase_doc.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "settings/app_settings.h"
+
+namespace korva {
+
+// Opens the program's windows by number; the application provides it.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  virtual void OpenWindow(int n) = 0;
+};
+
+struct Workspace {
+  Workspace(Dialogs& ui, ScreenControl& screen, FileLayer& files, System& system)
+      : ui(ui), screen(screen), files(files), system(system) {}
+
+  Dialogs& ui;
+  ScreenControl& screen;
+  FileLayer& files;
+  System& system;
+  WindowHost* windows = nullptr;
+
+  std::vector<std::string> commandLine;  // the arguments after the program's name
+  std::int32_t freeMem = 0;              // measured at start-up
+
+  EstimateDoc estimate;
+  DbaseDoc dbase;
+  AppSettings settings;
+
+  // Hand-overs between windows.
+  std::string selectedFileName;
+  std::string fileFilterList;
+  std::int16_t fileDialogMode = 0;
+  std::string findText;  // the last answer of the find prompt
+};
+
+}  // namespace korva

@@ -1,0 +1,28 @@
+// Sequential reading of comma-separated text, field by field.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+// Fields end at commas and line ends (CR, LF or CR LF). Double quotes around a field are
+// removed and commas inside them kept; spaces around an unquoted field are dropped.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view text) : text_(text) {}
+
+  // The next field. Reading when AtEnd() raises KorvaError(err::kInputPastEndOfFile).
+  std::string ReadText();
+  // The next field's leading number (0 when it has none).
+  double ReadNumber();
+  // The read position has reached the end of the file (only blanks and line ends remain).
+  bool AtEnd() const;
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace korva

@@ -1,0 +1,34 @@
+// The boxes and prompts that several windows share, with their fixed texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/dialogs.h"
+
+namespace korva {
+
+// Retry/Cancel, "File Access Error"; the advice lines depend on the error number.
+// Returns vbRetry or vbCancel.
+int ShowFileAccessError(Dialogs& ui, std::string_view operation, std::string_view fileName,
+                        int errorNumber);
+// Retry/Cancel, "Printer Error". The caller closes the print output on Cancel.
+int ShowPrinterError(Dialogs& ui, int errorNumber);
+// kind 0 estimate, 1 materials database, 2 list file.
+void ShowNoFileLoaded(Dialogs& ui, int kind);
+// Number of items to add, 0 on Cancel or a too long answer.
+std::int16_t PromptItemsToAdd(Dialogs& ui);
+// The search key (first 30 characters, trailing spaces removed); `lastAnswer` is remembered.
+std::string PromptFindText(Dialogs& ui, std::string& lastAnswer);
+
+void ShowCopyHint(Dialogs& ui);
+void ShowMoveHint(Dialogs& ui);
+void ShowEraseNeedsTwo(Dialogs& ui);
+void ShowExceedsLimit(Dialogs& ui);
+void ShowNoSectionHeadings(Dialogs& ui);
+void ShowFileSaved(Dialogs& ui);
+void ShowSearchFailed(Dialogs& ui);
+void ShowValueOutOfRange(Dialogs& ui);
+
+}  // namespace korva

@@ -1,0 +1,50 @@
+// The three number-to-text and text-to-number rules used everywhere, and small text helpers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/money.h"
+
+namespace korva {
+
+// Decimal text: a space before a non-negative number, "-" before a negative one, no trailing
+// zeros, no leading zero before the point (" 12.5", " .5", "-.5", " 0"). Singles keep 7
+// significant digits, doubles 15.
+std::string DecimalText(float value);
+std::string DecimalText(double value);
+std::string DecimalText(std::int64_t value);
+inline std::string DecimalText(int value) { return DecimalText(static_cast<std::int64_t>(value)); }
+
+// The number at the start of a text: leading spaces skipped, what follows ignored, 0 when
+// there is none. Only the first `maxChars` characters are looked at.
+double LeadingNumber(std::string_view text, std::size_t maxChars = std::string_view::npos);
+
+// A format picture ("#####0.00", "###,###,##0.00", "### ### ##0", " ####" ...): rounded to
+// the decimals shown (halves away from zero), "-" before a negative value.
+std::string FormatPicture(double value, std::string_view picture);
+std::string FormatPicture(Money value, std::string_view picture);
+// The same, right-aligned in a field as wide as `width` (the picture's length when 0);
+// a longer text keeps its first characters.
+std::string FormatField(double value, std::string_view picture, std::size_t width = 0);
+std::string FormatField(Money value, std::string_view picture, std::size_t width = 0);
+
+// To the nearest integer, ties to even. Out of range raises KorvaError(err::kOverflow).
+std::int64_t RoundToInteger(double value);
+std::int16_t RoundToInt16(double value);
+
+// Reads an amount typed by the user and rewrites the text the way it was taken: trimmed,
+// first 10 characters read, 0 outside 0..999999.99, truncated to two decimals.
+double ParseAmount(std::string& text);
+
+// Text helpers (ASCII letters only change case, whatever the locale).
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+std::string Trim(std::string_view text);
+std::string PadRight(std::string_view text, std::size_t width);  // cut or padded with spaces
+std::string ToLowerAscii(std::string_view text);
+std::string ToUpperAscii(std::string_view text);
+
+}  // namespace korva

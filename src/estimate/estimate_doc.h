@@ -1,0 +1,40 @@
+// The one estimate the program holds: job details, the item table and the document state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/fixed_text.h"
+#include "estimate/estimate_item.h"
+
+namespace korva {
+
+struct JobDetails {
+  // 0 jobReference, 1 jobDescription, 2 client, 3 remarks, 4 jobDate, 5 createdBy.
+  std::array<FixedText<60>, 6> jobTexts;
+  std::int16_t estimateItemCount = 0;
+  std::int16_t numberOfMen = 2;
+  float taxRate = 17.5f;
+  float profitPercent = 20;
+  std::int16_t reservedValue = 0;
+  std::string password;  // empty: not protected; lower case once saved or opened with it
+};
+
+struct EstimateDoc {
+  JobDetails job;
+  // Elements 0..estimateItemLimit; 0 is a work record, items are 1..estimateItemCount.
+  std::vector<EstimateItem> items;
+  std::int16_t estimateItemLimit = 0;
+  std::int16_t estimateState = 0;  // 0 none open, 1 unchanged, 2 modified
+  std::string estimateFileName;
+  std::int16_t currentItem = 1;
+};
+
+// Sizes the table once, at start-up: elements 0..limit.
+void SizeEstimateTable(EstimateDoc& doc, std::int16_t limit);
+// The empty estimate (what ClearEstimate resets to).
+void ResetToEmptyEstimate(EstimateDoc& doc);
+
+}  // namespace korva

@@ -1,0 +1,33 @@
+// The one materials database the program holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/fixed_text.h"
+#include "materials/material_item.h"
+
+namespace korva {
+
+struct DbaseDetails {
+  FixedText<30> description;
+  FixedText<60> remarks;
+  FixedText<60> createdBy;
+  FixedText<60> lastUpdated;
+  FixedText<60> updatedByUser;
+  std::int16_t dbaseItemCount = 0;
+  std::string dbaseFileName;
+};
+
+struct DbaseDoc {
+  DbaseDetails details;
+  // Elements 0..dbaseItemLimit; 0 is a work record, items are 1..dbaseItemCount.
+  std::vector<MaterialItem> items;
+  std::int16_t dbaseItemLimit = 0;
+  std::int16_t dbaseState = 0;  // 0 none, 1 unchanged, 2 modified
+};
+
+void SizeDbaseTable(DbaseDoc& doc, std::int16_t limit);
+
+}  // namespace korva

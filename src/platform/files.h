@@ -1,0 +1,41 @@
+// The program's only way to files. Every operation returns 0 or the program's error number,
+// so that callers can offer Retry and Cancel; tests can make the n-th call of a kind fail.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korva {
+
+enum class FileOp { Open, Read, Write, Rename };
+
+class FileLayer {
+ public:
+  // The n-th next call (1 = the very next) of `op` fails with the Linux error `errnoValue`.
+  void FailNth(FileOp op, int nth, int errnoValue);
+  void ClearFaults();
+
+  // The whole content of a file (open, then reads).
+  int ReadWhole(const std::string& path, std::string& content);
+  // Replaces the file atomically: a temporary file in the same directory is written, flushed,
+  // given the old file's permissions and renamed over the old one; the directory is flushed.
+  // On failure the old file is left exactly as it was and the temporary file removed.
+  int WriteAtomic(const std::string& path, std::string_view content);
+  // Names of the files matching a name or a pattern with * and ? in its last part.
+  int FindMatching(const std::string& pattern, std::vector<std::string>& names);
+  // A file of `dir` whose name equals `name` in any letter case; "" when there is none.
+  std::string FindNoCase(const std::string& dir, std::string_view name);
+
+ private:
+  struct Fault {
+    FileOp op;
+    int remaining;
+    int errnoValue;
+  };
+  // Counts the call; returns the errno to fail it with, or 0.
+  int Injected(FileOp op);
+  std::vector<Fault> faults_;
+};
+
+}  // namespace korva
