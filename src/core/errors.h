@@ -53,4 +53,10 @@ class KorvaError : public std::runtime_error {
   std::string device_;
 };
 
+// Thrown to end the program (the exit paths); deliberately not a std::exception, so that no
+// error handler takes it for a fault. main() catches it and returns `exitCode`.
+struct ProgramEnd {
+  int exitCode = 0;
+};
+
 }  // namespace korva
