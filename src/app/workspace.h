@@ -21,6 +21,9 @@ class WindowHost {
  public:
   virtual ~WindowHost() = default;
   virtual void OpenWindow(int n) = 0;
+  // Shows the file dialog modally in the mode of fileDialogMode; the choice is left in
+  // selectedFileName.
+  virtual void ShowFileDialog() = 0;
 };
 
 struct Workspace {

@@ -1,0 +1,69 @@
+#include "app/exit_program.h"
+
+#include <cstdint>
+#include <string>
+
+#include "app/confirm_save.h"
+#include "app/system_utils.h"
+#include "core/dialogs.h"
+#include "core/errors.h"
+#include "settings/settings_file.h"
+
+namespace korva {
+
+namespace {
+
+// The closing screen in the text screen's rows and columns counted from 0: a light grey band
+// over rows 1 to 8 (rows 2 to 9 counted from 1, as the old text screen did), the lines at
+// column 4, the cursor left at row 11 below the band.
+constexpr int kBandFirstRow = 1;
+constexpr int kBandRows = 8;
+constexpr int kClosingRows[4] = {2, 4, 5, 7};
+constexpr int kClosingColumn = 4;
+constexpr int kCursorRow = 11;
+constexpr int kClosingWaitMs = 20000;
+
+void ShowClosingScreen(ScreenControl& screen) {
+  screen.TextClear();
+  screen.TextColor(0, 7);
+  // Row by row rather than 640 spaces at once, so that no wrap at the last column is assumed.
+  for (int row = kBandFirstRow; row < kBandFirstRow + kBandRows; ++row) {
+    screen.TextLocate(row, 0);
+    screen.TextPrint(std::string(80, ' '));
+  }
+  for (int i = 0; i < 4; ++i) {
+    screen.TextLocate(kClosingRows[i], kClosingColumn);
+    screen.TextPrint(kClosingLines[i]);
+  }
+  screen.TextColor(7, 0);
+  screen.TextLocate(kCursorRow, 0);
+  screen.WaitForKey(kClosingWaitMs);
+}
+
+}  // namespace
+
+void ExitProgram(Workspace& ws, bool orderly) {
+  if (ws.ui.MsgBox("Confirm exit to operating system", vbYesNo, "Quit") != vbYes) return;
+  ws.screen.HideScreen();
+  if (!orderly) {
+    ws.screen.TextClear();
+    throw ProgramEnd{0};
+  }
+  SaveSettings(ws);
+  if (ws.settings.screenLines > 25) {
+    // The setting was saved as the user chose it; only the screen goes back to 25 rows.
+    std::int16_t lines = 25;
+    SetScreenLines(ws, lines);
+    ws.screen.HideScreen();  // SetScreenLines shows the windows again; the text screen follows
+  }
+  ShowClosingScreen(ws.screen);
+  throw ProgramEnd{0};
+}
+
+void ExitMenu(Workspace& ws) {
+  if (ConfirmSaveChanges(ws, 1) == vbCancel) return;
+  if (ConfirmSaveChanges(ws, 2) == vbCancel) return;
+  ExitProgram(ws, true);
+}
+
+}  // namespace korva

@@ -1,0 +1,25 @@
+// The program's ways out.
+#pragma once
+
+#include "app/workspace.h"
+
+namespace korva {
+
+// Asks "Confirm exit to operating system"; No returns. Yes hides the windows and ends the
+// program by throwing ProgramEnd: at once when not `orderly`; otherwise after saving the
+// settings, returning to 25 rows and showing the closing screen until a key or 20 seconds.
+void ExitProgram(Workspace& ws, bool orderly);
+
+// The Exit menu item: asks to save a modified estimate, then a modified database (Cancel in
+// either abandons the exit), then ExitProgram(orderly).
+void ExitMenu(Workspace& ws);
+
+// The closing screen's lines, each printed from column 5 of its row (rows 3, 5, 6, 8).
+inline constexpr const char* kClosingLines[4] = {
+    "Thank you for using KOrva v98.8",
+    "Cost estimating for building works",
+    "Your settings have been saved in KORVA.INI",
+    "Press any key to return to the operating system",
+};
+
+}  // namespace korva

@@ -1,0 +1,162 @@
+#include "app/frm_main.h"
+
+#include <exception>
+#include <string>
+
+#include "app/exit_program.h"
+#include "app/program_error.h"
+#include "app/startup.h"
+#include "app/system_utils.h"
+#include "tk/backend.h"
+
+namespace korva {
+
+namespace {
+
+constexpr const char* kProductNotice =
+    "KOrva v98.8\rCost estimating for building works\r\rEstimates, materials databases,\r"
+    "AutoCost, reports and time schedules";
+
+// Builds a control array of menu entries whose clicks reach one procedure with the index.
+template <class Parent, class Handler>
+void AddEntries(Parent& parent, std::vector<tk::MenuItem*>& array,
+                std::initializer_list<const char*> captions, Handler handler) {
+  for (const char* caption : captions) {
+    const int index = static_cast<int>(array.size());
+    array.push_back(&parent.Add(caption, [handler, index] { handler(index); }));
+  }
+}
+
+}  // namespace
+
+frmMain::frmMain(tk::Application& app, Workspace& ws)
+    : Form(app, "frmMain"), Picture1(Add<tk::PictureBox>("Picture1")), ws_(ws) {
+  caption = "KOrva";
+  borderStyle = tk::BorderStyle::None;
+  Move(0, 0, 80, kStripRows);
+  Picture1.Move(4, 0, 76, 10);
+  Picture1.visible = false;
+  Picture1.onKeyDown = [this](int& keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
+  BuildMenu();
+}
+
+void frmMain::BuildMenu() {
+  auto top = [this](int i) { mnuTop_Click(i); };
+  for (const char* caption : {" &Estimate  ", "&Materials  ", "&AutoCost ", "&Help  ",
+                              "&Utilities  ", "&Options  ", "E&xit   "}) {
+    const int index = static_cast<int>(mnuTop.size());
+    // Entries with a drop-down open it; the others act at once.
+    const bool opensMenu = index == 3 || index == 4 || index == 5;
+    mnuTop.push_back(opensMenu ? &menuBar.Add(caption)
+                               : &menuBar.Add(caption, [top, index] { top(index); }));
+  }
+  AddEntries(*mnuTop[3], mnuHelp, {"&Contents", "&About"}, [this](int i) { mnuHelp_Click(i); });
+  AddEntries(*mnuTop[4], mnuUtils, {"&File Manager", "Shell to &DOS", "S&ystem", "&Calculator"},
+             [this](int i) { mnuUtils_Click(i); });
+  // "System" only opens its submenu.
+  mnuUtils[2]->onClick = {};
+  AddEntries(*mnuUtils[2], mnuSystem, {"&Memory Info"}, [this](int i) { mnuSystem_Click(i); });
+  AddEntries(*mnuTop[5], mnuSetup, {"&Setup", "&Display", "&Tax Description"},
+             [this](int i) { mnuSetup_Click(i); });
+}
+
+void frmMain::Form_Load() {
+  SetTop(0);
+  ws_.screen.SetSchemeEntry(2, 0);
+  ws_.screen.SetSchemeEntry(16, 4);
+  ws_.screen.SetSchemeEntry(17, 15);
+  SetUpWorkspace(ws_);
+  WriteBanner();
+  ws_.estimate.estimateFileName.clear();
+  ws_.selectedFileName.clear();
+}
+
+void frmMain::WriteBanner() {
+  Picture1.Cls();
+  for (const std::string& line : BannerLines(ws_.system.Now())) {
+    for (;;) {
+      try {
+        Picture1.PrintLine(line);
+        break;
+      } catch (const std::exception& e) {
+        // Cancel leaves the rest of the banner unwritten.
+        if (ShowProgramError(ws_, e) != vbRetry) return;
+      }
+    }
+  }
+}
+
+void frmMain::Form_Resize() {
+  Picture1.visible = height() == kBannerRows;
+  FocusControl(&Picture1);
+}
+
+void frmMain::ToggleBanner() { SetHeight(height() == kBannerRows ? kStripRows : kBannerRows); }
+
+void frmMain::Form_DblClick() { ws_.ui.MsgBox(kProductNotice, vbOKOnly + vbInformation, "KOrva"); }
+
+void frmMain::Picture1_KeyDown(int& keyCode, int /*shift*/) {
+  if (keyCode == tk::key::kF1) ws_.windows->OpenWindow(4);
+}
+
+void frmMain::mnuTop_Click(int index) {
+  switch (index) {
+    case 0:
+    case 1:
+    case 2:
+      ws_.windows->OpenWindow(index + 1);
+      break;
+    case 6:
+      ExitMenu(ws_);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmMain::mnuHelp_Click(int index) {
+  if (index == 0) ws_.windows->OpenWindow(4);
+  if (index == 1) ToggleBanner();
+}
+
+void frmMain::mnuUtils_Click(int index) {
+  switch (index) {
+    case 0:
+      // The file manager: the file dialog in its management mode.
+      ws_.fileDialogMode = 0;
+      ws_.selectedFileName = "*.*";
+      ws_.fileFilterList = "*.* *.EST *.DBE *.LIS ";
+      ws_.windows->ShowFileDialog();
+      break;
+    case 1:
+      ShellToDos(ws_);
+      break;
+    case 3:
+      ws_.windows->OpenWindow(6);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmMain::mnuSystem_Click(int index) {
+  if (index == 0) ShowMemoryInfo(ws_);
+}
+
+void frmMain::mnuSetup_Click(int index) {
+  switch (index) {
+    case 0:
+      ws_.windows->OpenWindow(5);
+      break;
+    case 1:
+      ShowDisplayNotice(ws_);
+      break;
+    case 2:
+      PromptTaxDescription(ws_);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,48 @@
+// The main window: the one-row menu strip at the top of the screen, opened to twelve rows
+// for the banner panel.
+#pragma once
+
+#include <vector>
+
+#include "app/workspace.h"
+#include "tk/form.h"
+#include "tk/menu.h"
+#include "tk/picture_box.h"
+
+namespace korva {
+
+class frmMain : public tk::Form {
+ public:
+  frmMain(tk::Application& app, Workspace& ws);
+
+  static constexpr int kStripRows = 1;
+  static constexpr int kBannerRows = 12;
+
+  tk::PictureBox& Picture1;
+  std::vector<tk::MenuItem*> mnuTop;
+  std::vector<tk::MenuItem*> mnuHelp;
+  std::vector<tk::MenuItem*> mnuUtils;
+  std::vector<tk::MenuItem*> mnuSystem;
+  std::vector<tk::MenuItem*> mnuSetup;
+
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_DblClick() override;
+  void Picture1_KeyDown(int& keyCode, int shift);
+  void mnuTop_Click(int index);
+  void mnuHelp_Click(int index);
+  void mnuUtils_Click(int index);
+  void mnuSystem_Click(int index);
+  void mnuSetup_Click(int index);
+
+  // "&About": the banner panel shows under the strip, or goes again.
+  void ToggleBanner();
+  void WriteBanner();
+
+ private:
+  void BuildMenu();
+
+  Workspace& ws_;
+};
+
+}  // namespace korva

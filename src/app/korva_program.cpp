@@ -1,0 +1,87 @@
+#include "app/korva_program.h"
+
+#include "app/program_error.h"
+#include "app/startup.h"
+#include "app/system_utils.h"
+#include "core/errors.h"
+#include "settings/settings_file.h"
+
+namespace korva {
+
+namespace {
+
+constexpr std::int32_t kWindowMemory = 10000;
+constexpr std::int32_t kHelpMemory = 60000;
+
+}  // namespace
+
+KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& system,
+                           std::vector<std::string> commandLine)
+    : app_(app), ws_(app, app, files, system) {
+  ws_.windows = this;
+  ws_.commandLine = std::move(commandLine);
+  main_ = std::make_unique<frmMain>(app, ws_);
+  setup_ = std::make_unique<frmSetup>(app, ws_);
+}
+
+KorvaProgram::~KorvaProgram() = default;
+
+void KorvaProgram::Start() {
+  // Until the first window, the plain text screen shows.
+  app_.HideScreen();
+  LocateProgramDirectory(ws_);
+  const bool underWindows = !ws_.system.GetEnv("windir").value_or("").empty();
+  if (underWindows) {
+    app_.ShowScreen();  // the notice is a box of the windowing screen
+    ShowWindowsDetected(ws_);
+  }
+  app_.SetErrorHandler([this](const std::exception& e) { return HandleUnexpectedError(e); });
+  app_.ShowScreen();
+  main_->Show();
+}
+
+int KorvaProgram::StartProgram() {
+  try {
+    Start();
+    app_.Run();
+  } catch (const ProgramEnd& end) {
+    return end.exitCode;
+  }
+  return 0;
+}
+
+// Retry repeats the event that failed; Cancel brings the main window back.
+bool KorvaProgram::HandleUnexpectedError(const std::exception& error) {
+  if (ShowProgramError(ws_, error) == vbRetry) return true;
+  main_->Show();
+  return false;
+}
+
+void KorvaProgram::OpenWindow(int n) {
+  if (EnsureFreeMemory(ws_, kWindowMemory) != 0) return;
+  switch (n) {
+    case kMainWindow:
+      main_->Show();
+      break;
+    case kHelpWindow:
+      if (EnsureFreeMemory(ws_, kHelpMemory) != 0) return;
+      ws_.selectedFileName = "korva.hlp";
+      break;
+    case kSetupDialog: {
+      const std::int16_t before = ws_.settings.screenLines;
+      setup_->Show(tk::kModal);
+      if (ws_.settings.screenLines != before) SetScreenLines(ws_, ws_.settings.screenLines);
+      ApplyKeyboardRate(ws_.settings);
+      break;
+    }
+    default:
+      // The estimate, materials, AutoCost, help and calculator windows are not built yet.
+      break;
+  }
+}
+
+void KorvaProgram::ShowFileDialog() {
+  // The file dialog is not built yet.
+}
+
+}  // namespace korva

@@ -1,0 +1,56 @@
+// The program as a whole: the workspace, the windows, the start-up sequence and the
+// program-wide error handler.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frm_main.h"
+#include "app/workspace.h"
+#include "settings/frm_setup.h"
+#include "tk/application.h"
+
+namespace korva {
+
+// Window numbers of OpenWindow.
+enum WindowNumber : int {
+  kMainWindow = 0,
+  kEstimateWindow = 1,
+  kMaterialsWindow = 2,
+  kAutoCostWindow = 3,
+  kHelpWindow = 4,
+  kSetupDialog = 5,
+  kCalculatorWindow = 6,
+};
+
+class KorvaProgram : public WindowHost {
+ public:
+  // `commandLine` holds the arguments after the program's name.
+  KorvaProgram(tk::Application& app, FileLayer& files, System& system,
+               std::vector<std::string> commandLine);
+  ~KorvaProgram() override;
+
+  // The start-up sequence up to the event loop: the text screen's loading line, the Windows
+  // notice, the error handler and the main window with its Form_Load.
+  void Start();
+  // Start, then the event loop until the program ends; returns the exit code.
+  int StartProgram();
+
+  void OpenWindow(int n) override;
+  void ShowFileDialog() override;
+
+  Workspace& workspace() { return ws_; }
+  frmMain& mainForm() { return *main_; }
+  frmSetup& setupForm() { return *setup_; }
+
+ private:
+  bool HandleUnexpectedError(const std::exception& error);
+
+  tk::Application& app_;
+  Workspace ws_;
+  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<frmSetup> setup_;
+};
+
+}  // namespace korva

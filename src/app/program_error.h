@@ -1,0 +1,26 @@
+// The box for an error that no procedure handled, with the offer to close the program.
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "app/workspace.h"
+#include "core/errors.h"
+
+namespace korva {
+
+// Retry/Cancel, "Program Error": description, error number and failing device. On Cancel
+// asks whether to close the program, and on Yes leaves through ExitProgram (not orderly),
+// which asks once more. Returns vbRetry or vbCancel.
+int ShowProgramError(Workspace& ws, int errorNumber, std::string_view description,
+                     std::string_view device);
+int ShowProgramError(Workspace& ws, const KorvaError& error);
+// Any other exception, under the error number it stands for (ErrorNumberOf).
+int ShowProgramError(Workspace& ws, const std::exception& error);
+
+// The program's error number for an exception: a KorvaError's own number; out of memory 7;
+// a subscript out of range 9; an overflow 6; an operating-system error by its errno; a bad
+// argument 5; anything else 51 "Internal error".
+int ErrorNumberOf(const std::exception& error);
+
+}  // namespace korva

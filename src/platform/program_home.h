@@ -1,0 +1,29 @@
+// The program's home directory: where its settings, help text and new files live.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/system.h"
+
+namespace korva {
+
+// Which directory is home: `korvaHome` when set and not empty; else the executable's
+// directory when it is writable; else `userHome`/.local/share/korva; the executable's
+// directory when there is no user home either.
+std::string ChooseProgramHome(const std::optional<std::string>& korvaHome,
+                              const std::string& executableDir, bool executableDirWritable,
+                              const std::optional<std::string>& userHome);
+
+// Copies every file of `from` (and its folders) that `to` does not have yet; what `to`
+// already holds is kept. A missing `from` copies nothing. Returns false on an I/O failure.
+bool SeedDirectory(const std::string& from, const std::string& to);
+
+// Whether a file can be created in `dir` (tried, not guessed from the permission bits).
+bool DirectoryWritable(const std::string& dir);
+
+// Finds home from KORVA_HOME, HOME and the executable's path. The per-user fallback is
+// created and seeded from the "data" directory beside the executable.
+std::string PrepareProgramHome(const System& system);
+
+}  // namespace korva

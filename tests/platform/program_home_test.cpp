@@ -1,0 +1,102 @@
+#include "platform/program_home.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/fake_system.h"
+#include "support/temp_dir.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeSystem;
+using testing::TempDir;
+
+TEST(ProgramHomeTest, ChooseProgramHome) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> korvaHome;
+    bool writable;
+    std::optional<std::string> userHome;
+    std::string home;
+  };
+  const Case cases[] = {
+      {"KORVA_HOME wins", "/srv/korva", true, "/home/e", "/srv/korva"},
+      {"empty KORVA_HOME counts as unset", "", true, "/home/e", "/opt/korva"},
+      {"writable executable directory", {}, true, "/home/e", "/opt/korva"},
+      {"read-only executable directory", {}, false, "/home/e", "/home/e/.local/share/korva"},
+      {"no user home", {}, false, {}, "/opt/korva"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ChooseProgramHome(c.korvaHome, "/opt/korva", c.writable, c.userHome), c.home);
+  }
+}
+
+TEST(ProgramHomeTest, SeedingCopiesOnlyWhatIsMissing) {
+  TempDir from, to;
+  from.Write("korva.hlp", "help");
+  from.Write("KORVA.INI", "delivered");
+  fs::create_directory(from.path() / "samples");
+  from.Write("samples/house.est", "estimate");
+  to.Write("KORVA.INI", "the user's own");
+
+  EXPECT_TRUE(SeedDirectory(from.path().string(), to.path().string()));
+  EXPECT_EQ(to.Read("korva.hlp"), "help");
+  EXPECT_EQ(to.Read("KORVA.INI"), "the user's own");
+  EXPECT_EQ(to.Read("samples/house.est"), "estimate");
+
+  EXPECT_TRUE(SeedDirectory((from.path() / "missing").string(), to.path().string()));
+}
+
+TEST(ProgramHomeTest, DirectoryWritable) {
+  TempDir dir;
+  EXPECT_TRUE(DirectoryWritable(dir.path().string()));
+  EXPECT_TRUE(fs::is_empty(dir.path())) << "the probe is removed";
+  EXPECT_FALSE(DirectoryWritable((dir.path() / "missing").string()));
+  if (::geteuid() != 0) {  // permissions do not bind root
+    ::chmod(dir.path().c_str(), 0555);
+    EXPECT_FALSE(DirectoryWritable(dir.path().string()));
+  }
+}
+
+TEST(ProgramHomeTest, PrepareProgramHome) {
+  TempDir exeDir, userHome;
+  FakeSystem system;
+  system.executablePath = exeDir.File("korva");
+  system.env["HOME"] = userHome.path().string();
+
+  EXPECT_EQ(PrepareProgramHome(system), exeDir.path().string());
+
+  system.env["KORVA_HOME"] = "/srv/korva-home";
+  EXPECT_EQ(PrepareProgramHome(system), "/srv/korva-home");
+  EXPECT_FALSE(fs::exists("/srv/korva-home")) << "KORVA_HOME is taken as it is";
+
+  // An executable directory that cannot be written (here: one that does not exist).
+  system.env.erase("KORVA_HOME");
+  system.executablePath = (exeDir.path() / "gone" / "korva").string();
+  const fs::path fallback = userHome.path() / ".local" / "share" / "korva";
+  EXPECT_EQ(PrepareProgramHome(system), fallback.string());
+  EXPECT_TRUE(fs::is_directory(fallback));
+}
+
+TEST(ProgramHomeTest, TheFallbackIsSeededFromDataBesideTheExecutable) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root can write any directory";
+  TempDir exeDir, userHome;
+  fs::create_directory(exeDir.path() / "data");
+  exeDir.Write("data/korva.hlp", "help");
+  ::chmod(exeDir.path().c_str(), 0555);
+  FakeSystem system;
+  system.executablePath = exeDir.File("korva");
+  system.env["HOME"] = userHome.path().string();
+  const fs::path fallback = userHome.path() / ".local" / "share" / "korva";
+  EXPECT_EQ(PrepareProgramHome(system), fallback.string());
+  EXPECT_EQ(userHome.Read(".local/share/korva/korva.hlp"), "help");
+}
+
+}  // namespace
+}  // namespace korva
