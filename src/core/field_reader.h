@@ -8,10 +8,11 @@
 namespace korva {
 
 // Fields end at commas and line ends (CR, LF or CR LF). Double quotes around a field are
-// removed and commas inside them kept; spaces around an unquoted field are dropped.
+// removed and commas inside them kept; spaces around an unquoted field are dropped. A Ctrl-Z
+// (code 26), the old end-of-file mark, ends the text.
 class FieldReader {
  public:
-  explicit FieldReader(std::string_view text) : text_(text) {}
+  explicit FieldReader(std::string_view text) : text_(text.substr(0, text.find('\x1A'))) {}
 
   // The next field. Reading when AtEnd() raises KorvaError(err::kInputPastEndOfFile).
   std::string ReadText();

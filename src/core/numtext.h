@@ -12,18 +12,23 @@ namespace korva {
 
 // Decimal text: a space before a non-negative number, "-" before a negative one, no trailing
 // zeros, no leading zero before the point (" 12.5", " .5", "-.5", " 0"). Singles keep 7
-// significant digits, doubles 15.
+// significant digits, doubles 15. Below .0001, and from 8 (singles) or 16 (doubles) integer
+// digits on, the exponent form is written: " 1.234568E+07", " 1E-05".
 std::string DecimalText(float value);
 std::string DecimalText(double value);
 std::string DecimalText(std::int64_t value);
-inline std::string DecimalText(int value) { return DecimalText(static_cast<std::int64_t>(value)); }
+inline std::string DecimalText(int value) {
+  return DecimalText(static_cast<std::int64_t>(value));
+}
 
 // The number at the start of a text: leading spaces skipped, what follows ignored, 0 when
-// there is none. Only the first `maxChars` characters are looked at.
+// there is none. Only the first `maxChars` characters are looked at. Never fails: a number
+// beyond the range of a double gives the largest double of its sign, a tiny one 0.
 double LeadingNumber(std::string_view text, std::size_t maxChars = std::string_view::npos);
 
 // A format picture ("#####0.00", "###,###,##0.00", "### ### ##0", " ####" ...): rounded to
-// the decimals shown (halves away from zero), "-" before a negative value.
+// the decimals shown (halves away from zero), "-" before a negative value. A double is
+// rounded from its 15 significant digits (2.345 gives 2.35), Money from its exact count.
 std::string FormatPicture(double value, std::string_view picture);
 std::string FormatPicture(Money value, std::string_view picture);
 // The same, right-aligned in a field as wide as `width` (the picture's length when 0);
@@ -39,7 +44,8 @@ std::int16_t RoundToInt16(double value);
 // first 10 characters read, 0 outside 0..999999.99, truncated to two decimals.
 double ParseAmount(std::string& text);
 
-// Text helpers (ASCII letters only change case, whatever the locale).
+// Text helpers (the trims remove spaces only; ASCII letters only change case, whatever the
+// locale).
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);

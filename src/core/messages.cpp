@@ -1,0 +1,152 @@
+#include "core/messages.h"
+
+#include <initializer_list>
+
+#include "core/errors.h"
+#include "core/numtext.h"
+
+namespace korva {
+
+namespace {
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  bool first = true;
+  for (std::string_view line : lines) {
+    if (!first) text += lineBreak;
+    text += line;
+    first = false;
+  }
+  return text;
+}
+
+// The advice of the file-access box, "" for an error that has none.
+std::string FileAdvice(int errorNumber) {
+  switch (errorNumber) {
+    case err::kFileAlreadyOpen:
+      return "File already in use by another program";
+    case err::kDeviceIOError:
+      return "Disk may be unformatted or have a fault";
+    case err::kFileAlreadyExists:
+      return "Use a different file name";
+    case err::kDiskFull:
+      return Lines({"Use another drive or insert disk if", "removable media being used"});
+    case err::kBadFileName:
+    case err::kPathFileAccessError:
+    case err::kPathNotFound:
+      return Lines({"Check drive, directory and file names", "are valid"});
+    case err::kTooManyFiles:
+      return "Close down any other programs";
+    case err::kDeviceUnavailable:
+      return Lines({"Drive does not exist, no disk in drive or", "network drive not connected"});
+    case err::kPermissionDenied:
+      return Lines({"Disk may be write protected or file in", "use by another program"});
+    case err::kDiskNotReady:
+      return "Insert a disk if removable media being used";
+    case err::kDiskMediaError:
+      return "There may be a physical flaw with the disk";
+    case err::kRenameAcrossDisks:
+      return Lines({"It is not possible to rename a file using", "a different drive"});
+    default:
+      return "";
+  }
+}
+
+// Retry/Cancel boxes answer Retry or Cancel, whatever closed them otherwise.
+int RetryOrCancel(int answer) {
+  return answer == vbRetry ? vbRetry : vbCancel;
+}
+
+}  // namespace
+
+int ShowFileAccessError(Dialogs& ui, std::string_view operation, std::string_view fileName,
+                        int errorNumber) {
+  std::string text = "Error ! unable to " + std::string(operation) + " file";
+  text += lineBreak;
+  text += "File - " + std::string(fileName);
+  text += lineBreak;
+  text += "Type - " + ErrorDescription(errorNumber);
+  const std::string advice = FileAdvice(errorNumber);
+  if (!advice.empty()) {
+    text += lineBreak;
+    text += advice;
+  }
+  return RetryOrCancel(ui.MsgBox(text, vbRetryCancel + vbCritical, "File Access Error"));
+}
+
+int ShowPrinterError(Dialogs& ui, int errorNumber) {
+  const std::string text = errorNumber == err::kOutOfPaper
+                               ? Lines({"Printer out of paper, insert paper into printer",
+                                        "and put it on-line or press Cancel to stop"})
+                               : Lines({"Printer not responding, check it is connected",
+                                        "and not in use by another program, insert paper",
+                                        "and put it on-line or press Cancel to stop"});
+  return RetryOrCancel(ui.MsgBox(text, vbRetryCancel + vbCritical, "Printer Error"));
+}
+
+void ShowNoFileLoaded(Dialogs& ui, int kind) {
+  const std::string_view what = kind == 1   ? " Materials Data Base"
+                                : kind == 2 ? " List File"
+                                            : "n Estimate";
+  ui.MsgBox("You must Load or Create a" + std::string(what), vbOKOnly + vbExclamation,
+            "No File Loaded !");
+}
+
+std::int16_t PromptItemsToAdd(Dialogs& ui) {
+  const std::string answer = ui.InputBox("Enter number of Items to add", "Add Items", "5");
+  // Four characters can still spell a number beyond 16 bits ("9E99"): refused the same way.
+  const double number = LeadingNumber(answer);
+  if (answer.size() > 4 || !(number > -32768.5 && number < 32767.5)) {
+    ShowValueOutOfRange(ui);
+    return 0;
+  }
+  return RoundToInt16(number);
+}
+
+std::string PromptFindText(Dialogs& ui, std::string& lastAnswer) {
+  lastAnswer = ui.InputBox("Enter text to search for", "Find", lastAnswer);
+  return TrimRight(std::string_view(lastAnswer).substr(0, 30));
+}
+
+void ShowCopyHint(Dialogs& ui) {
+  ui.MsgBox(Lines({"Put scroll bar at position to Copy selected",
+                   "item to and then select Copy again. For faster",
+                   "use press the 'C' hot key or Top Menu Copy."}),
+            vbOKOnly + vbInformation, "Copy");
+}
+
+void ShowMoveHint(Dialogs& ui) {
+  ui.MsgBox(Lines({"Put scroll bar at position to Move selected",
+                   "item to and then select Move again. For faster",
+                   "use press the 'M' hot key or Top Menu Move."}),
+            vbOKOnly + vbInformation, "Move");
+}
+
+void ShowEraseNeedsTwo(Dialogs& ui) {
+  ui.MsgBox("Must have at least 2 items to use Erase", vbOKOnly + vbExclamation, "Erase");
+}
+
+void ShowExceedsLimit(Dialogs& ui) {
+  ui.MsgBox("Item NOT added as will exceed maximum items", vbOKOnly + vbExclamation,
+            "Exceeds Limit");
+}
+
+void ShowNoSectionHeadings(Dialogs& ui) {
+  ui.MsgBox(Lines({"No Section Headings found in Estimate, this",
+                   "option requires at least one Heading, add a", "Heading to the Estimate"}),
+            vbOKOnly + vbExclamation, "No Section Headings");
+}
+
+void ShowFileSaved(Dialogs& ui) {
+  ui.MsgBox("File was Saved", vbOKOnly + vbInformation, "File Save");
+}
+
+void ShowSearchFailed(Dialogs& ui) {
+  ui.MsgBox("Search string NOT found", vbOKOnly + vbInformation, "Search Failed");
+}
+
+void ShowValueOutOfRange(Dialogs& ui) {
+  ui.MsgBox("Value out of Range !", vbOKOnly + vbExclamation, "Error");
+}
+
+}  // namespace korva
