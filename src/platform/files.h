@@ -13,6 +13,8 @@ enum class FileOp { Open, Read, Write, Rename };
 class FileLayer {
  public:
   // The n-th next call (1 = the very next) of `op` fails with the Linux error `errnoValue`.
+  // Calls per operation: ReadWhole one Open and one Read; WriteAtomic one Open (the temporary
+  // file), one Write and one Rename; FindMatching one Open.
   void FailNth(FileOp op, int nth, int errnoValue);
   void ClearFaults();
 
@@ -22,9 +24,12 @@ class FileLayer {
   // given the old file's permissions and renamed over the old one; the directory is flushed.
   // On failure the old file is left exactly as it was and the temporary file removed.
   int WriteAtomic(const std::string& path, std::string_view content);
-  // Names of the files matching a name or a pattern with * and ? in its last part.
+  // Names of the files matching a name or a pattern with * and ? in its last part: the last
+  // parts only, sorted; "NAME.*" also matches "NAME"; dot files only for a pattern beginning
+  // with a dot. A missing directory matches nothing; letter case counts.
   int FindMatching(const std::string& pattern, std::vector<std::string>& names);
-  // A file of `dir` whose name equals `name` in any letter case; "" when there is none.
+  // A file of `dir` whose name equals `name` in any letter case (its name only, the exact
+  // spelling first); "" when there is none.
   std::string FindNoCase(const std::string& dir, std::string_view name);
 
  private:

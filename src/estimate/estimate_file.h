@@ -1,0 +1,21 @@
+// Loading and saving the estimate, with the file-access box, the memory warning and the
+// password prompt.
+#pragma once
+
+#include "app/workspace.h"
+
+namespace korva {
+
+// Reads the file named by selectedFileName; estimateFileName takes that name. estimateState
+// is 0 from the start and 1 only when the estimate was opened. A file that cannot be read
+// (Cancel in the file-access box), is damaged, or whose password was not given leaves the
+// job details and the items in memory as they were, with estimateState 0. True when opened.
+bool LoadEstimate(Workspace& ws);
+
+// Writes the estimate to estimateFileName in the current format, replacing the file only once
+// the new content is safely written. The descriptions in memory stay plain. On success
+// estimateState is 1 and "File was Saved" is shown; after Cancel in the file-access box
+// nothing changes. True when saved.
+bool SaveEstimate(Workspace& ws);
+
+}  // namespace korva

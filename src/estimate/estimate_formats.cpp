@@ -1,0 +1,150 @@
+#include "estimate/estimate_formats.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/field_reader.h"
+#include "core/numtext.h"
+#include "estimate/record_file.h"
+
+namespace korva {
+
+namespace {
+
+constexpr std::string_view kVersionMark = "96.9";
+constexpr std::size_t kCurrentFirstItem = 21;
+constexpr std::size_t kOlderFirstItem = 11;
+
+// Items 1..count from the records starting at `first`.
+void ReadItemRecords(const RecordReader& records, std::size_t first, const ItemCount& count,
+                     EstimateFileData& data) {
+  const std::size_t available = records.Count() >= first ? records.Count() - first + 1 : 0;
+  const auto wanted = static_cast<std::size_t>(count.count);
+  if (wanted > available) {
+    if (!count.raised) throw DamagedFile{};  // truncated: items would be invented
+    data.items.assign(1, EstimateItem{});
+    return;
+  }
+  for (std::size_t i = 0; i < wanted; ++i) {
+    auto item = EstimateItem::Decode(records.Bytes(first + i));
+    if (!item.IsFinite()) throw DamagedFile{};
+    data.items.push_back(item);
+  }
+  data.itemsInFile = wanted;
+}
+
+double RecordNumber(const RecordReader& records, std::size_t n) {
+  return LeadingNumber(records.Text(n));
+}
+
+void ParseCurrent(std::string_view bytes, int maxItems, EstimateFileData& data) {
+  const RecordReader records(bytes);
+  if (records.Count() < kHeaderRecords) throw DamagedFile{};
+  for (std::size_t i = 0; i < 6; ++i) data.job.jobTexts[i] = records.Text(2 + i).substr(0, 60);
+  const auto count = CheckItemCount(RecordNumber(records, 8), maxItems);
+  data.job.numberOfMen = CheckedInt16(RecordNumber(records, 9));
+  data.job.taxRate = CheckedSingle(RecordNumber(records, 10));
+  data.job.profitPercent = CheckedSingle(RecordNumber(records, 11));
+  data.job.reservedValue = CheckedInt16(RecordNumber(records, 12));
+  data.hasReservedValue = true;
+  data.verifier = Trim(records.Text(13));
+  data.job.estimateItemCount = count.count;
+  data.countCut = count.cut;
+  ReadItemRecords(records, kCurrentFirstItem, count, data);
+}
+
+void ParseOlderBinary(std::string_view bytes, int maxItems, EstimateFileData& data) {
+  const RecordReader records(bytes);
+  if (records.Count() < kOlderFirstItem - 1) throw DamagedFile{};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto first = EstimateItem::Decode(records.Bytes(1 + i));
+    const auto second = EstimateItem::Decode(records.Bytes(6 + i));
+    data.job.jobTexts[i] =
+        std::string(first.description.view()) + std::string(second.description.view());
+  }
+  // Each of records 1 to 5 overwrites these, so record 5's values stand.
+  const auto last = EstimateItem::Decode(records.Bytes(5));
+  const auto count = CheckItemCount(CheckedSingle(last.quantity), maxItems);
+  data.job.numberOfMen = CheckedInt16(CheckedSingle(last.unitCost));
+  data.job.taxRate = CheckedSingle(last.totalHours);
+  data.job.profitPercent = CheckedSingle(last.hourlyRate);
+  data.job.estimateItemCount = count.count;
+  data.countCut = count.cut;
+  ReadItemRecords(records, kOlderFirstItem, count, data);
+}
+
+void ParseOlderText(std::string_view bytes, int maxItems, EstimateFileData& data) {
+  FieldReader fields(bytes);
+  for (int i = 0; i < 4; ++i) fields.ReadText();
+  for (std::size_t i = 0; i < 5; ++i) data.job.jobTexts[i] = fields.ReadText();
+  const double countValue = fields.ReadNumber();
+  data.job.profitPercent = CheckedSingle(fields.ReadNumber());
+  data.job.taxRate = CheckedSingle(fields.ReadNumber());
+  data.job.numberOfMen = CheckedInt16(fields.ReadNumber());
+  for (int i = 0; i < 4; ++i) fields.ReadText();
+  const auto count = CheckItemCount(countValue, maxItems);
+  data.job.estimateItemCount = count.count;
+  data.countCut = count.cut;
+  if (count.raised && fields.AtEnd()) {
+    data.items.assign(1, EstimateItem{});
+    return;
+  }
+  for (int i = 0; i < count.count; ++i) {
+    EstimateItem item;
+    item.description = fields.ReadText();
+    item.quantity = CheckedSingle(fields.ReadNumber());
+    item.units = fields.ReadText();
+    item.unitCost = CheckedSingle(fields.ReadNumber());
+    item.totalHours = CheckedSingle(fields.ReadNumber());
+    item.hourlyRate = CheckedSingle(fields.ReadNumber());
+    item.actualCost = CheckedSingle(fields.ReadNumber());
+    data.items.push_back(item);
+  }
+  data.itemsInFile = data.items.size();
+}
+
+}  // namespace
+
+std::optional<EstimateFileData> ParseEstimateFile(std::string_view bytes, int maxItems) {
+  EstimateFileData data;
+  data.format = DetectFormat(bytes);
+  try {
+    switch (data.format) {
+      case kOlderTextFormat:
+        ParseOlderText(bytes, std::max(maxItems, 1), data);
+        break;
+      case kCurrentFormat:
+        ParseCurrent(bytes, std::max(maxItems, 1), data);
+        break;
+      default:
+        ParseOlderBinary(bytes, std::max(maxItems, 1), data);
+        break;
+    }
+  } catch (const DamagedFile&) {
+    return std::nullopt;
+  } catch (const KorvaError&) {  // a text file that ends early, a number out of range
+    return std::nullopt;
+  }
+  return data;
+}
+
+std::string SerializeEstimate(const JobDetails& job, std::span<const EstimateItem> items,
+                              std::string_view verifier) {
+  std::string out;
+  out.reserve((kHeaderRecords + items.size()) * kFileRecordSize);
+  out += TextRecord(kVersionMark);
+  for (const auto& text : job.jobTexts) out += TextRecord(text.view());
+  out += TextRecord(DecimalText(static_cast<int>(items.size())));
+  out += TextRecord(DecimalText(static_cast<int>(job.numberOfMen)));
+  out += TextRecord(DecimalText(job.taxRate));
+  out += TextRecord(DecimalText(job.profitPercent));
+  out += TextRecord(DecimalText(static_cast<int>(job.reservedValue)));
+  for (std::size_t i = 13; i <= kHeaderRecords; ++i) out += TextRecord(verifier);
+  for (const auto& item : items) {
+    const auto record = item.Encode();
+    out.append(reinterpret_cast<const char*>(record.data()), record.size());
+  }
+  return out;
+}
+
+}  // namespace korva

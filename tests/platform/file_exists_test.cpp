@@ -1,0 +1,41 @@
+#include "platform/file_exists.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace korva {
+namespace {
+
+TEST(FileExistsTest, NoneOneOrCancelledLookup) {
+  testing::TempDir dir;
+  dir.Write("A.EST", "x");
+  dir.Write("B.EST", "x");
+  testing::ScriptedDialogs ui;
+  FileLayer files;
+  EXPECT_EQ(FileExists(ui, files, dir.File("*.EST")), 1);
+  EXPECT_EQ(FileExists(ui, files, dir.File("A.EST")), 1);
+  EXPECT_EQ(FileExists(ui, files, dir.File("C.EST")), 0);
+  EXPECT_EQ(FileExists(ui, files, dir.File("*.DBE")), 0);
+  EXPECT_TRUE(ui.shown.empty());
+
+  files.FailNth(FileOp::Open, 1, EIO);
+  files.FailNth(FileOp::Open, 2, EIO);
+  ui.Answer(vbRetry).Answer(vbRetry);
+  EXPECT_EQ(FileExists(ui, files, dir.File("A.EST")), 1);
+  ASSERT_EQ(ui.shown.size(), 2u);
+  EXPECT_EQ(ui.shown[0].title, "File Access Error");
+  EXPECT_EQ(ui.shown[0].text.rfind("Error ! unable to access file\rFile - " + dir.File("A.EST"), 0),
+            0u);
+
+  files.FailNth(FileOp::Open, 1, EIO);
+  ui.Answer(vbCancel);
+  EXPECT_EQ(FileExists(ui, files, dir.File("A.EST")), 2);
+  EXPECT_TRUE(ui.Done());
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,186 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "core/errors.h"
+#include "support/temp_dir.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+std::vector<std::string> Listing(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileLayerTest, ReadWholeGivesTheExactBytes) {
+  TempDir dir;
+  const std::string bytes("A\0B\r\nC\x1A\xFF", 8);
+  dir.Write("F.EST", bytes);
+  FileLayer files;
+  std::string content = "stale";
+  ASSERT_EQ(files.ReadWhole(dir.File("F.EST"), content), 0);
+  EXPECT_EQ(content, bytes);
+  dir.Write("EMPTY", "");
+  ASSERT_EQ(files.ReadWhole(dir.File("EMPTY"), content), 0);
+  EXPECT_EQ(content, "");
+}
+
+TEST(FileLayerTest, ReadWholeErrorsAsProgramNumbers) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "SUB");
+  ASSERT_EQ(::mkfifo(dir.File("PIPE").c_str(), 0600), 0);
+  FileLayer files;
+  std::string content;
+  EXPECT_EQ(files.ReadWhole(dir.File("NONE.EST"), content), err::kFileNotFound);
+  EXPECT_EQ(files.ReadWhole(dir.File("NODIR/NONE.EST"), content), err::kPathNotFound);
+  EXPECT_EQ(files.ReadWhole(dir.File("SUB"), content), err::kPathFileAccessError);
+  EXPECT_NE(files.ReadWhole(dir.File("PIPE"), content), 0);  // refused at once, no waiting
+}
+
+TEST(FileLayerTest, WriteAtomicReplacesTheWholeFileAndKeepsItsMode) {
+  TempDir dir;
+  FileLayer files;
+  const std::string path = dir.File("JOB.EST");
+  ASSERT_EQ(files.WriteAtomic(path, std::string(1000, 'a')), 0);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  EXPECT_EQ(ModeOf(path), 0666 & ~mask);
+
+  ::chmod(path.c_str(), 0640);
+  ASSERT_EQ(files.WriteAtomic(path, "short"), 0);
+  EXPECT_EQ(dir.Read("JOB.EST"), "short");  // exactly the new length
+  EXPECT_EQ(ModeOf(path), 0640u);
+  EXPECT_EQ(Listing(dir), std::vector<std::string>{"JOB.EST"});
+
+  ASSERT_EQ(files.WriteAtomic(path, ""), 0);
+  EXPECT_EQ(fs::file_size(path), 0u);
+}
+
+TEST(FileLayerTest, WriteAtomicThroughALinkReplacesTheFileItNames) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "real");
+  dir.Write("real/JOB.EST", "old");
+  fs::create_symlink(dir.path() / "real" / "JOB.EST", dir.path() / "LINK.EST");
+  FileLayer files;
+  ASSERT_EQ(files.WriteAtomic(dir.File("LINK.EST"), "new"), 0);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.EST"));
+  EXPECT_EQ(dir.Read("real/JOB.EST"), "new");
+}
+
+TEST(FileLayerTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
+  struct Case {
+    FileOp op;
+    int errnoValue;
+    int number;
+  } cases[] = {{FileOp::Open, EACCES, err::kPermissionDenied},
+               {FileOp::Write, ENOSPC, err::kDiskFull},
+               {FileOp::Rename, EXDEV, err::kRenameAcrossDisks},
+               {FileOp::Write, EIO, err::kDeviceIOError}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("JOB.EST", "previous content");
+    FileLayer files;
+    files.FailNth(c.op, 1, c.errnoValue);
+    EXPECT_EQ(files.WriteAtomic(dir.File("JOB.EST"), "new"), c.number);
+    EXPECT_EQ(dir.Read("JOB.EST"), "previous content");
+    EXPECT_EQ(Listing(dir), std::vector<std::string>{"JOB.EST"});
+    // The fault is used up: the next attempt goes through.
+    EXPECT_EQ(files.WriteAtomic(dir.File("JOB.EST"), "new"), 0);
+    EXPECT_EQ(dir.Read("JOB.EST"), "new");
+  }
+  TempDir dir;
+  FileLayer files;
+  EXPECT_EQ(files.WriteAtomic(dir.File("NO/SUCH/JOB.EST"), "x"), err::kPathNotFound);
+  EXPECT_EQ(files.WriteAtomic(dir.path().string(), "x"), err::kPathFileAccessError);
+}
+
+TEST(FileLayerTest, FaultsCountTheCallsOfTheirKind) {
+  TempDir dir;
+  dir.Write("A", "a");
+  FileLayer files;
+  files.FailNth(FileOp::Read, 2, EIO);
+  files.FailNth(FileOp::Open, 3, EMFILE);
+  std::string content;
+  EXPECT_EQ(files.ReadWhole(dir.File("A"), content), 0);                    // open 1, read 1
+  EXPECT_EQ(files.ReadWhole(dir.File("A"), content), err::kDeviceIOError);  // open 2, read 2
+  EXPECT_EQ(content, "");
+  EXPECT_EQ(files.WriteAtomic(dir.File("A"), "b"), err::kTooManyFiles);  // open 3
+  EXPECT_EQ(files.ReadWhole(dir.File("A"), content), 0);
+  EXPECT_EQ(content, "a");
+
+  files.FailNth(FileOp::Rename, 1, EIO);
+  files.ClearFaults();
+  EXPECT_EQ(files.WriteAtomic(dir.File("A"), "b"), 0);
+}
+
+TEST(FileLayerTest, FindMatchingByNameOrPattern) {
+  TempDir dir;
+  for (const char* name :
+       {"A.EST", "B.EST", "b.est", "LONGER.EST", "NOEXT", ".hidden.EST", "X.DBE"})
+    dir.Write(name, "x");
+  fs::create_directory(dir.path() / "DIR.EST");
+  const std::string d = dir.path().string() + "/";
+  struct Case {
+    std::string pattern;
+    std::vector<std::string> names;
+  } cases[] = {
+      {d + "*.EST", {"A.EST", "B.EST", "LONGER.EST"}},
+      {d + "?.EST", {"A.EST", "B.EST"}},
+      {d + "*.*", {"A.EST", "B.EST", "LONGER.EST", "NOEXT", "X.DBE", "b.est"}},
+      {d + "NOEXT.*", {"NOEXT"}},
+      {d + ".*", {".hidden.EST"}},
+      {d + "L*G*R.E?T", {"LONGER.EST"}},
+      {d + "b.est", {"b.est"}},
+      {d + "B.est", {}},
+      {d + "DIR.EST", {}},
+      {d + "*.LIS", {}},
+      {d + "missing/*.EST", {}},
+      {d + "missing/A.EST", {}},
+      {d, {}},
+  };
+  FileLayer files;
+  for (const auto& c : cases) {
+    std::vector<std::string> names{"stale"};
+    EXPECT_EQ(files.FindMatching(c.pattern, names), 0) << c.pattern;
+    EXPECT_EQ(names, c.names) << c.pattern;
+  }
+  files.FailNth(FileOp::Open, 1, EIO);
+  std::vector<std::string> names;
+  EXPECT_EQ(files.FindMatching(d + "*.EST", names), err::kDeviceIOError);
+}
+
+TEST(FileLayerTest, FindNoCase) {
+  TempDir dir;
+  dir.Write("KORVA.INI", "x");
+  dir.Write("Atypes.ini", "x");
+  dir.Write("ATYPES.INI", "x");
+  fs::create_directory(dir.path() / "korva.hlp");
+  FileLayer files;
+  EXPECT_EQ(files.FindNoCase(dir.path().string(), "korva.ini"), "KORVA.INI");
+  EXPECT_EQ(files.FindNoCase(dir.path().string(), "Atypes.ini"), "Atypes.ini");  // exact first
+  EXPECT_EQ(files.FindNoCase(dir.path().string(), "atypes.INI"), "ATYPES.INI");  // byte order
+  EXPECT_EQ(files.FindNoCase(dir.path().string(), "korva.hlp"), "");             // a directory
+  EXPECT_EQ(files.FindNoCase(dir.path().string() + "/none", "x"), "");
+}
+
+}  // namespace
+}  // namespace korva
