@@ -1,0 +1,118 @@
+#include "tk/terminal_backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "tk/terminal_input.h"
+
+namespace korva::tk {
+
+namespace {
+
+// A resize that slips in between the size check and the wait is seen after this long.
+constexpr int kLongestWaitMs = 1000;
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TerminalOptions TerminalOptions::FromEnvironment() {
+  TerminalOptions options;
+  const char* noColor = std::getenv("NO_COLOR");
+  options.noColor = noColor != nullptr && *noColor != '\0';
+  return options;
+}
+
+TerminalBackend::TerminalBackend(TerminalOptions options)
+    : options_(options),
+      session_(options.noColor),
+      painter_(session_.colorMode(), session_.pairLimit()),
+      size_(session_.QuerySize()) {
+  session_.Resize(size_);
+}
+
+std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
+  const std::int64_t start = NowMs();
+  for (bool first = true;; first = false) {
+    if (auto resized = CheckSize()) return resized;
+    while (!queue_.empty()) {
+      const Event event = queue_.front();
+      queue_.pop_front();
+      // Keys and clicks would act on a program the user cannot see.
+      if (!TooSmall() || std::holds_alternative<ResizeEvent>(event)) return event;
+    }
+    const std::int64_t now = NowMs();
+    const std::int64_t escapeDue = lastInputMs_ + options_.escapeDelayMs;
+    if (decoder_.Pending() && now >= escapeDue) {
+      const auto events = decoder_.Flush();
+      queue_.insert(queue_.end(), events.begin(), events.end());
+      continue;
+    }
+    std::int64_t wait = kLongestWaitMs;
+    if (timeoutMs >= 0) {
+      const std::int64_t left = start + timeoutMs - now;
+      if (left <= 0 && !first) return std::nullopt;
+      wait = std::clamp<std::int64_t>(left, 0, wait);
+    }
+    if (decoder_.Pending()) wait = std::min(wait, escapeDue - now);
+    ReadSome(static_cast<int>(wait));
+  }
+}
+
+void TerminalBackend::ReadSome(int timeoutMs) {
+  const terminal::InputRead input = terminal::ReadInput(session_.inputFd(), timeoutMs);
+  if (input.closed) throw std::runtime_error("the terminal has gone away");
+  if (input.bytes.empty()) return;
+  lastInputMs_ = NowMs();
+  const auto events = decoder_.Feed(input.bytes, lastInputMs_);
+  queue_.insert(queue_.end(), events.begin(), events.end());
+}
+
+std::optional<Event> TerminalBackend::CheckSize() {
+  if (session_.suspended()) return std::nullopt;
+  const terminal::TermSize now = session_.QuerySize();
+  if (now == size_) return std::nullopt;
+  size_ = now;
+  session_.Resize(size_);
+  painter_.Invalidate();
+  return ResizeEvent{size_.rows, size_.cols};
+}
+
+bool TerminalBackend::TooSmall() const {
+  return size_.rows < need_.rows || size_.cols < need_.cols;
+}
+
+void TerminalBackend::Present(const Screen& screen) {
+  if (session_.suspended()) return;
+  need_ = terminal::TermSize{screen.rows(), screen.cols()};
+  // The notice has the terminal's size, so the screen after it is drawn in full.
+  if (TooSmall()) {
+    painter_.Draw(terminal::SmallTerminalNotice(size_.rows, size_.cols, need_.rows, need_.cols));
+  } else {
+    painter_.Draw(screen);
+  }
+}
+
+void TerminalBackend::Suspend() {
+  session_.Suspend();
+  decoder_.Reset();
+  queue_.clear();
+}
+
+void TerminalBackend::Resume() {
+  session_.Resume();
+  painter_.Invalidate();
+  // The window may have changed while the other program had it.
+  if (auto resized = CheckSize()) queue_.push_front(*resized);
+}
+
+std::unique_ptr<Backend> MakeTerminalBackend() {
+  return std::make_unique<TerminalBackend>();
+}
+
+}  // namespace korva::tk

@@ -1,0 +1,58 @@
+// The terminal backend: the program's screen on a real terminal through ncursesw, input
+// decoded from the terminal's bytes.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "tk/backend.h"
+#include "tk/key_decoder.h"
+#include "tk/terminal_painter.h"
+#include "tk/terminal_session.h"
+
+namespace korva::tk {
+
+struct TerminalOptions {
+  bool noColor = false;    // attributes by reverse and bold only
+  int escapeDelayMs = 50;  // the pause after which a lone ESC is the Esc key
+
+  // NO_COLOR set to any non-empty value turns colours off.
+  static TerminalOptions FromEnvironment();
+};
+
+class TerminalBackend final : public Backend {
+ public:
+  // Takes over the terminal until destroyed; throws std::runtime_error when there is none.
+  explicit TerminalBackend(TerminalOptions options = TerminalOptions::FromEnvironment());
+
+  // Throws std::runtime_error when the terminal has gone away.
+  std::optional<Event> Poll(int timeoutMs) override;
+  // On a terminal smaller than `screen`, shows a notice asking for a larger one instead;
+  // keys and clicks are then dropped, as the program cannot be seen.
+  void Present(const Screen& screen) override;
+  int Rows() const override { return size_.rows; }
+  int Cols() const override { return size_.cols; }
+  void Suspend() override;
+  void Resume() override;
+  bool CanWait() const override { return true; }
+
+ private:
+  std::optional<Event> CheckSize();
+  bool TooSmall() const;
+  void ReadSome(int timeoutMs);
+
+  TerminalOptions options_;
+  terminal::TerminalSession session_;
+  terminal::TerminalPainter painter_;
+  KeyDecoder decoder_;
+  std::deque<Event> queue_;
+  terminal::TermSize size_;
+  terminal::TermSize need_{0, 0};  // the size of the last screen presented
+  std::int64_t lastInputMs_ = 0;
+};
+
+// The backend the program runs on, set up from the environment.
+std::unique_ptr<Backend> MakeTerminalBackend();
+
+}  // namespace korva::tk

@@ -1,0 +1,45 @@
+// Brings the curses screen up to date with a Screen of code-page-437 cells, sending only
+// the cells that changed since the last one drawn.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tk/screen.h"
+#include "tk/terminal_colors.h"
+
+namespace korva::tk::terminal {
+
+struct CellPos {
+  int row = 0;
+  int col = 0;
+  bool operator==(const CellPos&) const = default;
+};
+
+// The cells of `after` that differ from `before`; all of them when there is no `before` or
+// its size differs.
+std::vector<CellPos> ChangedCells(const std::optional<Screen>& before, const Screen& after);
+
+// What a terminal of `rows` by `cols` shows instead of a program that needs `needRows` by
+// `needCols`: the needed and the present size, centred.
+Screen SmallTerminalNotice(int rows, int cols, int needRows, int needCols);
+
+class TerminalPainter {
+ public:
+  TerminalPainter(ColorMode mode, int pairLimit) : styles_(mode, pairLimit) {}
+
+  // Draws what changed and refreshes the terminal once.
+  void Draw(const Screen& screen);
+  // The terminal's contents are unknown (resized, or handed to another program): the next
+  // Draw repaints every cell.
+  void Invalidate() { repaint_ = true; }
+
+ private:
+  void DrawCell(int row, int col, const Cell& cell);
+
+  AttrStyles styles_;
+  std::optional<Screen> last_;
+  bool repaint_ = true;
+};
+
+}  // namespace korva::tk::terminal
