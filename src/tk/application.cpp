@@ -1,0 +1,214 @@
+// The application's windows, its event loops and the composed screen. Key and mouse routing
+// live in app_routing.cpp, the screen services in app_screen.cpp, the boxes in app_dialogs.cpp.
+#include "tk/application.h"
+
+#include <algorithm>
+
+#include "core/cp437.h"
+#include "tk/menu_tracker.h"
+
+namespace korva::tk {
+
+Application::Application(Backend& backend)
+    : backend_(backend),
+      screen_(25, 80),
+      textScreen_(25, 80),
+      menu_(std::make_unique<MenuTracker>()) {}
+
+Application::~Application() = default;
+
+// --- the event loop ---
+
+std::optional<Event> Application::NextEvent(bool wait) {
+  return backend_.Poll(wait && backend_.CanWait() ? -1 : 0);
+}
+
+void Application::HandleEvent(const Event& event) {
+  for (;;) {
+    try {
+      Dispatch(event);
+      break;
+    } catch (const ModalWaitError&) {
+      throw;
+    } catch (const std::exception& error) {
+      if (!errorHandler_) throw;
+      if (!errorHandler_(error)) break;
+    }
+  }
+  Present();
+}
+
+void Application::Run() {
+  quit_ = false;
+  Present();
+  while (!quit_) {
+    const auto event = NextEvent(true);
+    if (!event) {
+      if (!backend_.CanWait()) break;
+      continue;
+    }
+    HandleEvent(*event);
+  }
+}
+
+void Application::RunUntilIdle() {
+  DoEvents();
+  Present();
+}
+
+void Application::DoEvents() {
+  while (auto event = NextEvent(false)) HandleEvent(*event);
+}
+
+void Application::RunModal(Form& form, Form* previous) {
+  modalStack_.push_back(&form);
+  // Whatever ends the loop, an error or a ProgramEnd included, takes the form off the stack.
+  struct Pop {
+    Application& app;
+    Form& form;
+    ~Pop() {
+      auto& stack = app.modalStack_;
+      stack.erase(std::remove(stack.begin(), stack.end(), &form), stack.end());
+      form.modal_ = false;
+    }
+  } pop{*this, form};
+  while (form.visible() && !quit_) {
+    Present();
+    const auto event = NextEvent(true);
+    if (!event) {
+      if (backend_.CanWait()) continue;
+      throw ModalWaitError("no input left while waiting in " + form.Describe());
+    }
+    HandleEvent(*event);
+  }
+  if (previous != nullptr && previous->visible() &&
+      std::find(forms_.begin(), forms_.end(), previous) != forms_.end())
+    BringToFront(*previous);
+}
+
+// --- windows ---
+
+Form* Application::ActiveForm() const {
+  return zOrder_.empty() ? nullptr : zOrder_.back();
+}
+
+void Application::Register(Form& form) {
+  forms_.push_back(&form);
+}
+
+void Application::Unregister(Form& form) {
+  const auto drop = [&form](std::vector<Form*>& list) {
+    list.erase(std::remove(list.begin(), list.end(), &form), list.end());
+  };
+  drop(forms_);
+  drop(zOrder_);
+  drop(modalStack_);
+  if (lastActive_ == &form) lastActive_ = nullptr;
+  if (menu_->form() == &form) menu_->Close();
+  if (captureForm_ == &form) capture_ = nullptr, captureForm_ = nullptr;
+  if (dragForm_ == &form) dragForm_ = nullptr;
+  if (clickForm_ == &form) clickForm_ = nullptr;
+}
+
+void Application::FormShown(Form& form) {
+  hidden_ = false;  // showing a window brings the windowing screen back
+  BringToFront(form);
+}
+
+void Application::FormHidden(Form& form) {
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
+  if (captureForm_ == &form) capture_ = nullptr, captureForm_ = nullptr;
+  if (dragForm_ == &form) dragForm_ = nullptr;
+  UpdateActivation();
+}
+
+void Application::BringToFront(Form& form) {
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
+  zOrder_.push_back(&form);
+  UpdateActivation();
+}
+
+void Application::UpdateActivation() {
+  Form* now = ActiveForm();
+  if (menu_->open() && menu_->form() != now) menu_->Close();
+  if (now == lastActive_) return;
+  Form* before = lastActive_;
+  lastActive_ = now;
+  if (before != nullptr && before->ActiveControl() != nullptr) {
+    Control& c = *before->ActiveControl();
+    c.OnLostFocus();
+    if (c.onLostFocus) c.onLostFocus();
+  }
+  if (now == nullptr) return;
+  if (Control* c = now->ActiveControl()) {
+    c->OnGotFocus();
+    if (c->onGotFocus) c->onGotFocus();
+  }
+  now->Form_Activate();
+}
+
+void Application::OpenMenu(Form& form, std::size_t entry, bool dropDown) {
+  RunPicked(menu_->Open(form, entry, dropDown).picked);
+}
+
+void Application::CloseMenu() {
+  menu_->Close();
+}
+
+bool Application::MenuOpen() const {
+  return menu_->open();
+}
+
+// --- the screen ---
+
+void Application::Compose() {
+  if (screen_.rows() != rows_) screen_.Resize(rows_, 80);
+  screen_.Fill(Cell{scheme_.FillChar(), scheme_.Attr(kDesktopText, kDesktopBack)});
+  Form* active = ActiveForm();
+  for (const Form* form : zOrder_) form->Draw(screen_, scheme_, form == active);
+  if (active != nullptr && active->windowState() != WindowState::Minimised) {
+    const Control* c = active->ActiveControl();
+    if (c != nullptr && c->visible) {
+      const Rect client = active->ClientRect();
+      Painter p(screen_, scheme_, client.row + c->top, client.col + c->left,
+                Rect{0, 0, screen_.rows(), screen_.cols()});
+      c->DrawOverlay(p);
+    }
+  }
+  menu_->Draw(screen_, scheme_);
+}
+
+const Screen& Application::screen() {
+  Compose();
+  return screen_;
+}
+
+void Application::Present() {
+  if (hidden_) {
+    backend_.Present(textScreen_);
+    return;
+  }
+  Compose();
+  backend_.Present(screen_);
+}
+
+std::vector<std::string> ScreenRows(const Screen& screen) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < screen.rows(); ++r) rows.push_back(Cp437ToUtf8(screen.RowText(r)));
+  return rows;
+}
+
+std::string ScreenText(const Screen& screen, Rect area) {
+  area = area.Intersect(Rect{0, 0, screen.rows(), screen.cols()});
+  std::string text;
+  for (int r = area.row; r < area.row + area.rows; ++r) {
+    std::string row = screen.RowText(r).substr(static_cast<std::size_t>(area.col),
+                                               static_cast<std::size_t>(area.cols));
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (r > area.row) text += "\n";
+    text += Cp437ToUtf8(row);
+  }
+  return text;
+}
+
+}  // namespace korva::tk

@@ -1,0 +1,181 @@
+// API READY
+// The application: the forms in z-order, the event loop and its routing, the composed screen,
+// the message and input boxes, and the screen services (colour scheme, text screen, text
+// rows, handing the terminal over).
+//
+// Key routing, in this order, for the active form (the topmost visible one):
+//  1. an open menu takes every key; F10 opens the form's menu bar; Alt+letter opens the
+//     bar entry with that access letter, else presses the control with that access key;
+//     a plain letter presses a control's access key only when the focused control neither
+//     TakesText() nor has an onKeyDown/onKeyPress handler of the program;
+//  2. with keyPreview, Form_KeyDown (keyCode 0 swallows the key) and Form_KeyPress;
+//  3. the focused control: onKeyDown (keyCode 0 swallows), onKeyPress for a typed character
+//     (ch 0 swallows), HandleKey, then onKeyUp;
+//  4. Tab / Shift+Tab move the focus;
+//  5. Enter presses the default button, Esc the cancel button, unless the focused control
+//     WantsKey() them;
+//  6. Form_KeyDown and Form_KeyPress (without keyPreview); else the key is dropped.
+// Mouse routing: an open menu; the focused control's overlay; the topmost form under the
+// cursor (brought to the front unless a modal form is up, which blocks the forms below it);
+// its menu bar, its caption row (drag to move), its control under the cursor (a Down
+// focuses a CanFocus() control; onMouseDown/onMouseUp fire and HandleMouse gets control-
+// relative coordinates; Drag and Up go to the control that got the Down). A DoubleClick is
+// handled as a Down and then the toolkit fires the control's onDblClick (controls do not
+// fire DblClick themselves). A click outside every control fires Form_Click, a double click
+// Form_DblClick.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/dialogs.h"
+#include "core/screen_control.h"
+#include "tk/backend.h"
+#include "tk/colors.h"
+#include "tk/form.h"
+#include "tk/screen.h"
+
+namespace korva::tk {
+
+class MenuTracker;
+
+// A modal loop needed input and the backend had none left (headless tests): the message
+// names the open dialog. Never given to the error handler.
+class ModalWaitError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Called when an event procedure throws a std::exception: true retries the same event,
+// false carries on with the next one.
+using ErrorHandler = std::function<bool(const std::exception&)>;
+
+class Application : public Dialogs, public ScreenControl {
+ public:
+  explicit Application(Backend& backend);
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Backend& backend() { return backend_; }
+  ColorScheme& scheme() { return scheme_; }
+  const ColorScheme& scheme() const { return scheme_; }
+
+  // --- the event loop ---
+  // Handles events until Quit(). A backend that cannot wait (headless) makes it return as
+  // soon as its queue is empty.
+  void Run();
+  // Handles every queued event, then returns; the screen is presented at the end.
+  void RunUntilIdle();
+  // Handles the events already queued without waiting (long runs let input through).
+  void DoEvents();
+  void Quit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  void SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+  // Handles one event with the error handler's rules, then presents the screen.
+  void HandleEvent(const Event& event);
+
+  // --- windows ---
+  Form* ActiveForm() const;
+  // The visible forms, bottom first.
+  const std::vector<Form*>& ZOrder() const { return zOrder_; }
+  // The modal form on top of the modal stack, or nullptr.
+  Form* ModalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+  void BringToFront(Form& form);
+  // Opens `form`'s menu bar at top entry `entry` (its drop-down shown when `dropDown`).
+  void OpenMenu(Form& form, std::size_t entry, bool dropDown);
+  void CloseMenu();
+  bool MenuOpen() const;
+
+  // --- the screen ---
+  // The windowing screen, composed afresh: desktop, forms in z-order, open menu, overlay.
+  const Screen& screen();
+  const Screen& textScreen() const { return textScreen_; }
+  bool screenHidden() const { return hidden_; }
+  // Composes and hands the screen (or, while hidden, the text screen) to the backend.
+  void Present();
+
+  // --- Dialogs ---
+  int MsgBox(std::string_view text, int style, std::string_view title) override;
+  std::string InputBox(std::string_view prompt, std::string_view title,
+                       std::string_view defaultText) override;
+
+  // --- ScreenControl ---
+  int SchemeEntry(int index) const override { return scheme_.Get(index); }
+  void SetSchemeEntry(int index, int value) override { scheme_.Set(index, value); }
+  void HideScreen() override;
+  void ShowScreen() override;
+  bool SetTextRows(int rows) override;
+  int TextRows() const override { return rows_; }
+  void Redraw() override { Present(); }
+  void TextClear() override;
+  void TextColor(int foreground, int background) override;
+  void TextLocate(int row, int col) override;
+  void TextPrint(std::string_view text) override;
+  bool WaitForKey(int timeoutMs) override;
+  void SuspendScreen() override;
+  void ResumeScreen() override;
+
+  // --- for Form ---
+  void Register(Form& form);
+  void Unregister(Form& form);
+  void FormShown(Form& form);
+  void FormHidden(Form& form);
+  // Runs the modal loop of a form just shown; returns when it is hidden or unloaded, and
+  // brings `previous` (the form active before) to the front again.
+  void RunModal(Form& form, Form* previous);
+
+ private:
+  void Dispatch(const Event& event);
+  void DispatchKey(const KeyEvent& key);
+  void DispatchMouse(const MouseEvent& mouse);
+  bool RouteMenuKeys(Form& form, const KeyEvent& key);
+  bool RouteAccessKey(Form& form, const KeyEvent& key);
+  bool RouteToControl(Form& form, KeyEvent key);
+  bool RouteFormKeys(Form& form, const KeyEvent& key);
+  bool MouseToOverlay(const MouseEvent& mouse);
+  bool MouseToForm(Form& form, const MouseEvent& mouse);
+  void MouseToControl(Form& form, Control& control, const MouseEvent& mouse);
+  Form* FormAt(int row, int col) const;
+  bool Reachable(const Form& form) const;
+  void RunPicked(std::optional<EventHandler> picked);
+  void UpdateActivation();
+  void Compose();
+  // One event for a loop: waits when the backend can; nullopt when none is left.
+  std::optional<Event> NextEvent(bool wait);
+
+  Backend& backend_;
+  ColorScheme scheme_;
+  int rows_ = 25;
+  Screen screen_;
+  Screen textScreen_;
+  int textRow_ = 0;
+  int textCol_ = 0;
+  std::uint8_t textAttr_ = MakeAttr(7, 0);
+  bool hidden_ = false;
+  bool quit_ = false;
+  ErrorHandler errorHandler_;
+  std::vector<Form*> forms_;
+  std::vector<Form*> zOrder_;
+  std::vector<Form*> modalStack_;
+  Form* lastActive_ = nullptr;
+  std::unique_ptr<MenuTracker> menu_;
+  // The control that got the last mouse Down (Drag and Up go to it), and a caption drag.
+  Control* capture_ = nullptr;
+  Form* captureForm_ = nullptr;
+  Form* dragForm_ = nullptr;
+  int dragRow_ = 0;
+  int dragCol_ = 0;
+  Form* clickForm_ = nullptr;  // a Down on a form's free client area, for Form_Click
+};
+
+// The rows of a screen as UTF-8 text, exactly as wide as the screen.
+std::vector<std::string> ScreenRows(const Screen& screen);
+// The rows of a part of a screen, trailing spaces removed, joined by "\n" (for tests that
+// compare a window with a multi-line literal).
+std::string ScreenText(const Screen& screen, Rect area);
+
+}  // namespace korva::tk

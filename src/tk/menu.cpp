@@ -1,0 +1,64 @@
+#include "tk/menu.h"
+
+#include <cctype>
+
+namespace korva::tk {
+
+char AccessKeyOf(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+  }
+  return 0;
+}
+
+std::string StripAccessMarks(std::string_view caption) {
+  std::string text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    text.push_back(caption[i]);
+  }
+  return text;
+}
+
+char MenuItem::AccessKey() const {
+  return AccessKeyOf(caption);
+}
+
+std::string MenuItem::Text() const {
+  return StripAccessMarks(caption);
+}
+
+MenuItem& MenuItem::Add(std::string childCaption, EventHandler childClick) {
+  children_.push_back(std::make_unique<MenuItem>(std::move(childCaption), std::move(childClick)));
+  return *children_.back();
+}
+
+MenuItem& MenuBar::Add(std::string caption, EventHandler onClick) {
+  items_.push_back(std::make_unique<MenuItem>(std::move(caption), std::move(onClick)));
+  return *items_.back();
+}
+
+bool MenuBar::Shown() const {
+  for (const auto& item : items_)
+    if (item->visible) return true;
+  return false;
+}
+
+std::vector<MenuBar::Slot> MenuBar::Layout() const {
+  std::vector<Slot> slots;
+  int col = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (!items_[i]->visible) continue;
+    const int width = static_cast<int>(items_[i]->Text().size()) + 2;
+    slots.push_back(Slot{i, col, width});
+    col += width;
+  }
+  return slots;
+}
+
+}  // namespace korva::tk

@@ -1,0 +1,189 @@
+#include "tk/message_box.h"
+
+#include <algorithm>
+
+#include "core/dialogs.h"
+#include "tk/application.h"
+
+namespace korva::tk {
+
+namespace {
+
+struct ButtonSpec {
+  const char* caption;
+  int result;
+};
+
+std::vector<ButtonSpec> ButtonSet(int style) {
+  switch (style & 7) {
+    case vbOKCancel:
+      return {{"OK", vbOK}, {"Cancel", vbCancel}};
+    case vbYesNoCancel:
+      return {{"&Yes", vbYes}, {"&No", vbNo}, {"Cancel", vbCancel}};
+    case vbYesNo:
+      return {{"&Yes", vbYes}, {"&No", vbNo}};
+    case vbRetryCancel:
+      return {{"&Retry", vbRetry}, {"Cancel", vbCancel}};
+    default:
+      return {{"OK", vbOK}};
+  }
+}
+
+const char* IconText(int style) {
+  switch (style & 0x70) {
+    case vbCritical:
+      return "(X)";
+    case vbQuestion:
+      return "(?)";
+    case vbExclamation:
+      return "(!)";
+    case vbInformation:
+      return "(i)";
+    default:
+      return nullptr;
+  }
+}
+
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  std::replace(line.begin(), line.end(), '\r', '|');
+  return line;
+}
+
+constexpr int kButtonGap = 2;
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\r', start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int style,
+                               std::string_view title)
+    : Form(app, "MsgBox"), text_(text) {
+  caption = std::string(title);
+  borderStyle = BorderStyle::Double;
+  const auto lines = SplitLines(text);
+  const auto buttons = ButtonSet(style);
+  const char* icon = IconText(style);
+  const int iconWidth = icon != nullptr ? 5 : 0;
+  int textWidth = 0;
+  for (const auto& line : lines) textWidth = std::max(textWidth, static_cast<int>(line.size()));
+  int buttonWidth = 8;
+  for (const auto& b : buttons)
+    buttonWidth = std::max(buttonWidth, static_cast<int>(StripAccessMarks(b.caption).size()) + 4);
+  const int n = static_cast<int>(buttons.size());
+  const int rowWidth = n * buttonWidth + (n - 1) * kButtonGap;
+  const int inner = std::min(
+      76, std::max({textWidth + iconWidth, rowWidth, static_cast<int>(caption.size()) + 2}));
+  const int rows = std::min(app.TextRows(), static_cast<int>(lines.size()) + 5);
+  Move(0, 0, inner + 4, rows);
+  Centre();
+  const int textRows = rows - 5;
+
+  if (icon != nullptr) {
+    auto& glyph = Add<Label>("Icon");
+    glyph.caption = icon;
+    glyph.Move(1, 1, 3, 1);
+  }
+  for (int i = 0; i < textRows; ++i) {
+    auto& label = Add<Label>("Text", i);
+    label.caption = lines[static_cast<std::size_t>(i)];
+    label.Move(1 + iconWidth, 1 + i, inner - iconWidth, 1);
+  }
+  const int wanted = (style >> 8) & 3;
+  const int defaultIndex = wanted < n ? wanted : 0;
+  const bool hasCancel = buttons.back().result == vbCancel;
+  int col = 1 + (inner - rowWidth) / 2;
+  for (int i = 0; i < n; ++i) {
+    const ButtonSpec spec = buttons[static_cast<std::size_t>(i)];
+    auto& button = Add<CommandButton>("Button", i);
+    button.caption = spec.caption;
+    button.Move(col, textRows + 2, buttonWidth, 1);
+    button.isDefault = i == defaultIndex;
+    // OK alone answers Esc too; Yes/No has no answer for Esc.
+    button.isCancel = spec.result == vbCancel || (n == 1);
+    button.onClick = [this, result = spec.result] {
+      result_ = result;
+      Hide();
+    };
+    if (i == defaultIndex) FocusControl(&button);
+    col += buttonWidth + kButtonGap;
+  }
+  result_ = hasCancel ? vbCancel : buttons.front().result;
+}
+
+void MessageBoxForm::Form_KeyDown(int& keyCode, int /*shift*/) {
+  if (keyCode == key::kLeft || keyCode == key::kUp) FocusNext(true);
+  if (keyCode == key::kRight || keyCode == key::kDown) FocusNext(false);
+}
+
+std::string MessageBoxForm::Describe() const {
+  return "message box \"" + caption + "\": " + OneLine(text_);
+}
+
+InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::string_view title,
+                           std::string_view defaultText)
+    : Form(app, "InputBox"), prompt_(prompt) {
+  caption = std::string(title);
+  borderStyle = BorderStyle::Double;
+  const auto lines = SplitLines(prompt);
+  int promptWidth = 0;
+  for (const auto& line : lines) promptWidth = std::max(promptWidth, static_cast<int>(line.size()));
+  const int inner = std::min(76, std::max({promptWidth, 40, static_cast<int>(caption.size()) + 2}));
+  const int rows = std::min(app.TextRows(), static_cast<int>(lines.size()) + 7);
+  Move(0, 0, inner + 4, rows);
+  Centre();
+  const int promptRows = rows - 7;
+  for (int i = 0; i < promptRows; ++i) {
+    auto& label = Add<Label>("Prompt", i);
+    label.caption = lines[static_cast<std::size_t>(i)];
+    label.Move(1, 1 + i, inner, 1);
+  }
+  auto& field = Add<TextBox>("Text1");
+  field.Move(1, promptRows + 2, inner, 1);
+  field.SetText(std::string(defaultText));
+  field.selectOnFocus = true;
+  field_ = &field;
+  int col = 1 + (inner - (2 * 10 + kButtonGap)) / 2;
+  for (int i = 0; i < 2; ++i) {
+    auto& button = Add<CommandButton>("Button", i);
+    button.caption = i == 0 ? "OK" : "Cancel";
+    button.Move(col, promptRows + 4, 10, 1);
+    button.isDefault = i == 0;
+    button.isCancel = i == 1;
+    button.onClick = [this, ok = i == 0] {
+      result_ = ok ? field_->text() : std::string();
+      Hide();
+    };
+    col += 10 + kButtonGap;
+  }
+  FocusControl(&field);
+  field.SelectAll();
+}
+
+std::string InputBoxForm::Describe() const {
+  return "input box \"" + caption + "\": " + OneLine(prompt_);
+}
+
+int Application::MsgBox(std::string_view text, int style, std::string_view title) {
+  MessageBoxForm box(*this, text, style, title);
+  box.Show(kModal);
+  return box.result();
+}
+
+std::string Application::InputBox(std::string_view prompt, std::string_view title,
+                                  std::string_view defaultText) {
+  InputBoxForm box(*this, prompt, title, defaultText);
+  box.Show(kModal);
+  return box.result();
+}
+
+}  // namespace korva::tk

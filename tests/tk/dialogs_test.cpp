@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dialogs.h"
+#include "tk_harness.h"
+
+namespace korva::tk {
+namespace {
+
+using ::testing::HasSubstr;
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  testing::ScriptedUser user;
+  Application app{user};
+};
+
+constexpr KeyEvent kEnter{key::kReturn, 0, 13};
+constexpr KeyEvent kEsc{key::kEscape, 0, 27};
+constexpr KeyEvent kTab{key::kTab, 0, 0};
+constexpr KeyEvent kRight{key::kRight, 0, 0};
+constexpr KeyEvent kLeft{key::kLeft, 0, 0};
+KeyEvent Letter(char c) {
+  return KeyEvent{c, 0, c + 32};
+}
+KeyEvent Alt(char c) {
+  return KeyEvent{c, kAltMask, 0};
+}
+
+TEST_F(DialogsTest, MessageBoxAnswersByKey) {
+  struct Case {
+    int style;
+    std::vector<KeyEvent> keys;
+    int answer;
+  };
+  const Case cases[] = {
+      {vbOKOnly, {kEnter}, vbOK},
+      {vbOKOnly, {kEsc}, vbOK},
+      {vbOKCancel, {kEnter}, vbOK},
+      {vbOKCancel, {kEsc}, vbCancel},
+      {vbOKCancel, {kTab, kEnter}, vbCancel},
+      {vbOKCancel + vbDefaultButton2, {kEnter}, vbCancel},
+      {vbOKCancel + vbDefaultButton2, {kLeft, kEnter}, vbOK},
+      {vbYesNo, {kEnter}, vbYes},
+      {vbYesNo, {Letter('N')}, vbNo},
+      {vbYesNo, {Alt('N')}, vbNo},
+      {vbYesNo, {kRight, kEnter}, vbNo},
+      {vbYesNo, {kEsc, Letter('Y')}, vbYes},  // Esc does nothing without a Cancel button
+      {vbYesNo + vbDefaultButton2 + vbQuestion, {kEnter}, vbNo},
+      {vbYesNoCancel, {Letter('N')}, vbNo},
+      {vbYesNoCancel, {kEsc}, vbCancel},
+      {vbYesNoCancel + vbDefaultButton3, {kEnter}, vbCancel},
+      {vbYesNoCancel + vbDefaultButton3, {{key::kSpace, 0, ' '}}, vbCancel},
+      {vbRetryCancel + vbCritical, {kEnter}, vbRetry},
+      {vbRetryCancel, {Letter('R')}, vbRetry},
+      {vbRetryCancel, {kEsc}, vbCancel},
+      {vbRetryCancel + vbDefaultButton3, {kEnter}, vbRetry},  // no third button: the first
+  };
+  for (const Case& c : cases) {
+    for (const KeyEvent& k : c.keys) user.QueueKey(k.keyCode, k.shift, k.ch);
+    EXPECT_EQ(app.MsgBox("Question", c.style, "Title"), c.answer)
+        << "style " << c.style << ", first key " << c.keys.front().keyCode;
+    EXPECT_EQ(user.pending(), 0u) << "style " << c.style;
+  }
+  EXPECT_EQ(app.ActiveForm(), nullptr);
+}
+
+TEST_F(DialogsTest, MessageBoxAnswersByClick) {
+  struct Case {
+    int style;
+    const char* button;
+    int answer;
+  };
+  const Case cases[] = {
+      {vbOKOnly, "< OK >", vbOK},
+      {vbOKCancel, "< Cancel >", vbCancel},
+      {vbYesNo, "< No >", vbNo},
+      {vbYesNoCancel, "< Yes >", vbYes},
+      {vbRetryCancel, "< Retry >", vbRetry},
+  };
+  for (const Case& c : cases) {
+    user.WhenIdle(
+        [&c](testing::ScriptedUser& u) { ASSERT_TRUE(u.ClickText(c.button)) << c.button; });
+    EXPECT_EQ(app.MsgBox("Pick one", c.style, "Title"), c.answer) << c.button;
+  }
+}
+
+TEST_F(DialogsTest, MessageBoxLooksClassic) {
+  std::string shown;
+  user.WhenIdle([&](testing::ScriptedUser& u) {
+    shown = ScreenText(u.presented(), Rect{8, 19, 8, 41});
+    u.QueueKey(key::kReturn, 0, 13);
+  });
+  EXPECT_EQ(app.MsgBox("Confirm exit to operating system\r\rReally?", vbYesNo + vbQuestion, "Quit"),
+            vbYes);
+  EXPECT_EQ(shown,
+            "╔════════════════ Quit ═════════════════╗\n"
+            "║                                       ║\n"
+            "║ (?)  Confirm exit to operating system ║\n"
+            "║                                       ║\n"
+            "║      Really?                          ║\n"
+            "║                                       ║\n"
+            "║          < Yes >    < No >            ║\n"
+            "╚═══════════════════════════════════════╝");
+}
+
+TEST_F(DialogsTest, InputBox) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"Enter keeps the default", "\r", "5"},
+      {"typing replaces the selected default", "12\r", "12"},
+      {"End keeps the default and appends", "", "51"},
+      {"Esc cancels", "99\x1B", ""},
+  };
+  for (const Case& c : cases) {
+    if (c.typed.empty()) {
+      user.QueueKey(key::kEnd);
+      user.QueueText("1\r");
+    }
+    user.QueueText(c.typed);
+    EXPECT_EQ(app.InputBox("Enter number of Items to add", "Add Items", "5"), c.answer) << c.what;
+  }
+  user.WhenIdle([](testing::ScriptedUser& u) {
+    u.QueueText("typed");
+    u.WhenIdle([](testing::ScriptedUser& v) { ASSERT_TRUE(v.ClickText("< Cancel >")); });
+  });
+  EXPECT_EQ(app.InputBox("Prompt\rSecond line", "Find", ""), "");
+  user.WhenIdle([](testing::ScriptedUser& u) {
+    u.QueueText("abc");
+    u.WhenIdle([](testing::ScriptedUser& v) { ASSERT_TRUE(v.ClickText("< OK >")); });
+  });
+  EXPECT_EQ(app.InputBox("Prompt", "Find", "old"), "abc");
+}
+
+TEST_F(DialogsTest, UnansweredBoxFailsNamingTheDialog) {
+  try {
+    app.MsgBox("File was Saved", vbOKOnly, "File Save");
+    FAIL() << "no error";
+  } catch (const ModalWaitError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("\"File Save\""));
+    EXPECT_THAT(e.what(), HasSubstr("File was Saved"));
+  }
+  EXPECT_EQ(app.ModalForm(), nullptr);
+  EXPECT_EQ(app.ActiveForm(), nullptr);
+  try {
+    app.InputBox("Enter text to search for", "Find", "");
+    FAIL() << "no error";
+  } catch (const ModalWaitError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("\"Find\": Enter text to search for"));
+  }
+}
+
+}  // namespace
+}  // namespace korva::tk
