@@ -33,7 +33,8 @@ void BM_FormatFieldMoney(benchmark::State& state) {
 BENCHMARK(BM_FormatFieldMoney);
 
 void BM_LeadingNumber(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(korva::LeadingNumber("   1234.5678 m2 of tiles", 10));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(korva::LeadingNumber("   1234.5678 m2 of tiles", 10));
 }
 BENCHMARK(BM_LeadingNumber);
 

@@ -91,12 +91,24 @@ void frmMain::Form_Resize() {
   FocusControl(&Picture1);
 }
 
-void frmMain::ToggleBanner() { SetHeight(height() == kBannerRows ? kStripRows : kBannerRows); }
+void frmMain::ToggleBanner() {
+  SetHeight(height() == kBannerRows ? kStripRows : kBannerRows);
+}
 
-void frmMain::Form_DblClick() { ws_.ui.MsgBox(kProductNotice, vbOKOnly + vbInformation, "KOrva"); }
+void frmMain::Form_DblClick() {
+  ws_.ui.MsgBox(kProductNotice, vbOKOnly + vbInformation, "KOrva");
+}
 
 void frmMain::Picture1_KeyDown(int& keyCode, int /*shift*/) {
-  if (keyCode == tk::key::kF1) ws_.windows->OpenWindow(4);
+  if (keyCode != tk::key::kF1) return;
+  keyCode = 0;
+  ws_.windows->OpenWindow(4);
+}
+
+// The banner panel, and with it the focus, is hidden while only the strip shows: F1 still
+// asks for help then.
+void frmMain::Form_KeyDown(int& keyCode, int shift) {
+  Picture1_KeyDown(keyCode, shift);
 }
 
 void frmMain::mnuTop_Click(int index) {

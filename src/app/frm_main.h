@@ -28,6 +28,7 @@ class frmMain : public tk::Form {
   void Form_Load() override;
   void Form_Resize() override;
   void Form_DblClick() override;
+  void Form_KeyDown(int& keyCode, int shift) override;
   void Picture1_KeyDown(int& keyCode, int shift);
   void mnuTop_Click(int index);
   void mnuHelp_Click(int index);

@@ -40,12 +40,12 @@ struct Place {
   int col;
 };
 
-constexpr Place kChecks[] = {{7, 23}, {8, 23}, {9, 23}, {7, 56},
+constexpr Place kChecks[] = {{7, 23}, {8, 23}, {9, 23},  {7, 56},
                              {8, 56}, {9, 56}, {13, 36}, {14, 36}};
 
 std::int16_t& CheckSetting(AppSettings& s, int index) {
-  std::int16_t* fields[] = {&s.letterQuality, &s.condensed,        &s.pica10,
-                            &s.elite12,       &s.printDate,        &s.printCompanyName,
+  std::int16_t* fields[] = {&s.letterQuality,  &s.condensed,          &s.pica10,
+                            &s.elite12,        &s.printDate,          &s.printCompanyName,
                             &s.windowsResized, &s.keyboardAccelerator};
   return *fields[index];
 }
@@ -124,14 +124,14 @@ void frmSetup::AddFields() {
   Text1.Move(16, 1, 44, 1);
   Text1.maxLength = 60;
   Combo1.Move(36, 4, 22, 1);
-  Combo2.Move(36, 5, 20, 1);
+  Combo2.Move(36, 5, 22, 1);
   // Combo3 comes later in the tab order than the printer boxes, as on the dialog.
   for (int i = 0; i < 8; ++i) {
     auto& box = Add<tk::CheckBox>("Check1", i);
     box.Move(kChecks[i].col, kChecks[i].row, 3, 1);
     Check1.push_back(&box);
   }
-  Combo3.Move(36, 12, 20, 1);
+  Combo3.Move(36, 12, 22, 1);
   Combo3.tabIndex = 1;
   Combo3.onClick = [this] { Combo3_Click(); };
   for (int i = 0; i < 3; ++i) {
@@ -178,7 +178,8 @@ void frmSetup::Form_Load() {
   wallpaperOnLoad_ = s.wallpaperChar;
   Combo1.SetListIndex(SeparatorEntry(s.separatorChar));
   Combo2.SetListIndex(s.linesPerPage >= 0 && s.linesPerPage <= 199 ? s.linesPerPage : 0);
-  for (int i = 0; i < 6; ++i) Check1[static_cast<std::size_t>(i)]->SetValue(CheckSetting(ws_.settings, i) != 0);
+  for (int i = 0; i < 6; ++i)
+    Check1[static_cast<std::size_t>(i)]->SetValue(CheckSetting(ws_.settings, i) != 0);
   Combo3.SetListIndex(WallpaperEntry(s.wallpaperChar));
   Check1[6]->SetValue(s.windowsResized != 0);
   Check1[7]->SetValue(s.keyboardAccelerator != 0);
@@ -196,7 +197,8 @@ void frmSetup::StoreSettings() {
   s.separatorChar = SeparatorFromEntry(Combo1.listIndex());
   s.linesPerPage = LinesPerPageFromEntry(Combo2.listIndex());
   for (int i = 0; i < 8; ++i)
-    CheckSetting(s, i) = static_cast<std::int16_t>(Check1[static_cast<std::size_t>(i)]->value() == tk::CheckBox::kChecked);
+    CheckSetting(s, i) = static_cast<std::int16_t>(Check1[static_cast<std::size_t>(i)]->value() ==
+                                                   tk::CheckBox::kChecked);
   s.wallpaperChar = WallpaperFromEntry(Combo3.listIndex());
   int option = 0;
   for (int i = 0; i < 3; ++i)
@@ -213,10 +215,16 @@ void frmSetup::Close(bool store) {
   Unload();
 }
 
-void frmSetup::Command1_Click(int index) { Close(index == 0); }
+void frmSetup::Command1_Click(int index) {
+  Close(index == 0);
+}
 
-void frmSetup::mnuSetup_Click(int index) { Close(index == 0); }
+void frmSetup::mnuSetup_Click(int index) {
+  Close(index == 0);
+}
 
-void frmSetup::Form_Unload(int& /*cancel*/) { ws_.screen.Redraw(); }
+void frmSetup::Form_Unload(int& /*cancel*/) {
+  ws_.screen.Redraw();
+}
 
 }  // namespace korva

@@ -20,9 +20,9 @@ namespace korva {
 // The entries of the lists and what they stand for.
 int SeparatorEntry(std::int16_t separatorChar);  // 45, 95, 196, 205 -> 0..3
 std::int16_t SeparatorFromEntry(int entry);
-int WallpaperEntry(std::int16_t wallpaperChar);  // the code itself; 0 outside 0..255
-std::int16_t WallpaperFromEntry(int entry);      // 176 for entry 0 or none
-std::int16_t LinesPerPageFromEntry(int entry);   // at most 199
+int WallpaperEntry(std::int16_t wallpaperChar);   // the code itself; 0 outside 0..255
+std::int16_t WallpaperFromEntry(int entry);       // 176 for entry 0 or none
+std::int16_t LinesPerPageFromEntry(int entry);    // at most 199
 int ScreenLinesOption(std::int16_t screenLines);  // 43 -> 1, 50 -> 2, else 0
 std::int16_t ScreenLinesFromOption(int option);
 

@@ -25,7 +25,9 @@ void Application::Dispatch(const Event& event) {
 void Application::RunPicked(std::optional<EventHandler> picked) {
   if (!picked) return;
   Present();  // the menu has closed; the screen shows it before the entry acts
-  if (*picked) (*picked)();
+  // Guarded on its own: a Retry must repeat the entry, not the key that picked it, since
+  // the menu is closed by now.
+  if (*picked) Guarded(*picked);
 }
 
 // --- keys ---

@@ -24,18 +24,22 @@ std::optional<Event> Application::NextEvent(bool wait) {
 }
 
 void Application::HandleEvent(const Event& event) {
+  Guarded([&] { Dispatch(event); });
+  Present();
+}
+
+void Application::Guarded(const std::function<void()>& step) {
   for (;;) {
     try {
-      Dispatch(event);
-      break;
+      step();
+      return;
     } catch (const ModalWaitError&) {
       throw;
     } catch (const std::exception& error) {
       if (!errorHandler_) throw;
-      if (!errorHandler_(error)) break;
+      if (!errorHandler_(error)) return;
     }
   }
-  Present();
 }
 
 void Application::Run() {

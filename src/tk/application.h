@@ -77,6 +77,9 @@ class Application : public Dialogs, public ScreenControl {
   void SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
   // Handles one event with the error handler's rules, then presents the screen.
   void HandleEvent(const Event& event);
+  // Runs one step of an event procedure with the error handler's rules: Retry runs the step
+  // again, Cancel gives up on it.
+  void Guarded(const std::function<void()>& step);
 
   // --- windows ---
   Form* ActiveForm() const;

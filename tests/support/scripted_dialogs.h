@@ -35,14 +35,16 @@ class ScriptedDialogs : public Dialogs {
   int MsgBox(std::string_view text, int style, std::string_view title) override {
     shown.push_back({false, std::string(text), style, std::string(title), {}});
     const Pending next = Take("message box \"" + std::string(title) + "\"");
-    if (next.isInput) throw std::logic_error("input queued but a message box came: " + shown.back().text);
+    if (next.isInput)
+      throw std::logic_error("input queued but a message box came: " + shown.back().text);
     return next.button;
   }
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override {
     shown.push_back({true, std::string(prompt), 0, std::string(title), std::string(defaultText)});
     const Pending next = Take("input box \"" + std::string(title) + "\"");
-    if (!next.isInput) throw std::logic_error("button queued but an input box came: " + shown.back().text);
+    if (!next.isInput)
+      throw std::logic_error("button queued but an input box came: " + shown.back().text);
     return next.text;
   }
 
@@ -62,7 +64,8 @@ class ScriptedDialogs : public Dialogs {
     std::string text;
   };
   Pending Take(const std::string& what) {
-    if (answers_.empty()) throw std::logic_error("no answer queued for " + what + ": " + shown.back().text);
+    if (answers_.empty())
+      throw std::logic_error("no answer queued for " + what + ": " + shown.back().text);
     Pending p = answers_.front();
     answers_.pop_front();
     return p;
