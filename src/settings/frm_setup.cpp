@@ -125,33 +125,35 @@ void frmSetup::AddFields() {
   Text1.maxLength = 60;
   Combo1.Move(36, 4, 22, 1);
   Combo2.Move(36, 5, 22, 1);
-  // Combo3 comes later in the tab order than the printer boxes, as on the dialog.
   for (int i = 0; i < 8; ++i) {
     auto& box = Add<tk::CheckBox>("Check1", i);
     box.Move(kChecks[i].col, kChecks[i].row, 3, 1);
     Check1.push_back(&box);
   }
   Combo3.Move(36, 12, 22, 1);
-  Combo3.tabIndex = 1;
   Combo3.onClick = [this] { Combo3_Click(); };
   for (int i = 0; i < 3; ++i) {
     auto& option = Add<tk::OptionButton>("Option1", i);
     option.caption = std::array{"25", "43", "50"}[static_cast<std::size_t>(i)];
     option.Move(36 + 8 * i, 15, 6, 1);
-    option.tabIndex = 2;
     Option1.push_back(&option);
   }
-  Check1[6]->tabIndex = Check1[7]->tabIndex = 1;
   for (int i = 0; i < 2; ++i) {
     auto& button = Add<tk::CommandButton>("Command1", i);
     button.caption = i == 0 ? "&Ok" : "&Cancel";
     button.Move(i == 0 ? 13 : 34, 16, i == 0 ? 8 : 12, 1);
     button.isDefault = i == 0;
     button.isCancel = i == 1;
-    button.tabIndex = 3;
     button.onClick = [this, i] { Command1_Click(i); };
     Command1.push_back(&button);
   }
+  // Tab runs down the dialog as it reads, whatever the order the controls were made in.
+  std::vector<tk::Control*> order = {&Text1, &Combo1, &Combo2};
+  for (int i = 0; i < 6; ++i) order.push_back(Check1[static_cast<std::size_t>(i)]);
+  order.insert(order.end(), {&Combo3, Check1[6], Check1[7]});
+  order.insert(order.end(), Option1.begin(), Option1.end());
+  order.insert(order.end(), Command1.begin(), Command1.end());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i]->tabIndex = static_cast<int>(i);
 }
 
 void frmSetup::FillLists() {

@@ -73,6 +73,9 @@ class Control {
   // The part of the overlay that takes mouse clicks, relative to the control.
   virtual std::optional<Rect> OverlayBounds() const { return std::nullopt; }
   virtual bool CanFocus() const { return visible && enabled && tabStop; }
+  // Whether Tab stops at the control now; a set of option buttons takes one stop, at its
+  // chosen option, and the arrows move within it.
+  virtual bool TabStopNow() const { return true; }
   // A key for the focused control, after its onKeyDown/onKeyPress handlers ran; true when
   // the control used it.
   virtual bool HandleKey(const KeyEvent& /*key*/) { return false; }
@@ -91,9 +94,15 @@ class Control {
   virtual void OnLostFocus() {}
 
   // Fires the events with the toolkit's rules (handlers may be empty).
-  void FireClick() { if (onClick) onClick(); }
-  void FireDblClick() { if (onDblClick) onDblClick(); }
-  void FireChange() { if (onChange) onChange(); }
+  void FireClick() {
+    if (onClick) onClick();
+  }
+  void FireDblClick() {
+    if (onDblClick) onDblClick();
+  }
+  void FireChange() {
+    if (onChange) onChange();
+  }
 
  private:
   friend class Form;

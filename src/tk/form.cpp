@@ -166,7 +166,7 @@ Control* NextFocusable(const std::vector<Control*>& all, const Control* from, bo
   for (std::ptrdiff_t step = 0; step < n; ++step) {
     i = ((backwards ? i - 1 : i + 1) % n + n) % n;
     Control* c = all[static_cast<std::size_t>(i)];
-    if (c != from && c->CanFocus()) return c;
+    if (c != from && c->CanFocus() && c->TabStopNow()) return c;
   }
   return nullptr;
 }

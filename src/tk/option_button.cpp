@@ -44,6 +44,16 @@ void OptionButton::SetValue(bool newValue) {
   FireClick();
 }
 
+bool OptionButton::TabStopNow() const {
+  if (value_ || form() == nullptr) return true;
+  for (const auto& control : form()->controls()) {
+    const auto* option = dynamic_cast<const OptionButton*>(control.get());
+    if (option != nullptr && option->group == group && option->value_ && option->CanFocus())
+      return false;
+  }
+  return true;
+}
+
 void OptionButton::Draw(Painter& painter) const {
   const ColorScheme& scheme = painter.scheme();
   const std::uint8_t normal = enabled ? scheme.Attr(kWindowText, kWindowBack)

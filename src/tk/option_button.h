@@ -26,6 +26,9 @@ class OptionButton : public Control {
   // tab order.
   std::vector<OptionButton*> Group();
 
+  // Tab stops at the chosen option of the set only (at each when none is chosen).
+  bool TabStopNow() const override;
+
   void Draw(Painter& painter) const override;
   bool HandleKey(const KeyEvent& key) override;
   bool HandleMouse(const MouseEvent& mouse, int row, int col) override;

@@ -329,6 +329,27 @@ TEST_F(ProgramTest, SetupDialogShowsTheSettingsItWasOpenedWith) {
   app.RunUntilIdle();
 }
 
+TEST_F(ProgramTest, SetupDialogTabsDownTheDialog) {
+  Start();
+  frmSetup& setup = program->setupForm();
+  std::vector<const tk::Control*> expected = {&setup.Text1, &setup.Combo1, &setup.Combo2};
+  for (int i = 0; i < 6; ++i) expected.push_back(setup.Check1[static_cast<std::size_t>(i)]);
+  expected.insert(expected.end(), {&setup.Combo3, setup.Check1[6], setup.Check1[7],
+                                   setup.Option1[0], setup.Command1[0], setup.Command1[1]});
+  std::vector<const tk::Control*> visited;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      visited.push_back(setup.ActiveControl());
+      app.HandleEvent(tk::KeyEvent{tk::key::kTab, 0, 0});
+    }
+    u.QueueKey(kEscape);
+  });
+  Alt('O');
+  user.QueueText("s");
+  app.RunUntilIdle();
+  EXPECT_EQ(visited, expected);
+}
+
 TEST_F(ProgramTest, SetupListEntriesStandForTheirCodes) {
   struct Case {
     int entry;

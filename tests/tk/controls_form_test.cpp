@@ -54,6 +54,33 @@ struct FormFixture : ::testing::Test {
 
 using ControlsOnAFormTest = FormFixture;
 
+// A set of options is one Tab stop, at its chosen option; with none chosen each is a stop.
+TEST_F(ControlsOnAFormTest, TabStopsOnceInASetOfOptionsAtTheChosenOne) {
+  TestForm form(app, 0, 0, 60, 12);
+  auto& before = form.Add<CheckBox>("Check1");
+  std::vector<OptionButton*> options;
+  for (int i = 0; i < 3; ++i) {
+    options.push_back(&form.Add<OptionButton>("Option1", i));
+    options.back()->Move(2 + 8 * i, 2, 6, 1);
+  }
+  auto& after = form.Add<CommandButton>("Command1");
+  after.Move(2, 4, 8, 1);
+  Show(form, before);
+
+  auto tabs = [&](int n) {
+    std::vector<const Control*> visited;
+    for (int i = 0; i < n; ++i) {
+      backend.QueueKey(key::kTab);
+      app.RunUntilIdle();
+      visited.push_back(form.ActiveControl());
+    }
+    return visited;
+  };
+  EXPECT_EQ(tabs(4), (std::vector<const Control*>{options[0], options[1], options[2], &after}));
+  options[1]->SetValue(true);
+  EXPECT_EQ(tabs(3), (std::vector<const Control*>{&before, options[1], &after}));
+}
+
 TEST_F(ControlsOnAFormTest, OptionsOfOneGroupAreExclusiveAndArrowsMoveAmongThem) {
   TestForm form(app, 0, 0, 60, 12);
   std::vector<OptionButton*> lines;  // group 0, the screen-lines choice
