@@ -11,28 +11,6 @@ namespace korva {
 
 namespace {
 
-constexpr std::string_view kVersionMark = "96.9";
-constexpr std::size_t kCurrentFirstItem = 21;
-constexpr std::size_t kOlderFirstItem = 11;
-
-// Items 1..count from the records starting at `first`.
-void ReadItemRecords(const RecordReader& records, std::size_t first, const ItemCount& count,
-                     EstimateFileData& data) {
-  const std::size_t available = records.Count() >= first ? records.Count() - first + 1 : 0;
-  const auto wanted = static_cast<std::size_t>(count.count);
-  if (wanted > available) {
-    if (!count.raised) throw DamagedFile{};  // truncated: items would be invented
-    data.items.assign(1, EstimateItem{});
-    return;
-  }
-  for (std::size_t i = 0; i < wanted; ++i) {
-    auto item = EstimateItem::Decode(records.Bytes(first + i));
-    if (!item.IsFinite()) throw DamagedFile{};
-    data.items.push_back(item);
-  }
-  data.itemsInFile = wanted;
-}
-
 double RecordNumber(const RecordReader& records, std::size_t n) {
   return LeadingNumber(records.Text(n));
 }
@@ -50,7 +28,7 @@ void ParseCurrent(std::string_view bytes, int maxItems, EstimateFileData& data) 
   data.verifier = Trim(records.Text(13));
   data.job.estimateItemCount = count.count;
   data.countCut = count.cut;
-  ReadItemRecords(records, kCurrentFirstItem, count, data);
+  data.itemsInFile = ReadItemRecords(records, kCurrentFirstItem, count, data.items);
 }
 
 void ParseOlderBinary(std::string_view bytes, int maxItems, EstimateFileData& data) {
@@ -70,7 +48,7 @@ void ParseOlderBinary(std::string_view bytes, int maxItems, EstimateFileData& da
   data.job.profitPercent = CheckedSingle(last.hourlyRate);
   data.job.estimateItemCount = count.count;
   data.countCut = count.cut;
-  ReadItemRecords(records, kOlderFirstItem, count, data);
+  data.itemsInFile = ReadItemRecords(records, kOlderFirstItem, count, data.items);
 }
 
 void ParseOlderText(std::string_view bytes, int maxItems, EstimateFileData& data) {

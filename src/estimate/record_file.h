@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dialogs.h"
 #include "platform/files.h"
@@ -15,6 +16,9 @@ namespace korva {
 
 inline constexpr std::size_t kFileRecordSize = 64;
 inline constexpr std::size_t kHeaderRecords = 20;  // of the current format
+inline constexpr std::string_view kVersionMark = "96.9";
+inline constexpr std::size_t kCurrentFirstItem = 21;  // record of item 1
+inline constexpr std::size_t kOlderFirstItem = 11;    // the same in the older binary format
 
 enum FileFormat : int { kOlderTextFormat = 1, kCurrentFormat = 2, kOlderBinaryFormat = 3 };
 
@@ -58,6 +62,27 @@ struct ItemCount {
   bool raised = false;  // the file holds no item: item 1 may lie beyond its end
 };
 ItemCount CheckItemCount(double value, int maxItems);
+
+// Items 1..count of the 64-byte `Item` records from record `first` on; returns how many came
+// from the file. A count raised from 0 to 1 in a file without item records gives one blank
+// item; any other shortfall means a cut file, whose missing items are not invented.
+template <class Item>
+std::size_t ReadItemRecords(const RecordReader& records, std::size_t first, const ItemCount& count,
+                            std::vector<Item>& items) {
+  const std::size_t available = records.Count() >= first ? records.Count() - first + 1 : 0;
+  const auto wanted = static_cast<std::size_t>(count.count);
+  if (wanted > available) {
+    if (!count.raised) throw DamagedFile{};
+    items.assign(1, Item{});
+    return 0;
+  }
+  for (std::size_t i = 0; i < wanted; ++i) {
+    auto item = Item::Decode(records.Bytes(first + i));
+    if (!item.IsFinite()) throw DamagedFile{};
+    items.push_back(item);
+  }
+  return wanted;
+}
 
 // Reads a whole file; a failure shows the file-access box with `operation`, and Retry reads
 // again. False after Cancel.

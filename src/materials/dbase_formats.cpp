@@ -11,26 +11,6 @@ namespace korva {
 
 namespace {
 
-constexpr std::string_view kVersionMark = "96.9";
-constexpr std::size_t kCurrentFirstItem = 21;
-constexpr std::size_t kOlderFirstItem = 11;
-
-void ReadItemRecords(const RecordReader& records, std::size_t first, const ItemCount& count,
-                     DbaseFileData& data) {
-  const std::size_t available = records.Count() >= first ? records.Count() - first + 1 : 0;
-  const auto wanted = static_cast<std::size_t>(count.count);
-  if (wanted > available) {
-    if (!count.raised) throw DamagedFile{};  // truncated: items would be invented
-    data.items.assign(1, MaterialItem{});
-    return;
-  }
-  for (std::size_t i = 0; i < wanted; ++i) {
-    auto item = MaterialItem::Decode(records.Bytes(first + i));
-    if (!item.IsFinite()) throw DamagedFile{};
-    data.items.push_back(item);
-  }
-}
-
 void ParseCurrent(std::string_view bytes, int maxItems, DbaseFileData& data) {
   const RecordReader records(bytes);
   if (records.Count() < kHeaderRecords) throw DamagedFile{};
@@ -44,7 +24,7 @@ void ParseCurrent(std::string_view bytes, int maxItems, DbaseFileData& data) {
   data.hasFullHeader = true;
   d.dbaseItemCount = count.count;
   data.countCut = count.cut;
-  ReadItemRecords(records, kCurrentFirstItem, count, data);
+  ReadItemRecords(records, kCurrentFirstItem, count, data.items);
 }
 
 void ParseOlderBinary(std::string_view bytes, int maxItems, DbaseFileData& data) {
@@ -59,7 +39,7 @@ void ParseOlderBinary(std::string_view bytes, int maxItems, DbaseFileData& data)
   const auto count = CheckItemCount(CheckedSingle(head.unitCost), maxItems);
   data.details.dbaseItemCount = count.count;
   data.countCut = count.cut;
-  ReadItemRecords(records, kOlderFirstItem, count, data);
+  ReadItemRecords(records, kOlderFirstItem, count, data.items);
 }
 
 void ParseOlderText(std::string_view bytes, int maxItems, DbaseFileData& data) {
