@@ -4,14 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "tk/caption.h"
 #include "tk/control.h"
 
 namespace korva::tk {
-
-// The capital of the caption's "&" letter ("&&" is a plain "&"), 0 when none.
-char CaptionAccessKey(std::string_view caption);
-// The caption as shown: "&" markers removed, "&&" as "&".
-std::string CaptionText(std::string_view caption);
 
 // Space, a click or Alt plus the access letter toggle it and fire onClick. Setting the value
 // from the program fires onClick too when it changes, as the classic Click event does.

@@ -10,23 +10,23 @@
 namespace korva::tk {
 
 enum SchemeEntry : int {
-  kDesktopText = 0,        // colour of the fill character
+  kDesktopText = 0,  // colour of the fill character
   kDesktopBack = 1,
-  kMenuText = 2,           // menu bar and drop-down menus
+  kMenuText = 2,  // menu bar and drop-down menus
   kMenuBack = 3,
-  kMenuSelectedBack = 4,   // the highlighted menu entry
-  kWindowBack = 5,         // client area of windows and dialogs, labels, frames
+  kMenuSelectedBack = 4,  // the highlighted menu entry
+  kWindowBack = 5,        // client area of windows and dialogs, labels, frames
   kWindowText = 6,
-  kDesktopFill = 7,        // a character code, not a colour
-  kActiveFrame = 8,        // frame and caption of the active window
-  kInactiveFrame = 9,      // frame and caption of the other windows
+  kDesktopFill = 7,    // a character code, not a colour
+  kActiveFrame = 8,    // frame and caption of the active window
+  kInactiveFrame = 9,  // frame and caption of the other windows
   kButtonText = 10,
   kButtonBack = 11,
-  kHighlightText = 12,     // focused button, list highlight bar, selected text
+  kHighlightText = 12,  // focused button, list highlight bar, selected text
   kHighlightBack = 13,
-  kFieldText = 14,         // text boxes, list boxes, combo boxes, picture boxes
+  kFieldText = 14,  // text boxes, list boxes, combo boxes, picture boxes
   kFieldBack = 15,
-  kMenuAccessText = 16,    // the access letter of menu captions
+  kMenuAccessText = 16,  // the access letter of menu captions
   kMenuSelectedText = 17,
 };
 

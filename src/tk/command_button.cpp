@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "tk/caption.h"
 #include "tk/colors.h"
-#include "tk/menu.h"
 
 namespace korva::tk {
 
@@ -20,7 +20,7 @@ void CommandButton::Draw(Painter& painter) const {
                                      : scheme.Attr(kButtonText, back);
   const std::uint8_t access = enabled ? scheme.Attr(kMenuAccessText, back) : attr;
   painter.Fill(0, 0, height, width, ' ', attr);
-  const int shown = static_cast<int>(StripAccessMarks(caption).size()) + 4;
+  const int shown = static_cast<int>(CaptionText(caption).size()) + 4;
   const int col = std::max(0, (width - shown) / 2);
   const int row = height / 2;
   painter.PutChar(row, col, '<', attr);
@@ -56,7 +56,7 @@ bool CommandButton::HandleMouse(const MouseEvent& mouse, int row, int col) {
 }
 
 char CommandButton::AccessKey() const {
-  return AccessKeyOf(caption);
+  return CaptionAccessKey(caption);
 }
 
 }  // namespace korva::tk

@@ -1,6 +1,6 @@
 #include "tk/frame.h"
 
-#include "tk/check_box.h"
+#include "tk/caption.h"
 #include "tk/colors.h"
 
 namespace korva::tk {

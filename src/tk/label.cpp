@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "tk/caption.h"
 #include "tk/form.h"
-#include "tk/menu.h"
 
 namespace korva::tk {
 
@@ -17,7 +17,7 @@ void Label::Draw(Painter& painter) const {
     std::size_t end = caption.find('\r', start);
     if (end == std::string::npos) end = caption.size();
     const std::string_view line = std::string_view(caption).substr(start, end - start);
-    const int shown = static_cast<int>(useMnemonic ? StripAccessMarks(line).size() : line.size());
+    const int shown = static_cast<int>(useMnemonic ? CaptionText(line).size() : line.size());
     int col = 0;
     if (alignment == Alignment::Right) col = std::max(0, width - shown);
     if (alignment == Alignment::Centre) col = std::max(0, (width - shown) / 2);
@@ -37,7 +37,7 @@ bool Label::HandleMouse(const MouseEvent& mouse, int row, int col) {
 }
 
 char Label::AccessKey() const {
-  return useMnemonic ? AccessKeyOf(caption) : 0;
+  return useMnemonic ? CaptionAccessKey(caption) : 0;
 }
 
 void Label::PressAccessKey() {

@@ -1,36 +1,13 @@
 #include "tk/menu.h"
 
-#include <cctype>
-
 namespace korva::tk {
 
-char AccessKeyOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
-  }
-  return 0;
-}
-
-std::string StripAccessMarks(std::string_view caption) {
-  std::string text;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    text.push_back(caption[i]);
-  }
-  return text;
-}
-
 char MenuItem::AccessKey() const {
-  return AccessKeyOf(caption);
+  return CaptionAccessKey(caption);
 }
 
 std::string MenuItem::Text() const {
-  return StripAccessMarks(caption);
+  return CaptionText(caption);
 }
 
 MenuItem& MenuItem::Add(std::string childCaption, EventHandler childClick) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tk/caption.h"
 #include "tk/control.h"
 
 namespace korva::tk {
@@ -65,10 +66,5 @@ class MenuBar {
  private:
   std::vector<std::unique_ptr<MenuItem>> items_;
 };
-
-// The capital of the access letter in a caption with "&" markers, 0 when none.
-char AccessKeyOf(std::string_view caption);
-// The caption without its "&" markers.
-std::string StripAccessMarks(std::string_view caption);
 
 }  // namespace korva::tk

@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "tk/application.h"
+#include "tk/caption.h"
 
 namespace korva::tk {
 
@@ -78,7 +79,7 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
   for (const auto& line : lines) textWidth = std::max(textWidth, static_cast<int>(line.size()));
   int buttonWidth = 8;
   for (const auto& b : buttons)
-    buttonWidth = std::max(buttonWidth, static_cast<int>(StripAccessMarks(b.caption).size()) + 4);
+    buttonWidth = std::max(buttonWidth, static_cast<int>(CaptionText(b.caption).size()) + 4);
   const int n = static_cast<int>(buttons.size());
   const int rowWidth = n * buttonWidth + (n - 1) * kButtonGap;
   const int inner = std::min(

@@ -27,7 +27,10 @@ class Painter {
  public:
   // Draws at (originRow + row, originCol + col), never outside `clip` (screen coordinates).
   Painter(Screen& screen, const ColorScheme& scheme, int originRow, int originCol, Rect clip)
-      : screen_(screen), scheme_(scheme), originRow_(originRow), originCol_(originCol),
+      : screen_(screen),
+        scheme_(scheme),
+        originRow_(originRow),
+        originCol_(originCol),
         clip_(clip) {}
 
   void Put(int row, int col, std::string_view text, std::uint8_t attr);
