@@ -23,5 +23,8 @@ int main(int argc, char** argv) {
     // Only what the program's own error handler could not take: no terminal, for one.
     std::fprintf(stderr, "korva: %s\n", e.what());
     return 1;
+  } catch (...) {
+    std::fprintf(stderr, "korva: unexpected failure\n");
+    return 1;
   }
 }

@@ -37,6 +37,8 @@ frmMain::frmMain(tk::Application& app, Workspace& ws)
   Picture1.Move(4, 0, 76, 10);
   Picture1.visible = false;
   Picture1.onKeyDown = [this](int& keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
+  // The banner covers most of the window: a double click on it counts as one on the window.
+  Picture1.onDblClick = [this] { Form_DblClick(); };
   BuildMenu();
 }
 

@@ -180,6 +180,17 @@ TEST_F(ProgramTest, AboutTogglesTheBannerPanel) {
   EXPECT_FALSE(ScreenShows("Started at"));
 }
 
+TEST_F(ProgramTest, DoubleClickOnTheBannerShowsTheProductNotice) {
+  Start();
+  program->mainForm().ToggleBanner();
+  std::vector<std::string> seen;
+  AnswerBox(seen, "\r");
+  user.QueueDoubleClick(5, 40);
+  app.RunUntilIdle();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("Cost estimating for building works"), std::string::npos) << seen[0];
+}
+
 TEST_F(ProgramTest, F1OnTheMainWindowAsksForTheHelpFile) {
   Start();
   user.QueueKey(kF1);
