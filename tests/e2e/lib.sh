@@ -14,7 +14,7 @@ trap e2e_cleanup EXIT
 # e2e_start BINARY [ARGS...]: starts the program with its home in a fresh directory.
 e2e_start() {
   local cmd
-  cmd="$(printf '%q ' env -u windir -u NO_COLOR KORVA_HOME="$E2E_HOME" TERM=xterm-256color "$@")"
+  cmd="$(printf '%q ' env -u windir -u NO_COLOR KORVA_HOME="$E2E_HOME" TERM=xterm-256color SHELL=/bin/sh "$@")"
   tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "$cmd; echo KORVA-ENDED:\$?; sleep 30"
 }
 
