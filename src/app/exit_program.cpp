@@ -54,8 +54,9 @@ void ExitProgram(Workspace& ws, bool orderly) {
     // The setting was saved as the user chose it; only the screen goes back to 25 rows.
     std::int16_t lines = 25;
     SetScreenLines(ws, lines);
-    ws.screen.HideScreen();  // SetScreenLines shows the windows again; the text screen follows
   }
+  // A box of the save or SetScreenLines showed the windows again; the text screen follows.
+  ws.screen.HideScreen();
   ShowClosingScreen(ws.screen);
   throw ProgramEnd{0};
 }

@@ -18,7 +18,7 @@ void ExitMenu(Workspace& ws);
 inline constexpr const char* kClosingLines[4] = {
     "Thank you for using KOrva v98.8",
     "Cost estimating for building works",
-    "Your settings have been saved in KORVA.INI",
+    "Estimates, materials databases and AutoCost",
     "Press any key to return to the operating system",
 };
 

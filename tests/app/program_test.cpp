@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -271,6 +272,21 @@ TEST_F(ProgramTest, OrderlyExitWritesTheSettingsAndShowsTheClosingScreen) {
   EXPECT_EQ(TrimRight(app.textScreen().RowText(2)), "    Thank you for using KOrva v98.8");
 }
 
+// The file-access box brings the windows back; the closing screen must still be what shows.
+TEST_F(ProgramTest, TheClosingScreenShowsAfterASaveErrorWasCancelled) {
+  Start();
+  files.FailNth(FileOp::Write, 1, ENOSPC);
+  std::vector<std::string> seen;
+  AnswerBox(seen, "y");     // Confirm exit
+  AnswerBox(seen, "\x1B");  // Cancel in "File Access Error"
+  Alt('X');
+  EXPECT_THROW(app.RunUntilIdle(), ProgramEnd);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[1].find("Error ! unable to save INI file"), std::string::npos) << seen[1];
+  EXPECT_TRUE(app.screenHidden());
+  EXPECT_EQ(TrimRight(app.textScreen().RowText(2)), "    Thank you for using KOrva v98.8");
+}
+
 TEST_F(ProgramTest, SetupDialogStoresOnOkAndKeepsNothingOnCancel) {
   Start();
   frmSetup& setup = program->setupForm();
@@ -407,6 +423,31 @@ TEST_F(ProgramTest, AnUnhandledErrorOffersRetryAndCancel) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_NE(seen[2].find("Close down the program ? any unsaved"), std::string::npos);
   EXPECT_TRUE(program->mainForm().visible());
+  EXPECT_EQ(app.ActiveForm(), &program->mainForm());
+}
+
+// Cancel in an open modal dialog: the dialog still waits for its answer and keeps the keys.
+TEST_F(ProgramTest, AfterAnErrorInTheSetupDialogTheDialogKeepsTheKeys) {
+  Start();
+  frmSetup& setup = program->setupForm();
+  std::vector<std::string> seen;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    setup.Check1[0]->onClick = [] { throw std::runtime_error("boom"); };
+    setup.FocusControl(setup.Check1[0]);
+    u.QueueText(" ");
+  });
+  AnswerBox(seen, "\x1B");  // Cancel in "Program Error"
+  AnswerBox(seen, "n");     // do not close down
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    EXPECT_EQ(app.ActiveForm(), &setup);
+    u.QueueKey(kEscape);  // the dialog's Cancel
+  });
+  Alt('O');
+  user.QueueText("s");
+  app.RunUntilIdle();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0].find("Description : boom"), std::string::npos) << seen[0];
+  EXPECT_FALSE(setup.visible());
   EXPECT_EQ(app.ActiveForm(), &program->mainForm());
 }
 
