@@ -60,11 +60,11 @@ std::string PrepareProgramHome(const System& system) {
   const bool writable = !NonEmpty(korvaHome) && DirectoryWritable(executableDir);
   const std::string home =
       ChooseProgramHome(korvaHome, executableDir, writable, system.GetEnv("HOME"));
-  if (home != executableDir && !NonEmpty(korvaHome)) {
-    std::error_code ec;
-    fs::create_directories(home, ec);
-    SeedDirectory((fs::path(executableDir) / "data").string(), home);
-  }
+  // Whichever home it is, it gets the delivered files it lacks (the help text is opened from
+  // home by its plain name); what the user has there is kept.
+  std::error_code ec;
+  fs::create_directories(home, ec);
+  SeedDirectory((fs::path(executableDir) / "data").string(), home);
   return home;
 }
 

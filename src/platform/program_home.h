@@ -22,8 +22,8 @@ bool SeedDirectory(const std::string& from, const std::string& to);
 // Whether a file can be created in `dir` (tried, not guessed from the permission bits).
 bool DirectoryWritable(const std::string& dir);
 
-// Finds home from KORVA_HOME, HOME and the executable's path. The per-user fallback is
-// created and seeded from the "data" directory beside the executable.
+// Finds home from KORVA_HOME, HOME and the executable's path, creates it when missing and
+// gives it the files of the "data" directory beside the executable that it lacks.
 std::string PrepareProgramHome(const System& system);
 
 }  // namespace korva

@@ -65,16 +65,25 @@ TEST(ProgramHomeTest, DirectoryWritable) {
 }
 
 TEST(ProgramHomeTest, PrepareProgramHome) {
-  TempDir exeDir, userHome;
+  TempDir exeDir, userHome, elsewhere;
+  fs::create_directory(exeDir.path() / "data");
+  exeDir.Write("data/korva.hlp", "help");
+  exeDir.Write("data/SAMPLE.EST", "delivered");
+  exeDir.Write("SAMPLE.EST", "the user's own");
   FakeSystem system;
   system.executablePath = exeDir.File("korva");
   system.env["HOME"] = userHome.path().string();
 
+  // The program's own directory gets the delivered files it lacks, and keeps the user's.
   EXPECT_EQ(PrepareProgramHome(system), exeDir.path().string());
+  EXPECT_EQ(exeDir.Read("korva.hlp"), "help");
+  EXPECT_EQ(exeDir.Read("SAMPLE.EST"), "the user's own");
 
-  system.env["KORVA_HOME"] = "/srv/korva-home";
-  EXPECT_EQ(PrepareProgramHome(system), "/srv/korva-home");
-  EXPECT_FALSE(fs::exists("/srv/korva-home")) << "KORVA_HOME is taken as it is";
+  // KORVA_HOME is made when missing, and filled the same way.
+  const fs::path chosen = elsewhere.path() / "jobs" / "korva";
+  system.env["KORVA_HOME"] = chosen.string();
+  EXPECT_EQ(PrepareProgramHome(system), chosen.string());
+  EXPECT_EQ(elsewhere.Read("jobs/korva/korva.hlp"), "help");
 
   // An executable directory that cannot be written (here: one that does not exist).
   system.env.erase("KORVA_HOME");
