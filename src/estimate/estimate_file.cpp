@@ -1,7 +1,5 @@
 #include "estimate/estimate_file.h"
 
-#include <algorithm>
-
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/numtext.h"
@@ -42,9 +40,7 @@ void Commit(EstimateDoc& doc, const EstimateFileData& data) {
   const std::int16_t reserved = doc.job.reservedValue;
   doc.job = data.job;
   if (!data.hasReservedValue) doc.job.reservedValue = reserved;
-  // The table is sized at start-up to hold every count the check lets through.
-  if (doc.items.size() < data.items.size() + 1) doc.items.resize(data.items.size() + 1);
-  std::copy(data.items.begin(), data.items.end(), doc.items.begin() + 1);
+  PutTableItems(doc.items, data.items);
 }
 
 // A fresh verifier; making one needs 64 MiB, so a failure is offered Retry like a file error.
@@ -68,6 +64,8 @@ bool LoadEstimate(Workspace& ws) {
   if (!ReadFileRetrying(ws.ui, ws.files, "load Estimate", ws.selectedFileName, bytes)) return false;
 
   auto data = ParseEstimateFile(bytes, doc.estimateItemLimit - 1);
+  // Once the file has been read the earlier password is gone, whatever its verifier says.
+  if (data) doc.job.password.clear();
   if (!data || (!data->verifier.empty() && !IsWellFormedVerifier(data->verifier))) {
     ShowDamagedFile(ws.ui, "an Estimate", ws.selectedFileName);
     return false;
@@ -84,12 +82,10 @@ bool SaveEstimate(Workspace& ws) {
   auto& doc = ws.estimate;
   auto& job = doc.job;
   job.password = ToLowerAscii(job.password);
-  const std::size_t count = std::min<std::size_t>(std::max<int>(job.estimateItemCount, 0),
-                                                  doc.items.empty() ? 0 : doc.items.size() - 1);
 
   // The file gets encrypted copies; the items in memory are never touched.
-  std::vector<EstimateItem> items;
-  for (std::size_t i = 1; i <= count; ++i) items.push_back(doc.items[i]);
+  const auto stored = TableItems(doc.items, job.estimateItemCount);
+  std::vector<EstimateItem> items(stored.begin(), stored.end());
   std::string verifier;
   if (!job.password.empty()) {
     if (!MakeVerifierRetrying(ws, verifier)) return false;

@@ -9,7 +9,8 @@ namespace korva {
 // Reads the file named by selectedFileName; estimateFileName takes that name. estimateState
 // is 0 from the start and 1 only when the estimate was opened. A file that cannot be read
 // (Cancel in the file-access box), is damaged, or whose password was not given leaves the
-// job details and the items in memory as they were, with estimateState 0. True when opened.
+// job details and the items in memory as they were, with estimateState 0; the password is
+// emptied whenever the file could be read. True when opened.
 bool LoadEstimate(Workspace& ws);
 
 // Writes the estimate to estimateFileName in the current format, replacing the file only once

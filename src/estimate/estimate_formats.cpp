@@ -118,10 +118,7 @@ std::string SerializeEstimate(const JobDetails& job, std::span<const EstimateIte
   out += TextRecord(DecimalText(job.profitPercent));
   out += TextRecord(DecimalText(static_cast<int>(job.reservedValue)));
   for (std::size_t i = 13; i <= kHeaderRecords; ++i) out += TextRecord(verifier);
-  for (const auto& item : items) {
-    const auto record = item.Encode();
-    out.append(reinterpret_cast<const char*>(record.data()), record.size());
-  }
+  AppendItemRecords(out, items);
   return out;
 }
 

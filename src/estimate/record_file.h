@@ -2,9 +2,11 @@
 // checked numbers and the item count check, and reading a file with Retry and Cancel.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +84,31 @@ std::size_t ReadItemRecords(const RecordReader& records, std::size_t first, cons
     items.push_back(item);
   }
   return wanted;
+}
+
+// Appends the 64-byte records of `items`, in order.
+template <class Item>
+void AppendItemRecords(std::string& out, std::span<const Item> items) {
+  for (const auto& item : items) {
+    const auto record = item.Encode();
+    out.append(reinterpret_cast<const char*>(record.data()), record.size());
+  }
+}
+
+// Items 1..count of an item table (element 0 is the work record), as far as the table reaches.
+template <class Item>
+std::span<const Item> TableItems(const std::vector<Item>& table, int count) {
+  const std::size_t n =
+      std::min<std::size_t>(std::max(count, 0), table.empty() ? 0 : table.size() - 1);
+  return n == 0 ? std::span<const Item>() : std::span<const Item>(table).subspan(1, n);
+}
+
+// Puts `items` into elements 1.. of an item table. The table is sized at start-up to hold
+// every count the check lets through; it grows only if it was never sized.
+template <class Item>
+void PutTableItems(std::vector<Item>& table, const std::vector<Item>& items) {
+  if (table.size() < items.size() + 1) table.resize(items.size() + 1);
+  std::copy(items.begin(), items.end(), table.begin() + 1);
 }
 
 // Reads a whole file; a failure shows the file-access box with `operation`, and Retry reads

@@ -1,7 +1,5 @@
 #include "materials/dbase_file.h"
 
-#include <algorithm>
-
 #include "core/messages.h"
 #include "estimate/record_file.h"
 #include "materials/dbase_formats.h"
@@ -19,9 +17,7 @@ void Commit(DbaseDoc& db, const DbaseFileData& data) {
     d.createdBy = data.details.createdBy;
     d.updatedByUser = data.details.updatedByUser;
   }
-  // The table is sized at start-up to hold every count the check lets through.
-  if (db.items.size() < data.items.size() + 1) db.items.resize(data.items.size() + 1);
-  std::copy(data.items.begin(), data.items.end(), db.items.begin() + 1);
+  PutTableItems(db.items, data.items);
   d.dbaseItemCount = data.details.dbaseItemCount;
 }
 
@@ -51,9 +47,7 @@ bool LoadDbase(Workspace& ws) {
 
 bool SaveDbase(Workspace& ws) {
   auto& db = ws.dbase;
-  const std::size_t count = std::min<std::size_t>(std::max<int>(db.details.dbaseItemCount, 0),
-                                                  db.items.empty() ? 0 : db.items.size() - 1);
-  const std::span<const MaterialItem> items(db.items.data() + (count ? 1 : 0), count);
+  const auto items = TableItems(db.items, db.details.dbaseItemCount);
   if (!WriteFileRetrying(ws.ui, ws.files, "save Dbase", db.details.dbaseFileName,
                          SerializeDbase(db.details, items)))
     return false;

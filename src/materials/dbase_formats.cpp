@@ -104,10 +104,7 @@ std::string SerializeDbase(const DbaseDetails& details, std::span<const Material
   out += TextRecord(details.remarks.view());
   out += TextRecord(details.createdBy.view());
   for (std::size_t i = 7; i <= kHeaderRecords; ++i) out += TextRecord(details.updatedByUser.view());
-  for (const auto& item : items) {
-    const auto record = item.Encode();
-    out.append(reinterpret_cast<const char*>(record.data()), record.size());
-  }
+  AppendItemRecords(out, items);
   return out;
 }
 

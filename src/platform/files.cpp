@@ -208,6 +208,10 @@ int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
   mode_t mode = 0;
   if (::stat(target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return ErrorNumberForPath(EISDIR, path);
+    // The rename needs only the directory's permission: without this a write-protected
+    // file, or another user's, would be replaced where writing it in place is refused.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      return ErrorNumberForPath(errno, path);
     mode = st.st_mode & 07777;
   } else {
     mode = NewFileMode();
@@ -223,8 +227,8 @@ int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
 
   e = Injected(FileOp::Write);
   if (!e) e = WriteAll(fd.get(), content);
-  if (!e && ::fsync(fd.get()) != 0) e = errno;
   if (!e && ::fchmod(fd.get(), mode) != 0) e = errno;
+  if (!e && ::fsync(fd.get()) != 0) e = errno;
   const int closeError = fd.Close();
   if (!e) e = closeError;
   if (!e) e = Injected(FileOp::Rename);

@@ -22,7 +22,9 @@ class FileLayer {
   int ReadWhole(const std::string& path, std::string& content);
   // Replaces the file atomically: a temporary file in the same directory is written, flushed,
   // given the old file's permissions and renamed over the old one; the directory is flushed.
-  // On failure the old file is left exactly as it was and the temporary file removed.
+  // An old file that this process may not write is refused ("Permission denied"), as writing
+  // it in place would be. On failure the old file is left exactly as it was and the temporary
+  // file removed.
   int WriteAtomic(const std::string& path, std::string_view content);
   // Names of the files matching a name or a pattern with * and ? in its last part: the last
   // parts only, sorted; "NAME.*" also matches "NAME"; dot files only for a pattern beginning

@@ -176,9 +176,11 @@ TEST_F(EstimateFileTest, ProtectedEstimateRoundTripsAndRefusesAWrongPassword) {
   EXPECT_EQ(doc().job.password, "secret");
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(doc().items[i], plain[i]) << i;
 
-  // A wrong password, or none, opens nothing: the estimate in memory stays the empty one.
+  // A wrong password, or none, opens nothing: the estimate in memory stays the empty one,
+  // and the password held before is gone.
   for (const std::string answer : {"secrets", ""}) {
     ResetToEmptyEstimate(doc());
+    doc().job.password = "earlier";
     const auto before = doc();
     f.ui.Type(answer).Answer(vbOK);
     EXPECT_FALSE(Load());

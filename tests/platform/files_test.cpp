@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,6 +86,39 @@ TEST(FileLayerTest, WriteAtomicThroughALinkReplacesTheFileItNames) {
   ASSERT_EQ(files.WriteAtomic(dir.File("LINK.EST"), "new"), 0);
   EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.EST"));
   EXPECT_EQ(dir.Read("real/JOB.EST"), "new");
+}
+
+// Writing a write-protected file in place is refused; replacing it by a rename must be too.
+TEST(FileLayerTest, WriteAtomicRefusesAFileThatMayNotBeWritten) {
+  TempDir dir;
+  dir.Write("LOCKED.EST", "protected");
+  const std::string path = dir.File("LOCKED.EST");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  auto refused = [&] {
+    FileLayer files;
+    return files.WriteAtomic(path, "new") == err::kPermissionDenied &&
+           dir.Read("LOCKED.EST") == "protected" && Listing(dir).size() == 1;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(refused());
+    return;
+  }
+  // Root may write any file, so the save is tried as an ordinary user in a directory that
+  // user may write: only the file's own permission stands in the way.
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+        ::access(path.c_str(), R_OK) != 0)
+      ::_exit(2);  // no such user here, or the temporary directory lies out of its reach
+    ::_exit(refused() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot act as an ordinary user here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(FileLayerTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
