@@ -1,5 +1,6 @@
 // Where each key and mouse event goes; the order is described in application.h.
 #include <algorithm>
+#include <utility>
 
 #include "tk/application.h"
 #include "tk/command_button.h"
@@ -25,9 +26,7 @@ void Application::Dispatch(const Event& event) {
 void Application::RunPicked(std::optional<EventHandler> picked) {
   if (!picked) return;
   Present();  // the menu has closed; the screen shows it before the entry acts
-  // Guarded on its own: a Retry must repeat the entry, not the key that picked it, since
-  // the menu is closed by now.
-  if (*picked) Guarded(*picked);
+  if (*picked) RunProcedure(*picked);
 }
 
 // --- keys ---
@@ -41,18 +40,20 @@ void Application::DispatchKey(const KeyEvent& key) {
   if (form == nullptr) return;
   if (RouteMenuKeys(*form, key) || RouteAccessKey(*form, key)) return;
   KeyEvent k = key;
+  const auto formKeyDown = [&] { RunProcedure([&] { form->Form_KeyDown(k.keyCode, k.shift); }); };
+  const auto formKeyPress = [&] { RunProcedure([&] { form->Form_KeyPress(k.ch); }); };
   if (form->keyPreview) {
-    form->Form_KeyDown(k.keyCode, k.shift);
+    formKeyDown();
     if (k.keyCode == 0) return;
     if (k.ch != 0) {
-      form->Form_KeyPress(k.ch);
+      formKeyPress();
       if (k.ch == 0) return;
     }
   }
   if (RouteToControl(*form, k) || RouteFormKeys(*form, k)) return;
   if (!form->keyPreview) {
-    form->Form_KeyDown(k.keyCode, k.shift);
-    if (k.keyCode != 0 && k.ch != 0) form->Form_KeyPress(k.ch);
+    formKeyDown();
+    if (k.keyCode != 0 && k.ch != 0) formKeyPress();
   }
 }
 
@@ -105,17 +106,17 @@ bool Application::RouteToControl(Form& form, KeyEvent key) {
   }
   if (c == nullptr) return false;
   if (c->onKeyDown) {
-    c->onKeyDown(key.keyCode, key.shift);
+    RunProcedure([&] { c->onKeyDown(key.keyCode, key.shift); });
     if (key.keyCode == 0) return true;
   }
   if (key.ch != 0 && c->onKeyPress) {
-    c->onKeyPress(key.ch);
+    RunProcedure([&] { c->onKeyPress(key.ch); });
     if (key.ch == 0) return true;
   }
   const bool used = c->HandleKey(key);
   if (c->onKeyUp) {
     int keyCode = key.keyCode;
-    c->onKeyUp(keyCode, key.shift);
+    RunProcedure([&] { c->onKeyUp(keyCode, key.shift); });
   }
   return used;
 }
@@ -162,6 +163,13 @@ bool Application::Reachable(const Form& form) const {
 
 void Application::DispatchMouse(const MouseEvent& mouse) {
   using Kind = MouseEvent::Kind;
+  if (mouse.kind == Kind::Down) {
+    lastPress_ = PressTargetAt(mouse);
+  } else if (mouse.kind == Kind::DoubleClick) {
+    // The first press may have closed what lay here (a list, a menu) or opened a dialog
+    // here: the second is no double click for what lies here now.
+    if (PressTargetAt(mouse) != std::exchange(lastPress_, {})) return;
+  }
   if (menu_->open()) {
     RunPicked(menu_->HandleMouse(mouse).picked);
     return;
@@ -186,10 +194,12 @@ void Application::DispatchMouse(const MouseEvent& mouse) {
   if (mouse.kind == Kind::Up) {
     Form* form = clickForm_;
     clickForm_ = nullptr;
-    if (form != nullptr && FormAt(mouse.row, mouse.col) == form) form->Form_Click();
+    if (form != nullptr && FormAt(mouse.row, mouse.col) == form)
+      RunProcedure([form] { form->Form_Click(); });
     return;
   }
   if (mouse.kind == Kind::Drag || MouseToOverlay(mouse)) return;
+  if (mouse.kind == Kind::Down || mouse.kind == Kind::DoubleClick) CloseFocusedOverlay();
   Form* form = FormAt(mouse.row, mouse.col);
   if (form == nullptr || !Reachable(*form)) return;
   const bool wheel = mouse.kind == Kind::WheelUp || mouse.kind == Kind::WheelDown;
@@ -197,18 +207,42 @@ void Application::DispatchMouse(const MouseEvent& mouse) {
   MouseToForm(*form, mouse);
 }
 
-bool Application::MouseToOverlay(const MouseEvent& mouse) {
+Application::PressTarget Application::PressTargetAt(const MouseEvent& mouse) const {
+  if (menu_->open()) return PressTarget{menu_->form(), nullptr, true};
+  if (const Control* c = OverlayAt(mouse)) return PressTarget{ActiveForm(), c, false};
+  const Form* form = FormAt(mouse.row, mouse.col);
+  if (form == nullptr || !Reachable(*form)) return {};
+  if (form->MenuBarRect().Contains(mouse.row, mouse.col)) return PressTarget{form, nullptr, true};
+  const Rect client = form->ClientRect();
+  if (client.Contains(mouse.row, mouse.col)) {
+    const Control* c = form->ControlAt(mouse.row - client.row, mouse.col - client.col);
+    if (c != nullptr && c->enabled) return PressTarget{form, c, false};
+  }
+  return PressTarget{form, nullptr, false};
+}
+
+Control* Application::OverlayAt(const MouseEvent& mouse) const {
   Form* form = ActiveForm();
   Control* c = form != nullptr ? form->ActiveControl() : nullptr;
-  if (c == nullptr || !c->visible) return false;
+  if (c == nullptr || !c->visible) return nullptr;
   const auto overlay = c->OverlayBounds();
-  if (!overlay) return false;
+  if (!overlay) return nullptr;
   const Rect client = form->ClientRect();
   const int row = mouse.row - client.row - c->top;
   const int col = mouse.col - client.col - c->left;
-  if (!overlay->Contains(row, col)) return false;
-  MouseToControl(*form, *c, mouse);
+  return overlay->Contains(row, col) ? c : nullptr;
+}
+
+bool Application::MouseToOverlay(const MouseEvent& mouse) {
+  Control* c = OverlayAt(mouse);
+  if (c == nullptr) return false;
+  MouseToControl(*ActiveForm(), *c, mouse);
   return true;
+}
+
+void Application::CloseFocusedOverlay() {
+  Form* form = ActiveForm();
+  if (Control* c = form != nullptr ? form->ActiveControl() : nullptr) c->CloseOverlay();
 }
 
 bool Application::MouseToForm(Form& form, const MouseEvent& mouse) {
@@ -222,7 +256,7 @@ bool Application::MouseToForm(Form& form, const MouseEvent& mouse) {
         return true;
       }
     }
-    if (mouse.kind == Kind::DoubleClick) form.Form_DblClick();
+    if (mouse.kind == Kind::DoubleClick) RunProcedure([&form] { form.Form_DblClick(); });
     return true;
   }
   const Rect b = form.Bounds();
@@ -241,7 +275,7 @@ bool Application::MouseToForm(Form& form, const MouseEvent& mouse) {
   } else if (mouse.kind == Kind::Down) {
     clickForm_ = &form;
   } else if (mouse.kind == Kind::DoubleClick) {
-    form.Form_DblClick();
+    RunProcedure([&form] { form.Form_DblClick(); });
   }
   return true;
 }
@@ -257,12 +291,12 @@ void Application::MouseToControl(Form& form, Control& c, const MouseEvent& mouse
       if (c.CanFocus()) form.FocusControl(&c);
       capture_ = &c;
       captureForm_ = &form;
-      if (c.onMouseDown) c.onMouseDown(mouse.button, mouse.shift, row, col);
+      if (c.onMouseDown) RunProcedure([&] { c.onMouseDown(mouse.button, mouse.shift, row, col); });
       c.HandleMouse(mouse, row, col);
       if (mouse.kind == Kind::DoubleClick) c.FireDblClick();
       break;
     case Kind::Up:
-      if (c.onMouseUp) c.onMouseUp(mouse.button, mouse.shift, row, col);
+      if (c.onMouseUp) RunProcedure([&] { c.onMouseUp(mouse.button, mouse.shift, row, col); });
       c.HandleMouse(mouse, row, col);
       break;
     default:

@@ -3,11 +3,18 @@
 #include "tk/application.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/cp437.h"
 #include "tk/menu_tracker.h"
 
 namespace korva::tk {
+
+namespace {
+// Thrown when the error handler cancels a failed procedure: the rest of its event is dropped.
+// Not a std::exception, so that no guard takes it for an error.
+struct EventAbandoned {};
+}  // namespace
 
 Application::Application(Backend& backend)
     : backend_(backend),
@@ -24,8 +31,45 @@ std::optional<Event> Application::NextEvent(bool wait) {
 }
 
 void Application::HandleEvent(const Event& event) {
-  Guarded([&] { Dispatch(event); });
+  // An event handled from within a procedure (a modal loop, DoEvents) starts afresh: its own
+  // procedures are guarded.
+  struct Scope {
+    Application& app;
+    bool wasInEvent = std::exchange(app.inEvent_, true);
+    bool wasInProcedure = std::exchange(app.inProcedure_, false);
+    ~Scope() {
+      app.inEvent_ = wasInEvent;
+      app.inProcedure_ = wasInProcedure;
+    }
+  } scope{*this};
+  try {
+    Guarded([&] { Dispatch(event); });
+  } catch (const EventAbandoned&) {
+  }
   Present();
+}
+
+void Application::RunProcedure(const std::function<void()>& procedure) {
+  if (!inEvent_ || inProcedure_) {
+    procedure();
+    return;
+  }
+  inProcedure_ = true;
+  struct Running {
+    bool& flag;
+    ~Running() { flag = false; }
+  } running{inProcedure_};
+  for (;;) {
+    try {
+      procedure();
+      return;
+    } catch (const ModalWaitError&) {
+      throw;
+    } catch (const std::exception& error) {
+      if (!errorHandler_) throw;
+      if (!errorHandler_(error)) throw EventAbandoned{};
+    }
+  }
 }
 
 void Application::Guarded(const std::function<void()>& step) {
@@ -85,8 +129,9 @@ void Application::RunModal(Form& form, Form* previous) {
     }
     HandleEvent(*event);
   }
-  if (previous != nullptr && previous->visible() &&
-      std::find(forms_.begin(), forms_.end(), previous) != forms_.end())
+  // `previous` may have been destroyed meanwhile: look it up before touching it.
+  if (previous != nullptr && std::find(forms_.begin(), forms_.end(), previous) != forms_.end() &&
+      previous->visible())
     BringToFront(*previous);
 }
 
@@ -112,6 +157,7 @@ void Application::Unregister(Form& form) {
   if (captureForm_ == &form) capture_ = nullptr, captureForm_ = nullptr;
   if (dragForm_ == &form) dragForm_ = nullptr;
   if (clickForm_ == &form) clickForm_ = nullptr;
+  if (lastPress_.form == &form) lastPress_ = {};
 }
 
 void Application::FormShown(Form& form) {
@@ -141,17 +187,18 @@ void Application::UpdateActivation() {
   if (before != nullptr && before->ActiveControl() != nullptr) {
     Control& c = *before->ActiveControl();
     c.OnLostFocus();
-    if (c.onLostFocus) c.onLostFocus();
+    c.FireLostFocus();
   }
   if (now == nullptr) return;
   if (Control* c = now->ActiveControl()) {
     c->OnGotFocus();
-    if (c->onGotFocus) c->onGotFocus();
+    c->FireGotFocus();
   }
-  now->Form_Activate();
+  RunProcedure([now] { now->Form_Activate(); });
 }
 
 void Application::OpenMenu(Form& form, std::size_t entry, bool dropDown) {
+  CloseFocusedOverlay();
   RunPicked(menu_->Open(form, entry, dropDown).picked);
 }
 

@@ -21,8 +21,10 @@
 // focuses a CanFocus() control; onMouseDown/onMouseUp fire and HandleMouse gets control-
 // relative coordinates; Drag and Up go to the control that got the Down). A DoubleClick is
 // handled as a Down and then the toolkit fires the control's onDblClick (controls do not
-// fire DblClick themselves). A click outside every control fires Form_Click, a double click
-// Form_DblClick.
+// fire DblClick themselves); it goes nowhere when its first press went elsewhere (the first
+// one closed the list or menu that lay over this cell, or opened a dialog here). A click
+// outside every control fires Form_Click, a double click Form_DblClick. A press outside the
+// open drop-down list of the focused control closes it, and so does a menu opening.
 #pragma once
 
 #include <functional>
@@ -49,8 +51,8 @@ class ModalWaitError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-// Called when an event procedure throws a std::exception: true retries the same event,
-// false carries on with the next one.
+// Called when an event procedure throws a std::exception: true runs that procedure again,
+// false drops the rest of its event and carries on with the next one.
 using ErrorHandler = std::function<bool(const std::exception&)>;
 
 class Application : public Dialogs, public ScreenControl {
@@ -80,6 +82,12 @@ class Application : public Dialogs, public ScreenControl {
   // Runs one step of an event procedure with the error handler's rules: Retry runs the step
   // again, Cancel gives up on it.
   void Guarded(const std::function<void()>& step);
+  // Runs an event procedure (a control's handler, a menu entry, a Form_* procedure). One that
+  // the toolkit runs for an event is guarded: when it throws, the error handler's Retry runs
+  // that procedure again (not the event, whose routing may have changed by then) and Cancel
+  // abandons the rest of the event. One run from within another procedure, or outside the
+  // handling of an event, runs plainly: its error belongs to its caller.
+  void RunProcedure(const std::function<void()>& procedure);
 
   // --- windows ---
   Form* ActiveForm() const;
@@ -139,7 +147,20 @@ class Application : public Dialogs, public ScreenControl {
   bool RouteAccessKey(Form& form, const KeyEvent& key);
   bool RouteToControl(Form& form, KeyEvent key);
   bool RouteFormKeys(Form& form, const KeyEvent& key);
+  // What a press goes to, so that the second press of a double click can be held to the
+  // place the first one went: a menu (open, or a form's bar), a control, or the rest of a form.
+  struct PressTarget {
+    const Form* form = nullptr;
+    const Control* control = nullptr;
+    bool menu = false;
+    bool operator==(const PressTarget&) const = default;
+  };
+  PressTarget PressTargetAt(const MouseEvent& mouse) const;
+  // The focused control of the active form when its overlay lies under the mouse.
+  Control* OverlayAt(const MouseEvent& mouse) const;
   bool MouseToOverlay(const MouseEvent& mouse);
+  // Closes the drop-down of the active form's focused control, if one is open.
+  void CloseFocusedOverlay();
   bool MouseToForm(Form& form, const MouseEvent& mouse);
   void MouseToControl(Form& form, Control& control, const MouseEvent& mouse);
   Form* FormAt(int row, int col) const;
@@ -173,6 +194,10 @@ class Application : public Dialogs, public ScreenControl {
   int dragRow_ = 0;
   int dragCol_ = 0;
   Form* clickForm_ = nullptr;  // a Down on a form's free client area, for Form_Click
+  PressTarget lastPress_;
+  // An event is being handled, and one of its procedures is running (RunProcedure).
+  bool inEvent_ = false;
+  bool inProcedure_ = false;
 };
 
 // The rows of a screen as UTF-8 text, exactly as wide as the screen.

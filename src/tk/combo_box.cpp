@@ -24,6 +24,7 @@ ComboBox::ComboBox(std::string name, Style comboStyle, int index)
 void ComboBox::RemoveItem(int i) {
   const bool wasSelected = i == model_.index();
   model_.Remove(i);
+  model_.SetTop(model_.top(), OverlayRows());
   if (wasSelected && style == Style::DropDownList) text_.clear();
 }
 

@@ -47,6 +47,7 @@ class ComboBox : public Control {
   void Draw(Painter& painter) const override;
   void DrawOverlay(Painter& painter) const override;
   std::optional<Rect> OverlayBounds() const override;
+  void CloseOverlay() override { Close(); }
   bool HandleKey(const KeyEvent& key) override;
   bool HandleMouse(const MouseEvent& mouse, int row, int col) override;
   bool WantsKey(int keyCode) const override;

@@ -72,6 +72,8 @@ class Control {
   virtual void DrawOverlay(Painter& /*painter*/) const {}
   // The part of the overlay that takes mouse clicks, relative to the control.
   virtual std::optional<Rect> OverlayBounds() const { return std::nullopt; }
+  // Closes the overlay: the user pressed elsewhere or opened a menu.
+  virtual void CloseOverlay() {}
   virtual bool CanFocus() const { return visible && enabled && tabStop; }
   // Whether Tab stops at the control now; a set of option buttons takes one stop, at its
   // chosen option, and the arrows move within it.
@@ -93,19 +95,17 @@ class Control {
   virtual void OnGotFocus() {}
   virtual void OnLostFocus() {}
 
-  // Fires the events with the toolkit's rules (handlers may be empty).
-  void FireClick() {
-    if (onClick) onClick();
-  }
-  void FireDblClick() {
-    if (onDblClick) onDblClick();
-  }
-  void FireChange() {
-    if (onChange) onChange();
-  }
+  // Fires the events with the toolkit's rules (handlers may be empty; on a form they run
+  // through Application::RunProcedure).
+  void FireClick() { Fire(onClick); }
+  void FireDblClick() { Fire(onDblClick); }
+  void FireChange() { Fire(onChange); }
+  void FireGotFocus() { Fire(onGotFocus); }
+  void FireLostFocus() { Fire(onLostFocus); }
 
  private:
   friend class Form;
+  void Fire(const EventHandler& handler);
   std::string name_;
   int index_;
   Form* form_ = nullptr;

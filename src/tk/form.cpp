@@ -27,7 +27,20 @@ void Form::Move(int newLeft, int newTop, int newWidth, int newHeight) {
   top_ = newTop;
   width_ = std::max(1, newWidth);
   height_ = std::max(1, newHeight);
-  if (resized && shownSinceLoad_) Form_Resize();  // the first Show resizes anyway
+  if (resized && shownSinceLoad_) Resized();  // the first Show resizes anyway
+}
+
+void Form::Resized() {
+  app_.RunProcedure([this] { Form_Resize(); });
+}
+
+void Form::FitToScreen(int rows) {
+  if (state_ == WindowState::Maximised) {
+    if (shownSinceLoad_) Resized();
+    return;
+  }
+  const int newHeight = std::min(height_, rows);
+  Move(left_, std::clamp(top_, 0, rows - newHeight), width_, newHeight);
 }
 
 void Form::Centre() {
@@ -38,7 +51,7 @@ void Form::Centre() {
 void Form::SetWindowState(WindowState state) {
   if (state == state_) return;
   state_ = state;
-  if (shownSinceLoad_) Form_Resize();
+  if (shownSinceLoad_) Resized();
 }
 
 Rect Form::Bounds() const {
@@ -81,13 +94,15 @@ void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
   shownSinceLoad_ = false;
-  Form_Load();
+  app_.RunProcedure([this] { Form_Load(); });
 }
 
 void Form::Show(int mode) {
-  Load();
-  if (mode == kModal && modal_) return;  // already running its modal loop
+  // Taken first: Form_Load may show the form itself.
   Form* previous = app_.ActiveForm();
+  Load();
+  if (!loaded_) return;                  // Form_Load unloaded it again
+  if (mode == kModal && modal_) return;  // already running its modal loop
   if (!Focusable(focused_)) {
     const auto order = TabOrder();
     FocusControl(order.empty() ? nullptr : order.front());
@@ -97,7 +112,7 @@ void Form::Show(int mode) {
   app_.FormShown(*this);
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;
-    Form_Resize();
+    Resized();
   }
   if (mode == kModal) app_.RunModal(*this, previous == this ? nullptr : previous);
 }
@@ -111,7 +126,7 @@ void Form::Hide() {
 bool Form::Unload() {
   if (!loaded_) return true;
   int cancel = 0;
-  Form_Unload(cancel);
+  app_.RunProcedure([this, &cancel] { Form_Unload(cancel); });
   if (cancel != 0) return false;
   Hide();
   loaded_ = false;
@@ -131,11 +146,11 @@ void Form::FocusControl(Control* control) {
   if (!IsActive()) return;  // the events follow when the form becomes active
   if (old != nullptr) {
     old->OnLostFocus();
-    if (old->onLostFocus) old->onLostFocus();
+    old->FireLostFocus();
   }
   if (control != nullptr && focused_ == control) {
     control->OnGotFocus();
-    if (control->onGotFocus) control->onGotFocus();
+    control->FireGotFocus();
   }
 }
 

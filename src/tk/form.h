@@ -150,6 +150,11 @@ class Form {
  private:
   friend class Application;
   void Adopt(std::unique_ptr<Control> control);
+  void Resized();  // Form_Resize, as a procedure of the toolkit
+  // After the screen changed to `rows` rows: a maximised form has taken the new size (its
+  // Form_Resize follows); any other moves up, and shrinks when taller than the screen, so
+  // that it stays on the screen.
+  void FitToScreen(int rows);
   void DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) const;
   void DrawMenuBar(Screen& screen, const ColorScheme& scheme) const;
   bool HasFrame() const { return borderStyle != BorderStyle::None; }

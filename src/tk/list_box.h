@@ -59,7 +59,11 @@ class ListBox : public Control {
   explicit ListBox(std::string name, int index = -1);
 
   void AddItem(std::string item, int at = -1) { model_.Add(std::move(item), at); }
-  void RemoveItem(int i) { model_.Remove(i); }
+  // The list scrolls back so that its rows stay filled while there are items to fill them.
+  void RemoveItem(int i) {
+    model_.Remove(i);
+    SetTopIndex(model_.top());
+  }
   void Clear() { model_.Clear(); }
   int ListCount() const { return model_.Count(); }
   std::string List(int i) const { return model_.Item(i); }

@@ -24,8 +24,11 @@ void TextBox::OnGotFocus() {
 
 void TextBox::KeepCaretInView() {
   const auto shown = static_cast<std::size_t>(std::max(1, width));
+  // The caret takes the cell after the text only while there is room to type into it.
+  const bool full = maxLength != 0 && text_.size() >= maxLength;
+  const std::size_t cells = caret_ + (caret_ == text_.size() && full ? 0 : 1);
   if (caret_ < scroll_) scroll_ = caret_;
-  if (caret_ >= scroll_ + shown) scroll_ = caret_ - shown + 1;
+  if (cells > scroll_ + shown) scroll_ = cells - shown;
 }
 
 void TextBox::MoveCaret(std::size_t pos, bool extend) {

@@ -144,6 +144,16 @@ TEST(ComboBoxTest, ALongListScrollsInAnOverlayOfEightRows) {
   EXPECT_EQ(f.events, (std::vector<std::string>{"Click 246"}));
 }
 
+TEST(ComboBoxTest, RemovingEntriesAtTheEndScrollsTheOpenListBack) {
+  ComboFixture f(Style::DropDownList, 10);
+  f.combo.SetListIndex(9);
+  f.Key(kF4);
+  ASSERT_EQ(f.Rows(3)[2], "│Entry 2   ▲");
+  f.combo.RemoveItem(9);
+  f.combo.RemoveItem(8);
+  EXPECT_EQ(f.Rows(3)[2], "│Entry 0   │");  // eight entries fill the eight rows
+}
+
 TEST(ComboBoxTest, MouseOpensTheListAndPicksAnEntryEvenTheSelectedOne) {
   ComboFixture f(Style::DropDownList, 3);
   f.combo.SetListIndex(1);

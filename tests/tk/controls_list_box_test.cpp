@@ -117,6 +117,17 @@ TEST(ListBoxTest, AddingAndRemovingItemsKeepsTheSelectionOnItsItem) {
   EXPECT_EQ(f.clicks, (std::vector<int>{2}));
 }
 
+TEST(ListBoxTest, RemovingItemsAtTheEndScrollsBackToFillTheRows) {
+  ListFixture f(6);
+  f.list.SetListIndex(5);
+  ASSERT_EQ(f.list.topIndex(), 2);
+  f.list.RemoveItem(5);
+  f.list.RemoveItem(4);
+  EXPECT_EQ(f.list.topIndex(), 0);
+  EXPECT_EQ(f.Rows(),
+            (std::vector<std::string>{"Item 0    ", "Item 1    ", "Item 2    ", "Item 3    "}));
+}
+
 TEST(ListBoxTest, SettingListIndexFiresClickOnlyWhenItChanges) {
   ListFixture f(10);
   f.list.SetListIndex(7);

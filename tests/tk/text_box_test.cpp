@@ -112,5 +112,31 @@ TEST(TextBoxTest, ScrollsToKeepTheCaretInView) {
   EXPECT_EQ(box.caret(), 3u);
 }
 
+// The caret after the text takes a cell only while one more character could be typed there:
+// a full box shows all of a text that fits it.
+TEST(TextBoxTest, AFullBoxShowsItsWholeText) {
+  struct Case {
+    std::size_t maxLength;
+    const char* script;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {5, "abcde", "abcde"},  {5, "abcdef", "abcde"},   // the sixth is dropped
+      {5, "abcde<", "abcde"}, {6, "abcde", "bcde "},    // room for a sixth: the caret's cell shows
+      {0, "abcde", "bcde "},  {7, "abcdefg", "cdefg"},  // longer than the box: the end shows
+  };
+  for (const Case& c : cases) {
+    TextBox box("Text1");
+    box.width = 5;
+    box.maxLength = c.maxLength;
+    Play(box, c.script);
+    Screen screen(1, 5);
+    ColorScheme scheme;
+    Painter painter(screen, scheme, 0, 0, Rect{0, 0, 1, 5});
+    box.Draw(painter);
+    EXPECT_EQ(screen.RowText(0), c.shown) << c.maxLength << " " << c.script;
+  }
+}
+
 }  // namespace
 }  // namespace korva::tk

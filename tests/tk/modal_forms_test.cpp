@@ -1,0 +1,121 @@
+// Modal loops that end in unusual ways, and forms that go away while the toolkit still
+// remembers them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tk/command_button.h"
+#include "tk_harness.h"
+
+namespace korva::tk {
+namespace {
+
+CommandButton& AddButton(Form& form, const char* caption, int col, int row) {
+  auto& b = form.Add<CommandButton>("Command1", static_cast<int>(form.controls().size()));
+  b.caption = caption;
+  b.Move(col, row, 10, 1);
+  return b;
+}
+
+class ModalFormsTest : public ::testing::Test {
+ protected:
+  ModalFormsTest() {
+    main.caption = "Main";
+    main.Move(0, 0, 60, 12);
+    main.menuBar.Add("&File").Add("&Dialog", [this] { dialog->Show(kModal); });
+    second.onGotFocus = [this] { log.push_back("second GotFocus"); };
+    main.Show();
+    second.SetFocus();
+    log.clear();
+  }
+  testing::ScriptedUser user;
+  Application app{user};
+  Form main{app, "frmMain"};
+  CommandButton& first = AddButton(main, "First", 0, 0);
+  CommandButton& second = AddButton(main, "Second", 12, 0);
+  std::unique_ptr<Form> dialog;
+  std::vector<std::string> log;
+};
+
+TEST_F(ModalFormsTest, ADialogThatUnloadsItselfInFormLoadIsNotShown) {
+  struct Refusing : Form {
+    using Form::Form;
+    void Form_Load() override { Unload(); }
+  };
+  dialog = std::make_unique<Refusing>(app, "dlgRefusing");
+  user.QueueKey('F', kAltMask);
+  user.QueueKey('D', 0, 'd');
+  app.RunUntilIdle();  // no input is asked for
+  EXPECT_FALSE(dialog->visible());
+  EXPECT_EQ(app.ModalForm(), nullptr);
+  EXPECT_EQ(app.ActiveForm(), &main);
+}
+
+// A dialog that makes itself visible in its Form_Load, as the item editor does, still gives
+// the window it was opened from its focus back, though it opened another window meanwhile.
+TEST_F(ModalFormsTest, ADialogShownByItsOwnFormLoadGivesTheFocusBack) {
+  struct Showing : Form {
+    using Form::Form;
+    void Form_Load() override { Show(); }
+  };
+  Form other(app, "frmOther");
+  other.Move(30, 12, 30, 6);
+  AddButton(other, "Other", 0, 0);
+  dialog = std::make_unique<Showing>(app, "dlgShowing");
+  dialog->Move(10, 4, 40, 6);
+  auto& close = AddButton(*dialog, "Close", 0, 0);
+  close.onClick = [&] {
+    other.Show();
+    dialog->Hide();
+  };
+  user.QueueKey('F', kAltMask);
+  user.QueueKey('D', 0, 'd');
+  user.QueueKey(key::kReturn, 0, 13);
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &main);
+  EXPECT_TRUE(second.HasFocus());
+  EXPECT_EQ(log, std::vector<std::string>{"second GotFocus"});
+}
+
+// Under the address sanitizer: the modal loop must not touch the destroyed window.
+TEST_F(ModalFormsTest, TheWindowActiveBeforeADialogMayBeDestroyedMeanwhile) {
+  auto owner = std::make_unique<Form>(app, "frmOwner");
+  owner->Move(5, 5, 30, 6);
+  owner->Show();
+  dialog = std::make_unique<Form>(app, "dlg");
+  AddButton(*dialog, "Close", 0, 0).onClick = [&] {
+    owner.reset();
+    dialog->Hide();
+  };
+  user.QueueKey(key::kReturn, 0, 13);
+  dialog->Show(kModal);
+  EXPECT_EQ(app.ActiveForm(), &main);
+}
+
+TEST_F(ModalFormsTest, AWindowDestroyedWhileInUseLeavesNothingBehind) {
+  auto doomed = std::make_unique<Form>(app, "frmDoomed");
+  doomed->Move(20, 14, 30, 8);
+  doomed->menuBar.Add("&Edit").Add("&Undo");
+  AddButton(*doomed, "Held", 0, 0).onClick = [&] { log.push_back("held"); };
+  doomed->Show();
+  user.QueueMouse(MouseEvent::Kind::Down, 16, 23);  // the button, held down
+  user.QueueKey('E', kAltMask);                     // and its window's menu open
+  app.RunUntilIdle();
+  ASSERT_TRUE(app.MenuOpen());
+  doomed.reset();
+  EXPECT_FALSE(app.MenuOpen());
+  EXPECT_EQ(app.ActiveForm(), &main);
+  user.QueueMouse(MouseEvent::Kind::Up, 16, 23);
+  user.QueueMouse(MouseEvent::Kind::DoubleClick, 16, 23);
+  user.QueueMouse(MouseEvent::Kind::Up, 16, 23);
+  user.QueueKey(key::kReturn, 0, 13);  // main's focused button
+  second.onClick = [&] { log.push_back("second"); };
+  app.RunUntilIdle();
+  EXPECT_EQ(log, std::vector<std::string>{"second"});
+  EXPECT_EQ(ScreenText(app.screen(), Rect{16, 20, 1, 10}), "░░░░░░░░░░");
+}
+
+}  // namespace
+}  // namespace korva::tk
