@@ -54,8 +54,6 @@ int KorvaProgram::StartProgram() {
 bool KorvaProgram::HandleUnexpectedError(const std::exception& error) {
   if (ShowProgramError(ws_, error) == vbRetry) return true;
   main_->Show();
-  // A modal dialog that is still open waits for its answer: it stays in front with the keys.
-  if (tk::Form* modal = app_.ModalForm()) app_.BringToFront(*modal);
   return false;
 }
 

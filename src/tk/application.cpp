@@ -174,7 +174,12 @@ void Application::FormHidden(Form& form) {
 
 void Application::BringToFront(Form& form) {
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-  zOrder_.push_back(&form);
+  // While a modal form waits for its answer, another window comes up only beneath it, so
+  // that the modal form keeps the keys.
+  auto at = zOrder_.end();
+  if (!form.modal() && !modalStack_.empty())
+    at = std::find(zOrder_.begin(), zOrder_.end(), modalStack_.front());
+  zOrder_.insert(at, &form);
   UpdateActivation();
 }
 

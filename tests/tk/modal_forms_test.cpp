@@ -117,5 +117,28 @@ TEST_F(ModalFormsTest, AWindowDestroyedWhileInUseLeavesNothingBehind) {
   EXPECT_EQ(ScreenText(app.screen(), Rect{16, 20, 1, 10}), "░░░░░░░░░░");
 }
 
+// A window shown while a dialog waits for its answer comes up beneath the dialog, which keeps
+// the keys: Esc still reaches the dialog's Cancel.
+TEST_F(ModalFormsTest, AWindowShownDuringADialogComesUpBeneathIt) {
+  Form other(app, "frmOther");
+  other.Move(5, 5, 30, 6);
+  dialog = std::make_unique<Form>(app, "dlgAsk");
+  dialog->Move(10, 3, 30, 8);
+  auto& cancel = AddButton(*dialog, "Cancel", 2, 2);
+  cancel.isCancel = true;
+  cancel.onClick = [this] { dialog->Hide(); };
+  user.WhenIdle([&](testing::ScriptedUser& u) {
+    other.Show();
+    EXPECT_EQ(app.ActiveForm(), dialog.get());
+    u.QueueKey(key::kEscape);
+  });
+  user.QueueKey('F', kAltMask);
+  user.QueueKey('D', 0, 'd');
+  app.RunUntilIdle();
+  EXPECT_FALSE(dialog->visible());
+  EXPECT_TRUE(other.visible());
+  EXPECT_EQ(app.ActiveForm(), &main);  // the window the dialog was opened from
+}
+
 }  // namespace
 }  // namespace korva::tk
