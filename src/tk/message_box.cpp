@@ -10,12 +10,12 @@ namespace korva::tk {
 
 namespace {
 
-struct ButtonSpec {
+struct BoxButton {
   const char* caption;
   int result;
 };
 
-std::vector<ButtonSpec> ButtonSet(int style) {
+std::vector<BoxButton> ButtonSet(int style) {
   switch (style & 7) {
     case vbOKCancel:
       return {{"OK", vbOK}, {"Cancel", vbCancel}};
@@ -104,14 +104,14 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
   const bool hasCancel = buttons.back().result == vbCancel;
   int col = 1 + (inner - rowWidth) / 2;
   for (int i = 0; i < n; ++i) {
-    const ButtonSpec spec = buttons[static_cast<std::size_t>(i)];
+    const BoxButton choice = buttons[static_cast<std::size_t>(i)];
     auto& button = Add<CommandButton>("Button", i);
-    button.caption = spec.caption;
+    button.caption = choice.caption;
     button.Move(col, textRows + 2, buttonWidth, 1);
     button.isDefault = i == defaultIndex;
     // OK alone answers Esc too; Yes/No has no answer for Esc.
-    button.isCancel = spec.result == vbCancel || (n == 1);
-    button.onClick = [this, result = spec.result] {
+    button.isCancel = choice.result == vbCancel || (n == 1);
+    button.onClick = [this, result = choice.result] {
       result_ = result;
       Hide();
     };
