@@ -12,7 +12,7 @@ setup:
 
 build: setup
 	@cmake -S . -B $(RELEASE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(RELEASE) -j $(JOBS)
+	@cmake --build $(RELEASE) -j $(JOBS) --target korva
 
 run: build
 	@$(RELEASE)/korva $(ARGS)
@@ -28,7 +28,8 @@ test: setup
 	@cd $(DEBUG) && ctest -j $(JOBS) --output-on-failure
 
 bench: build
-	@for b in $(RELEASE)/bench/bench_*; do $$b; done
+	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
+	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
