@@ -84,26 +84,8 @@ void ParseOlderText(std::string_view bytes, int maxItems, EstimateFileData& data
 }  // namespace
 
 std::optional<EstimateFileData> ParseEstimateFile(std::string_view bytes, int maxItems) {
-  EstimateFileData data;
-  data.format = DetectFormat(bytes);
-  try {
-    switch (data.format) {
-      case kOlderTextFormat:
-        ParseOlderText(bytes, std::max(maxItems, 1), data);
-        break;
-      case kCurrentFormat:
-        ParseCurrent(bytes, std::max(maxItems, 1), data);
-        break;
-      default:
-        ParseOlderBinary(bytes, std::max(maxItems, 1), data);
-        break;
-    }
-  } catch (const DamagedFile&) {
-    return std::nullopt;
-  } catch (const KorvaError&) {  // a text file that ends early, a number out of range
-    return std::nullopt;
-  }
-  return data;
+  return ParseByFormat<EstimateFileData>(bytes, maxItems, ParseOlderText, ParseCurrent,
+                                         ParseOlderBinary);
 }
 
 std::string SerializeEstimate(const JobDetails& job, std::span<const EstimateItem> items,

@@ -6,12 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/dialogs.h"
+#include "core/errors.h"
 #include "platform/files.h"
 
 namespace korva {
@@ -109,6 +111,31 @@ template <class Item>
 void PutTableItems(std::vector<Item>& table, const std::vector<Item>& items) {
   if (table.size() < items.size() + 1) table.resize(items.size() + 1);
   std::copy(items.begin(), items.end(), table.begin() + 1);
+}
+
+// Parses `bytes` with the parser of their format (detected and kept in `Data::format`);
+// nullopt when they cannot be such a file: a damaged record, a text file that ends early, a
+// number out of range.
+template <class Data>
+using FormatParser = void (*)(std::string_view bytes, int maxItems, Data& data);
+
+template <class Data>
+std::optional<Data> ParseByFormat(std::string_view bytes, int maxItems,
+                                  FormatParser<Data> olderText, FormatParser<Data> current,
+                                  FormatParser<Data> olderBinary) {
+  Data data;
+  data.format = DetectFormat(bytes);
+  const FormatParser<Data> parse = data.format == kOlderTextFormat ? olderText
+                                   : data.format == kCurrentFormat ? current
+                                                                   : olderBinary;
+  try {
+    parse(bytes, std::max(maxItems, 1), data);
+  } catch (const DamagedFile&) {
+    return std::nullopt;
+  } catch (const KorvaError&) {
+    return std::nullopt;
+  }
+  return data;
 }
 
 // Reads a whole file; a failure shows the file-access box with `operation`, and Retry reads

@@ -71,27 +71,8 @@ void ParseOlderText(std::string_view bytes, int maxItems, DbaseFileData& data) {
 }  // namespace
 
 std::optional<DbaseFileData> ParseDbaseFile(std::string_view bytes, int maxItems) {
-  DbaseFileData data;
-  data.format = DetectFormat(bytes);
-  maxItems = std::max(maxItems, 1);
-  try {
-    switch (data.format) {
-      case kOlderTextFormat:
-        ParseOlderText(bytes, maxItems, data);
-        break;
-      case kCurrentFormat:
-        ParseCurrent(bytes, maxItems, data);
-        break;
-      default:
-        ParseOlderBinary(bytes, maxItems, data);
-        break;
-    }
-  } catch (const DamagedFile&) {
-    return std::nullopt;
-  } catch (const KorvaError&) {  // a text file that ends early, a number out of range
-    return std::nullopt;
-  }
-  return data;
+  return ParseByFormat<DbaseFileData>(bytes, maxItems, ParseOlderText, ParseCurrent,
+                                      ParseOlderBinary);
 }
 
 std::string SerializeDbase(const DbaseDetails& details, std::span<const MaterialItem> items) {
