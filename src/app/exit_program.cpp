@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/confirm_save.h"
-#include "app/system_utils.h"
 #include "core/dialogs.h"
 #include "core/errors.h"
 #include "settings/settings_file.h"
+#include "shell/program_exit.h"
+#include "shell/system_utils.h"
+#include "workspace/confirm_save.h"
 
 namespace korva {
 
@@ -43,17 +44,17 @@ void ShowClosingScreen(ScreenControl& screen) {
 }  // namespace
 
 void ExitProgram(Workspace& ws, bool orderly) {
-  if (ws.ui.MsgBox("Confirm exit to operating system", vbYesNo, "Quit") != vbYes) return;
-  ws.screen.HideScreen();
   if (!orderly) {
-    ws.screen.TextClear();
-    throw ProgramEnd{0};
+    ExitAtOnce(ws.ui, ws.screen);
+    return;
   }
-  SaveSettings(ws);
+  if (!ConfirmExit(ws.ui)) return;
+  ws.screen.HideScreen();
+  SaveSettings(ws.ui, ws.files, ws.system.CurrentDirectory(), ws.settings);
   if (ws.settings.screenLines > 25) {
     // The setting was saved as the user chose it; only the screen goes back to 25 rows.
     std::int16_t lines = 25;
-    SetScreenLines(ws, lines);
+    SetScreenLines(ws.ui, ws.screen, ws.system, lines);
   }
   // A box of the save or SetScreenLines showed the windows again; the text screen follows.
   ws.screen.HideScreen();

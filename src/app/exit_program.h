@@ -1,7 +1,7 @@
 // The program's ways out.
 #pragma once
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 
 namespace korva {
 

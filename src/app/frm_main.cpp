@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/exit_program.h"
-#include "app/program_error.h"
 #include "app/startup.h"
-#include "app/system_utils.h"
+#include "shell/program_error.h"
+#include "shell/system_utils.h"
 #include "tk/backend.h"
 
 namespace korva {
@@ -82,7 +82,7 @@ void frmMain::WriteBanner() {
         break;
       } catch (const std::exception& e) {
         // Cancel leaves the rest of the banner unwritten.
-        if (ShowProgramError(ws_, e) != vbRetry) return;
+        if (ShowProgramError(ws_.ui, ws_.screen, e) != vbRetry) return;
       }
     }
   }
@@ -104,7 +104,7 @@ void frmMain::Form_DblClick() {
 void frmMain::Picture1_KeyDown(int& keyCode, int /*shift*/) {
   if (keyCode != tk::key::kF1) return;
   keyCode = 0;
-  ws_.windows->OpenWindow(4);
+  ws_.windows->OpenWindow(kHelpWindow);
 }
 
 // The banner panel, and with it the focus, is hidden while only the strip shows: F1 still
@@ -116,9 +116,13 @@ void frmMain::Form_KeyDown(int& keyCode, int shift) {
 void frmMain::mnuTop_Click(int index) {
   switch (index) {
     case 0:
+      ws_.windows->OpenWindow(kEstimateWindow);
+      break;
     case 1:
+      ws_.windows->OpenWindow(kMaterialsWindow);
+      break;
     case 2:
-      ws_.windows->OpenWindow(index + 1);
+      ws_.windows->OpenWindow(kAutoCostWindow);
       break;
     case 6:
       ExitMenu(ws_);
@@ -129,7 +133,7 @@ void frmMain::mnuTop_Click(int index) {
 }
 
 void frmMain::mnuHelp_Click(int index) {
-  if (index == 0) ws_.windows->OpenWindow(4);
+  if (index == 0) ws_.windows->OpenWindow(kHelpWindow);
   if (index == 1) ToggleBanner();
 }
 
@@ -143,10 +147,10 @@ void frmMain::mnuUtils_Click(int index) {
       ws_.windows->ShowFileDialog();
       break;
     case 1:
-      ShellToDos(ws_);
+      ShellToDos(ws_.ui, ws_.screen, ws_.system);
       break;
     case 3:
-      ws_.windows->OpenWindow(6);
+      ws_.windows->OpenWindow(kCalculatorWindow);
       break;
     default:
       break;
@@ -154,19 +158,19 @@ void frmMain::mnuUtils_Click(int index) {
 }
 
 void frmMain::mnuSystem_Click(int index) {
-  if (index == 0) ShowMemoryInfo(ws_);
+  if (index == 0) ShowMemoryInfo(ws_.ui, ws_.system);
 }
 
 void frmMain::mnuSetup_Click(int index) {
   switch (index) {
     case 0:
-      ws_.windows->OpenWindow(5);
+      ws_.windows->OpenWindow(kSetupDialog);
       break;
     case 1:
-      ShowDisplayNotice(ws_);
+      ShowDisplayNotice(ws_.ui);
       break;
     case 2:
-      PromptTaxDescription(ws_);
+      PromptTaxDescription(ws_.ui, ws_.settings.taxDescription);
       break;
     default:
       break;

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "app/workspace.h"
 #include "tk/form.h"
 #include "tk/menu.h"
 #include "tk/picture_box.h"
+#include "workspace/workspace.h"
 
 namespace korva {
 

@@ -1,10 +1,10 @@
 #include "app/korva_program.h"
 
-#include "app/program_error.h"
 #include "app/startup.h"
-#include "app/system_utils.h"
 #include "core/errors.h"
 #include "settings/settings_file.h"
+#include "shell/program_error.h"
+#include "shell/system_utils.h"
 
 namespace korva {
 
@@ -52,25 +52,26 @@ int KorvaProgram::StartProgram() {
 
 // Retry repeats the event that failed; Cancel brings the main window back.
 bool KorvaProgram::HandleUnexpectedError(const std::exception& error) {
-  if (ShowProgramError(ws_, error) == vbRetry) return true;
+  if (ShowProgramError(ws_.ui, ws_.screen, error) == vbRetry) return true;
   main_->Show();
   return false;
 }
 
-void KorvaProgram::OpenWindow(int n) {
-  if (EnsureFreeMemory(ws_, kWindowMemory) != 0) return;
+void KorvaProgram::OpenWindow(WindowNumber n) {
+  if (EnsureFreeMemory(ws_.ui, ws_.system, kWindowMemory) != 0) return;
   switch (n) {
     case kMainWindow:
       main_->Show();
       break;
     case kHelpWindow:
-      if (EnsureFreeMemory(ws_, kHelpMemory) != 0) return;
+      if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;
       ws_.selectedFileName = "korva.hlp";
       break;
     case kSetupDialog: {
       const std::int16_t before = ws_.settings.screenLines;
       setup_->Show(tk::kModal);
-      if (ws_.settings.screenLines != before) SetScreenLines(ws_, ws_.settings.screenLines);
+      if (ws_.settings.screenLines != before)
+        SetScreenLines(ws_.ui, ws_.screen, ws_.system, ws_.settings.screenLines);
       ApplyKeyboardRate(ws_.settings);
       break;
     }

@@ -7,22 +7,11 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "app/workspace.h"
-#include "settings/frm_setup.h"
+#include "settings/ui/frm_setup.h"
 #include "tk/application.h"
+#include "workspace/workspace.h"
 
 namespace korva {
-
-// Window numbers of OpenWindow.
-enum WindowNumber : int {
-  kMainWindow = 0,
-  kEstimateWindow = 1,
-  kMaterialsWindow = 2,
-  kAutoCostWindow = 3,
-  kHelpWindow = 4,
-  kSetupDialog = 5,
-  kCalculatorWindow = 6,
-};
 
 class KorvaProgram : public WindowHost {
  public:
@@ -37,7 +26,7 @@ class KorvaProgram : public WindowHost {
   // Start, then the event loop until the program ends; returns the exit code.
   int StartProgram();
 
-  void OpenWindow(int n) override;
+  void OpenWindow(WindowNumber n) override;
   void ShowFileDialog() override;
 
   Workspace& workspace() { return ws_; }

@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "app/exit_program.h"
-#include "app/program_error.h"
-#include "app/system_utils.h"
 #include "core/dialogs.h"
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -14,6 +12,8 @@
 #include "materials/dbase_doc.h"
 #include "platform/program_home.h"
 #include "settings/settings_file.h"
+#include "shell/program_error.h"
+#include "shell/system_utils.h"
 
 namespace korva {
 
@@ -116,8 +116,9 @@ void InitialiseWorkspace(Workspace& ws) {
   SizeEstimateTable(ws.estimate, limits.estimateItemLimit);
   ResetToEmptyEstimate(ws.estimate);
   SizeDbaseTable(ws.dbase, limits.dbaseItemLimit);
-  LoadSettings(ws);
-  if (ws.settings.screenLines > 25) SetScreenLines(ws, ws.settings.screenLines);
+  LoadSettings(ws.ui, ws.files, ws.screen, ws.system.CurrentDirectory(), ws.settings);
+  if (ws.settings.screenLines > 25)
+    SetScreenLines(ws.ui, ws.screen, ws.system, ws.settings.screenLines);
 }
 
 void ShowSetupError(Workspace& ws, int errorNumber) {

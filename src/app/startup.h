@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 
 namespace korva {
 

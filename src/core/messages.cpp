@@ -74,6 +74,15 @@ int ShowFileAccessError(Dialogs& ui, std::string_view operation, std::string_vie
   return RetryOrCancel(ui.MsgBox(text, vbRetryCancel + vbCritical, "File Access Error"));
 }
 
+bool RetryFileAccess(Dialogs& ui, std::string_view operation, std::string_view fileName,
+                     const std::function<int()>& attempt) {
+  for (;;) {
+    const int error = attempt();
+    if (error == 0) return true;
+    if (ShowFileAccessError(ui, operation, fileName, error) != vbRetry) return false;
+  }
+}
+
 int ShowPrinterError(Dialogs& ui, int errorNumber) {
   const std::string text = errorNumber == err::kOutOfPaper
                                ? Lines({"Printer out of paper, insert paper into printer",

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace korva {
 // Returns vbRetry or vbCancel.
 int ShowFileAccessError(Dialogs& ui, std::string_view operation, std::string_view fileName,
                         int errorNumber);
+// Runs one file step until it succeeds or the user gives up: `attempt` returns 0 or the
+// program's error number, which the file-access box shows; Retry runs the step again. True
+// when the step succeeded, false after Cancel.
+bool RetryFileAccess(Dialogs& ui, std::string_view operation, std::string_view fileName,
+                     const std::function<int()>& attempt);
 // Retry/Cancel, "Printer Error". The caller closes the print output on Cancel.
 int ShowPrinterError(Dialogs& ui, int errorNumber);
 // kind 0 estimate, 1 materials database, 2 list file.

@@ -6,7 +6,8 @@
 #include "estimate/desc_cipher.h"
 #include "estimate/estimate_formats.h"
 #include "estimate/password.h"
-#include "estimate/record_file.h"
+#include "platform/file_access.h"
+#include "records/record_file.h"
 
 namespace korva {
 
@@ -44,42 +45,37 @@ void Commit(EstimateDoc& doc, const EstimateFileData& data) {
 }
 
 // A fresh verifier; making one needs 64 MiB, so a failure is offered Retry like a file error.
-bool MakeVerifierRetrying(Workspace& ws, std::string& verifier) {
-  for (;;) {
-    verifier = MakeVerifier(ws.estimate.job.password);
-    if (!verifier.empty()) return true;
-    if (ShowFileAccessError(ws.ui, "save Estimate", ws.estimate.estimateFileName,
-                            err::kOutOfMemory) != vbRetry)
-      return false;
-  }
+bool MakeVerifierRetrying(Dialogs& ui, const EstimateDoc& doc, std::string& verifier) {
+  return RetryFileAccess(ui, "save Estimate", doc.estimateFileName, [&] {
+    verifier = MakeVerifier(doc.job.password);
+    return verifier.empty() ? err::kOutOfMemory : 0;
+  });
 }
 
 }  // namespace
 
-bool LoadEstimate(Workspace& ws) {
-  auto& doc = ws.estimate;
+bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::string& path) {
   doc.estimateState = 0;
-  doc.estimateFileName = ws.selectedFileName;
+  doc.estimateFileName = path;
   std::string bytes;
-  if (!ReadFileRetrying(ws.ui, ws.files, "load Estimate", ws.selectedFileName, bytes)) return false;
+  if (!ReadFileRetrying(ui, files, "load Estimate", path, bytes)) return false;
 
   auto data = ParseEstimateFile(bytes, doc.estimateItemLimit - 1);
   // Once the file has been read the earlier password is gone, whatever its verifier says.
   if (data) doc.job.password.clear();
   if (!data || (!data->verifier.empty() && !IsWellFormedVerifier(data->verifier))) {
-    ShowDamagedFile(ws.ui, "an Estimate", ws.selectedFileName);
+    ShowDamagedFile(ui, "an Estimate", path);
     return false;
   }
-  if (data->countCut) ShowMemoryWarning(ws.ui);
-  if (!data->verifier.empty() && !UnlockProtected(ws.ui, *data)) return false;
+  if (data->countCut) ShowMemoryWarning(ui);
+  if (!data->verifier.empty() && !UnlockProtected(ui, *data)) return false;
 
   Commit(doc, *data);
   doc.estimateState = 1;
   return true;
 }
 
-bool SaveEstimate(Workspace& ws) {
-  auto& doc = ws.estimate;
+bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc) {
   auto& job = doc.job;
   job.password = ToLowerAscii(job.password);
 
@@ -88,14 +84,14 @@ bool SaveEstimate(Workspace& ws) {
   std::vector<EstimateItem> items(stored.begin(), stored.end());
   std::string verifier;
   if (!job.password.empty()) {
-    if (!MakeVerifierRetrying(ws, verifier)) return false;
+    if (!MakeVerifierRetrying(ui, doc, verifier)) return false;
     CryptDescriptions(items, job.password);
   }
-  if (!WriteFileRetrying(ws.ui, ws.files, "save Estimate", doc.estimateFileName,
+  if (!WriteFileRetrying(ui, files, "save Estimate", doc.estimateFileName,
                          SerializeEstimate(job, items, verifier)))
     return false;
   doc.estimateState = 1;
-  ShowFileSaved(ws.ui);
+  ShowFileSaved(ui);
   return true;
 }
 

@@ -2,21 +2,25 @@
 // password prompt.
 #pragma once
 
-#include "app/workspace.h"
+#include <string>
+
+#include "core/dialogs.h"
+#include "estimate/estimate_doc.h"
+#include "platform/files.h"
 
 namespace korva {
 
-// Reads the file named by selectedFileName; estimateFileName takes that name. estimateState
+// Reads the file `path`; estimateFileName takes that name. estimateState
 // is 0 from the start and 1 only when the estimate was opened. A file that cannot be read
 // (Cancel in the file-access box), is damaged, or whose password was not given leaves the
 // job details and the items in memory as they were, with estimateState 0; the password is
 // emptied whenever the file could be read. True when opened.
-bool LoadEstimate(Workspace& ws);
+bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::string& path);
 
 // Writes the estimate to estimateFileName in the current format, replacing the file only once
 // the new content is safely written. The descriptions in memory stay plain. On success
 // estimateState is 1 and "File was Saved" is shown; after Cancel in the file-access box
 // nothing changes. True when saved.
-bool SaveEstimate(Workspace& ws);
+bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc);
 
 }  // namespace korva

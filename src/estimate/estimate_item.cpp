@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "estimate/record_bytes.h"
+#include "records/record_bytes.h"
 
 namespace korva {
 

@@ -1,8 +1,9 @@
 #include "materials/dbase_file.h"
 
 #include "core/messages.h"
-#include "estimate/record_file.h"
 #include "materials/dbase_formats.h"
+#include "platform/file_access.h"
+#include "records/record_file.h"
 
 namespace korva {
 
@@ -23,21 +24,20 @@ void Commit(DbaseDoc& db, const DbaseFileData& data) {
 
 }  // namespace
 
-int DetectFileFormat(Workspace& ws) {
+int DetectFileFormat(Dialogs& ui, FileLayer& files, const std::string& path) {
   std::string bytes;
-  if (!ReadFileRetrying(ws.ui, ws.files, "load Dbase", ws.selectedFileName, bytes)) return 0;
+  if (!ReadFileRetrying(ui, files, "load Dbase", path, bytes)) return 0;
   return DetectFormat(bytes);
 }
 
-bool LoadDbase(Workspace& ws) {
-  auto& db = ws.dbase;
+bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path) {
   db.details.dbaseItemCount = 0;
-  db.details.dbaseFileName = ws.selectedFileName;
+  db.details.dbaseFileName = path;
   std::string bytes;
-  if (!ReadFileRetrying(ws.ui, ws.files, "load Dbase", ws.selectedFileName, bytes)) return false;
+  if (!ReadFileRetrying(ui, files, "load Dbase", path, bytes)) return false;
   const auto data = ParseDbaseFile(bytes, db.dbaseItemLimit - 1);
   if (!data) {
-    ShowDamagedFile(ws.ui, "a Materials Dbase", ws.selectedFileName);
+    ShowDamagedFile(ui, "a Materials Dbase", path);
     return false;
   }
   Commit(db, *data);
@@ -45,14 +45,13 @@ bool LoadDbase(Workspace& ws) {
   return true;
 }
 
-bool SaveDbase(Workspace& ws) {
-  auto& db = ws.dbase;
+bool SaveDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db) {
   const auto items = TableItems(db.items, db.details.dbaseItemCount);
-  if (!WriteFileRetrying(ws.ui, ws.files, "save Dbase", db.details.dbaseFileName,
+  if (!WriteFileRetrying(ui, files, "save Dbase", db.details.dbaseFileName,
                          SerializeDbase(db.details, items)))
     return false;
   db.dbaseState = 1;
-  ShowFileSaved(ws.ui);
+  ShowFileSaved(ui);
   return true;
 }
 

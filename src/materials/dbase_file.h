@@ -1,23 +1,27 @@
 // Loading and saving the materials database, with the file-access box.
 #pragma once
 
-#include "app/workspace.h"
+#include <string>
+
+#include "core/dialogs.h"
+#include "materials/dbase_doc.h"
+#include "platform/files.h"
 
 namespace korva {
 
-// The format of the file named by selectedFileName: 1 older text, 2 current, 3 older binary;
-// 0 when it could not be read and the user chose Cancel in the file-access box.
-int DetectFileFormat(Workspace& ws);
+// The format of the file `path`: 1 older text, 2 current, 3 older binary; 0 when it could
+// not be read and the user chose Cancel in the file-access box.
+int DetectFileFormat(Dialogs& ui, FileLayer& files, const std::string& path);
 
-// Reads the file named by selectedFileName; dbaseFileName takes that name and dbaseItemCount
+// Reads the file `path`; dbaseFileName takes that name and dbaseItemCount
 // is 0 until the file has been read. On success dbaseState is 1. A file that cannot be read
 // (Cancel in the file-access box) or is damaged ends the load with dbaseItemCount 0,
 // dbaseState unchanged and the rest of the database in memory as it was. True when loaded.
-bool LoadDbase(Workspace& ws);
+bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path);
 
 // Writes the database to dbaseFileName in the current format, replacing the file only once
 // the new content is safely written. On success dbaseState is 1 and "File was Saved" is
 // shown; after Cancel in the file-access box nothing changes. True when saved.
-bool SaveDbase(Workspace& ws);
+bool SaveDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db);
 
 }  // namespace korva

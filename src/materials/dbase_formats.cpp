@@ -5,7 +5,7 @@
 #include "core/errors.h"
 #include "core/field_reader.h"
 #include "core/numtext.h"
-#include "estimate/record_file.h"
+#include "records/record_file.h"
 
 namespace korva {
 

@@ -20,14 +20,13 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-std::string CurrentDir(const Workspace& ws) {
-  const std::string dir = ws.system.CurrentDirectory();
+std::string Where(const std::string& dir) {
   return dir.empty() ? "." : dir;
 }
 
 // The name under which `name` exists in `dir` in any letter case, "" when it does not.
-std::string ExistingName(Workspace& ws, const std::string& dir, std::string_view name) {
-  const std::string found = ws.files.FindNoCase(dir, name);
+std::string ExistingName(FileLayer& files, const std::string& dir, std::string_view name) {
+  const std::string found = files.FindNoCase(dir, name);
   return found.empty() ? found : std::filesystem::path(found).filename().string();
 }
 
@@ -103,8 +102,8 @@ bool IsCurrentVersion(const std::vector<std::string>& lines) {
 }
 
 // Lines 2 to 11 of a current file; a short file stops where it ends.
-void ReadSettingLines(Workspace& ws, const std::vector<std::string>& lines) {
-  AppSettings& s = ws.settings;
+void ReadSettingLines(ScreenControl& screen, const std::vector<std::string>& lines,
+                      AppSettings& s) {
   const auto has = [&](std::size_t lineNumber) { return lines.size() >= lineNumber; };
   if (has(2)) s.reservedText = lines[1];
   if (has(3)) s.companyName = lines[2];
@@ -116,7 +115,7 @@ void ReadSettingLines(Workspace& ws, const std::vector<std::string>& lines) {
   if (has(7)) {
     ReadNumbers(lines[6],
                 {&s.wallpaperChar, &s.screenLines, &s.windowsResized, &s.keyboardAccelerator});
-    ws.screen.SetSchemeEntry(kDesktopFillEntry, s.wallpaperChar);
+    screen.SetSchemeEntry(kDesktopFillEntry, s.wallpaperChar);
   }
   // Lines 8 to 11 carry nothing.
 }
@@ -131,29 +130,28 @@ void ApplyLoadRanges(AppSettings& s) {
 }
 
 // KORVA.INI's content, or nullopt when the user cancelled a read error.
-std::optional<std::string> ReadSettingsFile(Workspace& ws, const std::string& dir,
+std::optional<std::string> ReadSettingsFile(Dialogs& ui, FileLayer& files, const std::string& dir,
                                             const std::string& name) {
   std::string content;
-  for (;;) {
-    const int error = ws.files.ReadWhole(PathIn(dir, name), content);
-    if (error == 0) return content;
-    if (ShowFileAccessError(ws.ui, "load INI", name, error) != vbRetry) return std::nullopt;
-  }
+  if (!RetryFileAccess(ui, "load INI", name,
+                       [&] { return files.ReadWhole(PathIn(dir, name), content); }))
+    return std::nullopt;
+  return content;
 }
 
 // Entries 0 to 17 of the colour scheme, after one number that is skipped. The file is
 // another program's: whatever cannot be read ends the reading quietly.
-void ReadVideoSettings(Workspace& ws, const std::string& dir) {
-  const std::string name = ExistingName(ws, dir, kVideoFileName);
+void ReadVideoSettings(FileLayer& files, ScreenControl& screen, const std::string& dir) {
+  const std::string name = ExistingName(files, dir, kVideoFileName);
   std::string content;
-  if (name.empty() || ws.files.ReadWhole(PathIn(dir, name), content) != 0) return;
+  if (name.empty() || files.ReadWhole(PathIn(dir, name), content) != 0) return;
   std::vector<std::string_view> fields;
   for (const auto& line : SplitLines(content))
     for (auto field : Fields(line)) fields.push_back(field);
   for (std::size_t i = 1; i < fields.size() && i <= kSchemeEntries; ++i) {
     const auto value = Int16Field(fields[i]);
     if (!value) return;
-    ws.screen.SetSchemeEntry(static_cast<int>(i - 1), *value);
+    screen.SetSchemeEntry(static_cast<int>(i - 1), *value);
   }
 }
 
@@ -195,45 +193,43 @@ std::string SettingsFileText(const AppSettings& s) {
   return text;
 }
 
-void SaveSettings(Workspace& ws) {
-  const std::string dir = CurrentDir(ws);
-  std::string name = ExistingName(ws, dir, kSettingsFileName);
+void SaveSettings(Dialogs& ui, FileLayer& files, const std::string& dir,
+                  const AppSettings& settings) {
+  const std::string where = Where(dir);
+  std::string name = ExistingName(files, where, kSettingsFileName);
   if (name.empty()) name = kSettingsFileName;
-  const std::string text = SettingsFileText(ws.settings);
-  for (;;) {
-    const int error = ws.files.WriteAtomic(PathIn(dir, name), text);
-    if (error == 0) return;
-    if (ShowFileAccessError(ws.ui, "save INI", name, error) != vbRetry) return;
-  }
+  const std::string text = SettingsFileText(settings);
+  RetryFileAccess(ui, "save INI", name,
+                  [&] { return files.WriteAtomic(PathIn(where, name), text); });
 }
 
-void LoadSettings(Workspace& ws) {
-  ws.settings = AppSettings{};
-  const std::string dir = CurrentDir(ws);
-  const std::string name = ExistingName(ws, dir, kSettingsFileName);
+void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const std::string& dir,
+                  AppSettings& settings) {
+  settings = AppSettings{};
+  const std::string where = Where(dir);
+  const std::string name = ExistingName(files, where, kSettingsFileName);
   bool read = true;
   if (!name.empty()) {
-    const auto content = ReadSettingsFile(ws, dir, name);
+    const auto content = ReadSettingsFile(ui, files, where, name);
     read = content.has_value();
     if (read) {
       const auto lines = SplitLines(*content);
       if (IsCurrentVersion(lines)) {
-        ReadSettingLines(ws, lines);
+        ReadSettingLines(screen, lines, settings);
       } else {
-        ws.ui.MsgBox(std::string("iNi file is old version - creating a new one,") +
-                         std::string(lineBreak) + "all Setup options will have to be reset",
-                     vbOKOnly, "Old iNi File");
-        SaveSettings(ws);
+        ui.MsgBox(std::string("iNi file is old version - creating a new one,") +
+                      std::string(lineBreak) + "all Setup options will have to be reset",
+                  vbOKOnly, "Old iNi File");
+        SaveSettings(ui, files, where, settings);
       }
     }
   }
   if (read) {
-    ApplyLoadRanges(ws.settings);
-    ApplyKeyboardRate(ws.settings);
-    if (ws.settings.minWordMatches < 2 || ws.settings.minWordMatches > 9)
-      ws.settings.minWordMatches = 3;
+    ApplyLoadRanges(settings);
+    ApplyKeyboardRate(settings);
+    if (settings.minWordMatches < 2 || settings.minWordMatches > 9) settings.minWordMatches = 3;
   }
-  ReadVideoSettings(ws, dir);
+  ReadVideoSettings(files, screen, where);
 }
 
 }  // namespace korva

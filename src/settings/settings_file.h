@@ -1,5 +1,6 @@
-// The settings file KORVA.INI and the display-colour file videoset.ini, both in the current
-// directory (the program's home after start-up) under any letter case.
+// The settings file KORVA.INI and the display-colour file videoset.ini, both in the directory
+// `dir` (the program's home, current after start-up; "" is the current directory) under any
+// letter case.
 //
 // KORVA.INI holds eleven lines ended by CR LF: the version " 96.9 ", the three texts
 // (reserved text, the company name in all its 60 characters, the tax description) each as a
@@ -10,7 +11,9 @@
 
 #include <string>
 
-#include "app/workspace.h"
+#include "core/dialogs.h"
+#include "core/screen_control.h"
+#include "platform/files.h"
 #include "settings/app_settings.h"
 
 namespace korva {
@@ -22,12 +25,14 @@ inline constexpr const char* kVideoFileName = "videoset.ini";
 // Defaults, then KORVA.INI when it exists (an out-of-date file is replaced by the defaults),
 // the ranges, the keyboard rate, and the colour scheme from videoset.ini. A short or damaged
 // file is no error: every value not read keeps its default. A real read error offers Retry;
-// Cancel leaves the defaults and goes on with videoset.ini.
-void LoadSettings(Workspace& ws);
+// Cancel leaves the defaults and goes on with videoset.ini. The colours go to `screen`.
+void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const std::string& dir,
+                  AppSettings& settings);
 
 // Writes KORVA.INI (replacing it atomically); a write error offers Retry, and Cancel leaves
 // the old file as it was.
-void SaveSettings(Workspace& ws);
+void SaveSettings(Dialogs& ui, FileLayer& files, const std::string& dir,
+                  const AppSettings& settings);
 
 // The text of KORVA.INI for `settings`.
 std::string SettingsFileText(const AppSettings& settings);

@@ -1,25 +1,15 @@
 // A workspace in a fresh directory, with scripted boxes, a fake screen and a fake system.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "app/workspace.h"
-#include "support/fake_screen.h"
-#include "support/fake_system.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
+#include "platform/files.h"
+#include "support/shell_fixture.h"
+#include "workspace/workspace.h"
 
 namespace korva::testing {
 
-class AppTest : public ::testing::Test {
+class AppTest : public ShellTest {
  protected:
-  AppTest() { system.currentDirectory = dir.path().string(); }
-
-  TempDir dir;
-  ScriptedDialogs ui;
-  FakeScreen screen;
   FileLayer files;
-  FakeSystem system;
   Workspace ws{ui, screen, files, system};
 };
 

@@ -6,13 +6,22 @@
 #include <filesystem>
 
 #include "core/numtext.h"
-#include "estimate/doc_fixture.h"
 #include "estimate/estimate_formats.h"
-#include "estimate/file_bytes.h"
 #include "estimate/password.h"
+#include "support/file_bytes.h"
+#include "support/file_fixture.h"
 
 namespace korva {
 namespace {
+
+struct Fixture : testing::FileFixture {
+  explicit Fixture(std::int16_t limit = 1001) {
+    SizeEstimateTable(estimate, limit);
+    ResetToEmptyEstimate(estimate);
+  }
+  EstimateDoc estimate;
+  std::string selectedFileName;
+};
 
 using testing::Rec;
 using testing::RecordOf;
@@ -21,7 +30,7 @@ class EstimateFileTest : public ::testing::Test {
  protected:
   explicit EstimateFileTest(std::int16_t limit = 1001) : f(limit) {}
 
-  EstimateDoc& doc() { return f.ws.estimate; }
+  EstimateDoc& doc() { return f.estimate; }
 
   // An estimate of `n` items named "Item 1".. with a heading first.
   void MakeEstimate(int n, const std::string& file = "JOB.EST") {
@@ -41,8 +50,8 @@ class EstimateFileTest : public ::testing::Test {
   }
 
   bool Load(const std::string& file = "JOB.EST") {
-    f.ws.selectedFileName = f.dir.File(file);
-    return LoadEstimate(f.ws);
+    f.selectedFileName = f.dir.File(file);
+    return LoadEstimate(f.ui, f.files, f.estimate, f.selectedFileName);
   }
 
   std::size_t FilesInDir() const {
@@ -50,13 +59,13 @@ class EstimateFileTest : public ::testing::Test {
                                                   std::filesystem::directory_iterator()));
   }
 
-  testing::DocFixture f;
+  Fixture f;
 };
 
 TEST_F(EstimateFileTest, NewEstimateWithoutItemsSavesTwentyRecordsAndLoadsOneItem) {
   MakeEstimate(0);
   f.ui.Answer(vbOK);
-  ASSERT_TRUE(SaveEstimate(f.ws));
+  ASSERT_TRUE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_EQ(f.ui.Titles(), std::vector<std::string>{"File Save"});
   EXPECT_EQ(f.ui.shown[0].text, "File was Saved");
   EXPECT_EQ(doc().estimateState, 1);
@@ -82,7 +91,7 @@ TEST_F(EstimateFileTest, SaveThenLoadReproducesTheEstimate) {
   doc().job.taxRate = 5.25f;
   const auto saved = doc();
   f.ui.Answer(vbOK);
-  ASSERT_TRUE(SaveEstimate(f.ws));
+  ASSERT_TRUE(SaveEstimate(f.ui, f.files, f.estimate));
 
   ResetToEmptyEstimate(doc());
   doc().job.reservedValue = 0;
@@ -98,9 +107,9 @@ TEST_F(EstimateFileTest, SaveThenLoadReproducesTheEstimate) {
 TEST_F(EstimateFileTest, ResavingAShorterEstimateLeavesOnlyTheNewContent) {
   MakeEstimate(5);
   f.ui.Answer(vbOK).Answer(vbOK);
-  ASSERT_TRUE(SaveEstimate(f.ws));
+  ASSERT_TRUE(SaveEstimate(f.ui, f.files, f.estimate));
   doc().job.estimateItemCount = 2;
-  ASSERT_TRUE(SaveEstimate(f.ws));
+  ASSERT_TRUE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_EQ(f.dir.Read("JOB.EST").size(), 22u * 64);
 
   ResetToEmptyEstimate(doc());
@@ -110,23 +119,23 @@ TEST_F(EstimateFileTest, ResavingAShorterEstimateLeavesOnlyTheNewContent) {
 }
 
 TEST(EstimateFileLimitTest, ThousandItemsIntoATableOf601KeepSixHundredAndWarn) {
-  testing::DocFixture f(601);
+  Fixture f(601);
   std::vector<EstimateItem> items(1000);
   for (int i = 0; i < 1000; ++i) items[i].description = "Item " + std::to_string(i + 1);
   f.dir.Write("BIG.EST", SerializeEstimate(JobDetails{}, items, ""));
-  f.ws.selectedFileName = f.dir.File("BIG.EST");
+  f.selectedFileName = f.dir.File("BIG.EST");
   f.ui.Answer(vbOK);
 
-  ASSERT_TRUE(LoadEstimate(f.ws));
+  ASSERT_TRUE(LoadEstimate(f.ui, f.files, f.estimate, f.selectedFileName));
   ASSERT_EQ(f.ui.shown.size(), 1u);
   EXPECT_EQ(f.ui.shown[0].text,
             "Warning ! not enough memory to load all of file,\r"
             "saving this file will result in data being lost.\r");
   EXPECT_EQ(f.ui.shown[0].title, "");
   EXPECT_EQ(f.ui.shown[0].style, vbOKOnly);
-  EXPECT_EQ(f.ws.estimate.job.estimateItemCount, 600);
-  EXPECT_EQ(f.ws.estimate.items[600].description.str().substr(0, 8), "Item 600");
-  EXPECT_EQ(f.ws.estimate.estimateState, 1);
+  EXPECT_EQ(f.estimate.job.estimateItemCount, 600);
+  EXPECT_EQ(f.estimate.items[600].description.str().substr(0, 8), "Item 600");
+  EXPECT_EQ(f.estimate.estimateState, 1);
 }
 
 TEST_F(EstimateFileTest, OlderFormatsLeaveReservedValueAndBlankTheAuthor) {
@@ -147,7 +156,7 @@ TEST_F(EstimateFileTest, ProtectedEstimateRoundTripsAndRefusesAWrongPassword) {
   doc().job.password = "SeCret";
   const auto plain = doc().items;
   f.ui.Answer(vbOK);
-  ASSERT_TRUE(SaveEstimate(f.ws));
+  ASSERT_TRUE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_EQ(doc().job.password, "secret");
   EXPECT_EQ(doc().items, plain);  // the descriptions in memory stay plain
 
@@ -222,7 +231,7 @@ TEST_F(EstimateFileTest, DamagedFilesGiveAMessageAndOpenNothing) {
 TEST_F(EstimateFileTest, ReadFailuresOfferRetryAndCancel) {
   MakeEstimate(2);
   f.ui.Answer(vbOK);
-  ASSERT_TRUE(SaveEstimate(f.ws));
+  ASSERT_TRUE(SaveEstimate(f.ui, f.files, f.estimate));
   struct Case {
     FileOp op;
     int answer;
@@ -273,7 +282,7 @@ TEST_F(EstimateFileTest, WriteFailuresOfferRetryAndCancelLeavesTheOldFile) {
     f.files.FailNth(c.op, 1, ENOSPC);
     f.ui.Answer(c.answer);
     if (c.answer == vbRetry) f.ui.Answer(vbOK);
-    const bool saved = SaveEstimate(f.ws);
+    const bool saved = SaveEstimate(f.ui, f.files, f.estimate);
     EXPECT_EQ(f.ui.shown[0].title, "File Access Error");
     EXPECT_EQ(f.ui.shown[0].text.rfind("Error ! unable to save Estimate file\rFile - " +
                                            f.dir.File("JOB.EST") + "\rType - Disk full",
@@ -301,7 +310,7 @@ TEST_F(EstimateFileTest, CancelledProtectedSaveKeepsDescriptionsPlain) {
   const auto plain = doc().items;
   f.files.FailNth(FileOp::Write, 1, EIO);
   f.ui.Answer(vbCancel);
-  EXPECT_FALSE(SaveEstimate(f.ws));
+  EXPECT_FALSE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_EQ(doc().items, plain);
   EXPECT_EQ(doc().estimateState, 2);
   EXPECT_FALSE(std::filesystem::exists(f.dir.File("JOB.EST")));
@@ -310,7 +319,7 @@ TEST_F(EstimateFileTest, CancelledProtectedSaveKeepsDescriptionsPlain) {
 TEST_F(EstimateFileTest, SavingIntoAMissingDirectoryReportsThePath) {
   MakeEstimate(1, "NO/SUCH/JOB.EST");
   f.ui.Answer(vbCancel);
-  EXPECT_FALSE(SaveEstimate(f.ws));
+  EXPECT_FALSE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_NE(f.ui.shown.back().text.find("Type - Path not found"), std::string::npos);
   EXPECT_EQ(doc().estimateState, 2);
 }

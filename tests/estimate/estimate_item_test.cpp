@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "estimate/estimate_doc.h"
-#include "estimate/file_bytes.h"
+#include "support/file_bytes.h"
 
 namespace korva {
 namespace {

@@ -4,15 +4,21 @@
 
 #include <cerrno>
 
-#include "estimate/doc_fixture.h"
 #include "materials/dbase_formats.h"
+#include "support/file_fixture.h"
 
 namespace korva {
 namespace {
 
+struct Fixture : testing::FileFixture {
+  explicit Fixture(std::int16_t limit = 501) { SizeDbaseTable(dbase, limit); }
+  DbaseDoc dbase;
+  std::string selectedFileName;
+};
+
 class DbaseFileTest : public ::testing::Test {
  protected:
-  DbaseDoc& db() { return f.ws.dbase; }
+  DbaseDoc& db() { return f.dbase; }
 
   void MakeDbase(int n) {
     db().details.description = "Timber";
@@ -31,18 +37,18 @@ class DbaseFileTest : public ::testing::Test {
   }
 
   bool Load(const std::string& name = "WOOD.DBE") {
-    f.ws.selectedFileName = f.dir.File(name);
-    return LoadDbase(f.ws);
+    f.selectedFileName = f.dir.File(name);
+    return LoadDbase(f.ui, f.files, f.dbase, f.selectedFileName);
   }
 
-  testing::DocFixture f;
+  Fixture f;
 };
 
 TEST_F(DbaseFileTest, SaveThenLoadReproducesTheDatabase) {
   MakeDbase(3);
   const auto saved = db();
   f.ui.Answer(vbOK);
-  ASSERT_TRUE(SaveDbase(f.ws));
+  ASSERT_TRUE(SaveDbase(f.ui, f.files, f.dbase));
   EXPECT_EQ(f.ui.Titles(), std::vector<std::string>{"File Save"});
   EXPECT_EQ(db().dbaseState, 1);
   EXPECT_EQ(f.dir.Read("WOOD.DBE").size(), 23u * 64);
@@ -60,13 +66,13 @@ TEST_F(DbaseFileTest, SaveThenLoadReproducesTheDatabase) {
 }
 
 TEST(DbaseFileLimitTest, ThousandItemsAreCutWithoutAMessage) {
-  testing::DocFixture f(1001, 601);
+  Fixture f(601);
   std::vector<MaterialItem> items(1000);
   f.dir.Write("BIG.DBE", SerializeDbase(DbaseDetails{}, items));
-  f.ws.selectedFileName = f.dir.File("BIG.DBE");
-  ASSERT_TRUE(LoadDbase(f.ws));
+  f.selectedFileName = f.dir.File("BIG.DBE");
+  ASSERT_TRUE(LoadDbase(f.ui, f.files, f.dbase, f.selectedFileName));
   EXPECT_TRUE(f.ui.shown.empty());
-  EXPECT_EQ(f.ws.dbase.details.dbaseItemCount, 600);
+  EXPECT_EQ(f.dbase.details.dbaseItemCount, 600);
 }
 
 TEST_F(DbaseFileTest, OlderFormatsKeepTheTextsTheyDoNotCarry) {
@@ -84,7 +90,7 @@ TEST_F(DbaseFileTest, OlderFormatsKeepTheTextsTheyDoNotCarry) {
 TEST_F(DbaseFileTest, FailedLoadsLeaveNoItemsAndTheStateAsItWas) {
   MakeDbase(2);
   f.ui.Answer(vbOK);
-  ASSERT_TRUE(SaveDbase(f.ws));
+  ASSERT_TRUE(SaveDbase(f.ui, f.files, f.dbase));
   f.dir.Write("BAD.DBE", std::string(64 * 20, 'x'));
   struct Case {
     const char* what;
@@ -145,7 +151,7 @@ TEST_F(DbaseFileTest, WriteFailuresOfferRetryAndCancelLeavesTheOldFile) {
       f.files.FailNth(op, 1, EIO);
       f.ui.Answer(answer);
       if (answer == vbRetry) f.ui.Answer(vbOK);
-      const bool saved = SaveDbase(f.ws);
+      const bool saved = SaveDbase(f.ui, f.files, f.dbase);
       EXPECT_EQ(f.ui.shown[0].text.rfind("Error ! unable to save Dbase file\rFile - " +
                                              f.dir.File("WOOD.DBE") + "\rType - Device I/O error",
                                          0),
@@ -172,15 +178,15 @@ TEST_F(DbaseFileTest, DetectFileFormat) {
   f.dir.Write("OLD.DBE", std::string(64, 'A'));
   for (const auto& [name, format] :
        {std::pair{"TEXT.DBE", 1}, std::pair{"CUR.DBE", 2}, std::pair{"OLD.DBE", 3}}) {
-    f.ws.selectedFileName = f.dir.File(name);
-    EXPECT_EQ(DetectFileFormat(f.ws), format) << name;
+    f.selectedFileName = f.dir.File(name);
+    EXPECT_EQ(DetectFileFormat(f.ui, f.files, f.selectedFileName), format) << name;
   }
   f.files.FailNth(FileOp::Read, 1, EIO);
   f.ui.Answer(vbRetry);
-  EXPECT_EQ(DetectFileFormat(f.ws), 3);
-  f.ws.selectedFileName = f.dir.File("GONE.DBE");
+  EXPECT_EQ(DetectFileFormat(f.ui, f.files, f.selectedFileName), 3);
+  f.selectedFileName = f.dir.File("GONE.DBE");
   f.ui.Answer(vbCancel);
-  EXPECT_EQ(DetectFileFormat(f.ws), 0);
+  EXPECT_EQ(DetectFileFormat(f.ui, f.files, f.selectedFileName), 0);
   EXPECT_EQ(f.ui.shown.back().title, "File Access Error");
   EXPECT_TRUE(f.ui.Done());
 }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <random>
 
-#include "estimate/file_bytes.h"
-#include "estimate/record_file.h"
+#include "records/record_file.h"
+#include "support/file_bytes.h"
 
 namespace korva {
 namespace {

@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/workspace.h"
 #include "support/fake_screen.h"
-#include "support/fake_system.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +14,6 @@ namespace korva {
 namespace {
 
 using testing::FakeScreen;
-using testing::FakeSystem;
 using testing::ScriptedDialogs;
 using testing::TempDir;
 
@@ -58,11 +55,9 @@ AppSettings Chosen() {
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  SettingsFileTest() { system.currentDirectory = dir.path().string(); }
-
   // Settings as the file gave them, without the keyboard codes they lead to.
   AppSettings Loaded() const {
-    AppSettings s = ws.settings;
+    AppSettings s = settings;
     s.keyboardRateCode = s.keyboardDelayCode = 0;
     return s;
   }
@@ -71,58 +66,60 @@ class SettingsFileTest : public ::testing::Test {
   ScriptedDialogs ui;
   FakeScreen screen;
   FileLayer files;
-  FakeSystem system;
-  Workspace ws{ui, screen, files, system};
+  AppSettings settings;
+
+  void Load() { LoadSettings(ui, files, screen, dir.path().string(), settings); }
+  void Save() { SaveSettings(ui, files, dir.path().string(), settings); }
 };
 
 TEST_F(SettingsFileTest, DefaultsAreWrittenByteForByte) {
-  SaveSettings(ws);
+  Save();
   EXPECT_EQ(dir.Read("KORVA.INI"), kDefaultFile);
   EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(SettingsFileTest, ChosenSettingsWithCommasSurviveSaveAndLoad) {
-  ws.settings = Chosen();
-  SaveSettings(ws);
+  settings = Chosen();
+  Save();
   const std::string written = dir.Read("KORVA.INI");
   EXPECT_NE(written.find("\r\nSmith, Jones & Co, Builders" + std::string(33, ' ') + "\r\n"),
             std::string::npos);
   EXPECT_NE(written.find(" 66  1  1  1  1 \r\n 205  0  1  5  0 \r\n 177  43  0  0 \r\n"),
             std::string::npos);
 
-  ws.settings = AppSettings{};
-  LoadSettings(ws);
+  settings = AppSettings{};
+  Load();
   EXPECT_EQ(Loaded(), Chosen());
   EXPECT_EQ(screen.scheme[kDesktopFillEntry], 177);
   EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(SettingsFileTest, ALineBreakInATextCannotShiftTheLines) {
-  ws.settings.companyName = "Line\rbreak";
-  ws.settings.taxDescription = "tax\r\n";
-  SaveSettings(ws);
-  LoadSettings(ws);
-  EXPECT_EQ(ws.settings.companyName.str().substr(0, 10), "Line break");
-  EXPECT_EQ(ws.settings.taxDescription, "tax  ");
-  EXPECT_EQ(ws.settings.separatorChar, 45);
+  settings.companyName = "Line\rbreak";
+  settings.taxDescription = "tax\r\n";
+  Save();
+  Load();
+  EXPECT_EQ(settings.companyName.str().substr(0, 10), "Line break");
+  EXPECT_EQ(settings.taxDescription, "tax  ");
+  EXPECT_EQ(settings.separatorChar, 45);
 }
 
 TEST_F(SettingsFileTest, AFileOfAnyLetterCaseIsReadAndWrittenUnderItsName) {
-  ws.settings = Chosen();
-  dir.Write("Korva.ini", SettingsFileText(ws.settings));
-  ws.settings = AppSettings{};
-  LoadSettings(ws);
+  settings = Chosen();
+  dir.Write("Korva.ini", SettingsFileText(settings));
+  settings = AppSettings{};
+  Load();
   EXPECT_EQ(Loaded(), Chosen());
 
-  ws.settings = AppSettings{};
-  SaveSettings(ws);
+  settings = AppSettings{};
+  Save();
   EXPECT_EQ(dir.Read("Korva.ini"), kDefaultFile);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "KORVA.INI"));
 }
 
 TEST_F(SettingsFileTest, NoFileLeavesTheDefaults) {
-  ws.settings = Chosen();
-  LoadSettings(ws);
+  settings = Chosen();
+  Load();
   EXPECT_EQ(Loaded(), AppSettings{});
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_EQ(screen.calls, std::vector<std::string>{}) << "no wallpaper without a file";
@@ -144,7 +141,7 @@ TEST_F(SettingsFileTest, AnOutOfDateFileIsReplacedByTheDefaults) {
     dir.Write("KORVA.INI", c.content);
     ui.shown.clear();
     ui.Answer(vbOK);
-    LoadSettings(ws);
+    Load();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text,
               "iNi file is old version - creating a new one,\rall Setup options will have to be "
@@ -183,8 +180,8 @@ TEST_F(SettingsFileTest, ValuesOutsideTheirRangesAreReplaced) {
     AppSettings s;
     s.*c.member = c.written;
     dir.Write("KORVA.INI", SettingsFileText(s));
-    LoadSettings(ws);
-    EXPECT_EQ(ws.settings.*c.member, c.loaded);
+    Load();
+    EXPECT_EQ(settings.*c.member, c.loaded);
   }
   EXPECT_TRUE(ui.shown.empty());
 }
@@ -221,21 +218,21 @@ TEST_F(SettingsFileTest, ADamagedOrShortFileKeepsDefaultsWhereNothingValidWasRea
     SCOPED_TRACE(c.name);
     dir.Write("KORVA.INI", c.content);
     screen.calls.clear();
-    LoadSettings(ws);
+    Load();
     EXPECT_EQ(Loaded(), c.expected);
-    EXPECT_EQ(ws.settings.keyboardRateCode, 8) << "the ranges and the keyboard rate still apply";
+    EXPECT_EQ(settings.keyboardRateCode, 8) << "the ranges and the keyboard rate still apply";
     EXPECT_EQ(!screen.calls.empty(), c.wallpaperSet);
   }
   EXPECT_TRUE(ui.shown.empty()) << "a short or damaged file is no error";
 }
 
 TEST_F(SettingsFileTest, AReadErrorOffersRetry) {
-  ws.settings = Chosen();
-  dir.Write("KORVA.INI", SettingsFileText(ws.settings));
-  ws.settings = AppSettings{};
+  settings = Chosen();
+  dir.Write("KORVA.INI", SettingsFileText(settings));
+  settings = AppSettings{};
   files.FailNth(FileOp::Read, 1, EIO);
   ui.Answer(vbRetry);
-  LoadSettings(ws);
+  Load();
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].title, "File Access Error");
   EXPECT_EQ(ui.shown[0].text.rfind("Error ! unable to load INI file\rFile - KORVA.INI\r", 0), 0u)
@@ -250,19 +247,19 @@ TEST_F(SettingsFileTest, CancelOnAReadErrorKeepsDefaultsAndStillReadsTheColours)
   dir.Write("videoset.ini", " 1\r\n 5\r\n");
   files.FailNth(FileOp::Read, 1, EIO);
   ui.Answer(vbCancel);
-  LoadSettings(ws);
+  Load();
   EXPECT_EQ(ui.Titles(), std::vector<std::string>{"File Access Error"});
-  EXPECT_EQ(ws.settings, AppSettings{}) << "no ranges, no keyboard rate after Cancel";
+  EXPECT_EQ(settings, AppSettings{}) << "no ranges, no keyboard rate after Cancel";
   EXPECT_EQ(screen.calls, std::vector<std::string>{"SetSchemeEntry(0,5)"});
 }
 
 TEST_F(SettingsFileTest, AWriteErrorOffersRetryAndCancelKeepsTheOldFile) {
   dir.Write("KORVA.INI", "previous");
-  ws.settings = Chosen();
+  settings = Chosen();
 
   files.FailNth(FileOp::Write, 1, ENOSPC);
   ui.Answer(vbCancel);
-  SaveSettings(ws);
+  Save();
   EXPECT_EQ(dir.Read("KORVA.INI"), "previous");
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].title, "File Access Error");
@@ -271,7 +268,7 @@ TEST_F(SettingsFileTest, AWriteErrorOffersRetryAndCancelKeepsTheOldFile) {
 
   files.FailNth(FileOp::Write, 1, ENOSPC);
   ui.Answer(vbRetry);
-  SaveSettings(ws);
+  Save();
   EXPECT_EQ(dir.Read("KORVA.INI"), SettingsFileText(Chosen()));
 }
 
@@ -286,11 +283,11 @@ TEST_F(SettingsFileTest, VideoSettingsFillTheColourSchemeAndDecideTheWallpaper) 
   s.wallpaperChar = 200;
   dir.Write("KORVA.INI", SettingsFileText(s));
   dir.Write("VIDEOSET.INI", VideoFile(100, 18));
-  LoadSettings(ws);
+  Load();
   for (int i = 0; i < kSchemeEntries; ++i) EXPECT_EQ(screen.scheme[i], 100 + i) << "entry " << i;
   EXPECT_EQ(screen.calls.front(), "SetSchemeEntry(7,200)");
   EXPECT_EQ(screen.scheme[kDesktopFillEntry], 107) << "videoset.ini comes last";
-  EXPECT_EQ(ws.settings.wallpaperChar, 200);
+  EXPECT_EQ(settings.wallpaperChar, 200);
 }
 
 TEST_F(SettingsFileTest, AShortOrDamagedVideoFileEndsQuietly) {
@@ -309,7 +306,7 @@ TEST_F(SettingsFileTest, AShortOrDamagedVideoFileEndsQuietly) {
     SCOPED_TRACE(c.name);
     dir.Write("videoset.ini", c.content);
     screen.calls.clear();
-    LoadSettings(ws);
+    Load();
     EXPECT_EQ(static_cast<int>(screen.calls.size()), c.entriesSet);
   }
   EXPECT_TRUE(ui.shown.empty());

@@ -1,4 +1,4 @@
-#include "platform/file_exists.h"
+#include "filemgr/file_exists.h"
 
 #include <gtest/gtest.h>
 

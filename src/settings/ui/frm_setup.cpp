@@ -1,4 +1,4 @@
-#include "settings/frm_setup.h"
+#include "settings/ui/frm_setup.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 // What the estimate and materials database files share: format detection, 64-byte records,
-// checked numbers and the item count check, and reading a file with Retry and Cancel.
+// checked numbers and the item count check, item tables, the parse by format and the damaged
+// file box.
 #pragma once
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 
 #include "core/dialogs.h"
 #include "core/errors.h"
-#include "platform/files.h"
 
 namespace korva {
 
@@ -137,16 +137,6 @@ std::optional<Data> ParseByFormat(std::string_view bytes, int maxItems,
   }
   return data;
 }
-
-// Reads a whole file; a failure shows the file-access box with `operation`, and Retry reads
-// again. False after Cancel.
-bool ReadFileRetrying(Dialogs& ui, FileLayer& files, std::string_view operation,
-                      const std::string& path, std::string& bytes);
-
-// Writes a whole file atomically; a failure shows the file-access box, and Retry writes
-// again. False after Cancel.
-bool WriteFileRetrying(Dialogs& ui, FileLayer& files, std::string_view operation,
-                       const std::string& path, std::string_view bytes);
 
 // OK only, "File Error": the file cannot be read as `what` ("an Estimate", "a Materials Dbase").
 void ShowDamagedFile(Dialogs& ui, std::string_view what, std::string_view fileName);

@@ -1,4 +1,4 @@
-#include "app/program_error.h"
+#include "shell/program_error.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,18 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/app_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace korva {
 namespace {
 
-using ProgramErrorTest = testing::AppTest;
+using ProgramErrorTest = testing::ShellTest;
 
 const char* const kCloseQuestion = "Close down the program ? any unsaved\rdata will be lost";
 
 TEST_F(ProgramErrorTest, TheBoxNamesDescriptionNumberAndDevice) {
   ui.Answer(vbRetry);
-  EXPECT_EQ(ShowProgramError(ws, 57, "Device I/O error", "LPT1"), vbRetry);
+  EXPECT_EQ(ShowProgramError(ui, screen, 57, "Device I/O error", "LPT1"), vbRetry);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text,
             "Description : Device I/O error\rError Type  : 57\rDevice      : LPT1");
@@ -30,7 +30,7 @@ TEST_F(ProgramErrorTest, TheBoxNamesDescriptionNumberAndDevice) {
 
 TEST_F(ProgramErrorTest, WithoutADeviceTheDeviceLineIsEmpty) {
   ui.Answer(vbRetry);
-  EXPECT_EQ(ShowProgramError(ws, KorvaError(err::kFileNotFound)), vbRetry);
+  EXPECT_EQ(ShowProgramError(ui, screen, KorvaError(err::kFileNotFound)), vbRetry);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Description : File not found\rError Type  : 53\rDevice      : ");
 }
@@ -49,7 +49,7 @@ TEST_F(ProgramErrorTest, CancelOffersToCloseTheProgram) {
     SCOPED_TRACE(c.name);
     ui.shown.clear();
     for (int a : c.answers) ui.Answer(a);
-    EXPECT_EQ(ShowProgramError(ws, 5, "Illegal function call", ""), vbCancel);
+    EXPECT_EQ(ShowProgramError(ui, screen, 5, "Illegal function call", ""), vbCancel);
     EXPECT_EQ(ui.Titles(), c.titles);
     EXPECT_EQ(ui.shown[1].text, kCloseQuestion);
     EXPECT_EQ(ui.shown[1].style, vbYesNo);
@@ -59,7 +59,7 @@ TEST_F(ProgramErrorTest, CancelOffersToCloseTheProgram) {
 
 TEST_F(ProgramErrorTest, ClosingDownEndsAtOnceWithoutSavingTheSettings) {
   ui.Answer(vbCancel).Answer(vbYes).Answer(vbYes);
-  EXPECT_THROW(ShowProgramError(ws, 5, "Illegal function call", ""), ProgramEnd);
+  EXPECT_THROW(ShowProgramError(ui, screen, 5, "Illegal function call", ""), ProgramEnd);
   EXPECT_TRUE(screen.hidden);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "KORVA.INI"));
 }
@@ -89,7 +89,7 @@ TEST_F(ProgramErrorTest, ExceptionsMapToErrorNumbers) {
 
 TEST_F(ProgramErrorTest, AnUnknownFaultShowsItsOwnMessage) {
   ui.Answer(vbRetry);
-  ShowProgramError(ws, std::runtime_error("table damaged"));
+  ShowProgramError(ui, screen, std::runtime_error("table damaged"));
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Description : table damaged\rError Type  : 51\rDevice      : ");
 }

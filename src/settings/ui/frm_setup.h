@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/workspace.h"
+#include "settings/app_settings.h"
 #include "tk/check_box.h"
 #include "tk/combo_box.h"
 #include "tk/command_button.h"
@@ -14,6 +14,7 @@
 #include "tk/menu.h"
 #include "tk/option_button.h"
 #include "tk/text_box.h"
+#include "workspace/workspace.h"
 
 namespace korva {
 

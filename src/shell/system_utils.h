@@ -3,36 +3,40 @@
 
 #include <cstdint>
 
-#include "app/workspace.h"
+#include <string>
+
+#include "core/dialogs.h"
+#include "core/screen_control.h"
+#include "platform/system.h"
 
 namespace korva {
 
 // 0 when at least `bytes` are free; otherwise the "Out of Memory" box and 1.
-std::int16_t EnsureFreeMemory(Workspace& ws, std::int32_t bytes);
+std::int16_t EnsureFreeMemory(Dialogs& ui, const System& system, std::int32_t bytes);
 // 0 when `bytes` + 4096 are free; otherwise "Not Enough Memory to use this feature !" and 1.
-std::int16_t CheckFeatureMemory(Workspace& ws, std::int32_t bytes);
+std::int16_t CheckFeatureMemory(Dialogs& ui, const System& system, std::int32_t bytes);
 
 // 80 columns by `lines` rows (25, 43 or 50; anything else becomes 25 and nothing changes).
 // When the display cannot take the rows the screen stays at 25 and `lines` keeps its value.
-void SetScreenLines(Workspace& ws, std::int16_t& lines);
+void SetScreenLines(Dialogs& ui, ScreenControl& screen, const System& system, std::int16_t& lines);
 
 // "Memory Info": free memory, free stack and the windows' free memory. The toolkit keeps no
 // memory of its own apart from the program's, so the first form shows the free memory again
 // for the windows; the second takes the figure from the caller.
-void ShowMemoryInfo(Workspace& ws);
-void ShowMemoryInfo(Workspace& ws, std::int32_t windowFree);
+void ShowMemoryInfo(Dialogs& ui, const System& system);
+void ShowMemoryInfo(Dialogs& ui, const System& system, std::int32_t windowFree);
 
 // "Shell to DOS": hands the terminal to the user's shell until it ends. The screen is cleared
 // with "clear" (Linux has no "cls"); then the return hint and the interactive shell. The
 // windows are redrawn and the directory restored whatever the commands did.
-void ShellToDos(Workspace& ws);
+void ShellToDos(Dialogs& ui, ScreenControl& screen, System& system);
 inline constexpr const char* kShellClearCommand = "clear";
 inline constexpr const char* kShellHintCommand = "echo  === Type EXIT to return to KOrva ===";
 
 // "Display": the colours are set by the separate VIDEOSET utility.
-void ShowDisplayNotice(Workspace& ws);
+void ShowDisplayNotice(Dialogs& ui);
 
 // "Tax Description": the first 20 characters of a non-empty answer; "" or Cancel keeps it.
-void PromptTaxDescription(Workspace& ws);
+void PromptTaxDescription(Dialogs& ui, std::string& taxDescription);
 
 }  // namespace korva

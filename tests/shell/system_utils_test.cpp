@@ -1,16 +1,16 @@
-#include "app/system_utils.h"
+#include "shell/system_utils.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <stdexcept>
 
-#include "app/app_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace korva {
 namespace {
 
-using SystemUtilsTest = testing::AppTest;
+using SystemUtilsTest = testing::ShellTest;
 using Calls = std::vector<std::string>;
 
 TEST_F(SystemUtilsTest, EnsureFreeMemory) {
@@ -24,7 +24,7 @@ TEST_F(SystemUtilsTest, EnsureFreeMemory) {
     ui.shown.clear();
     if (c.result) ui.Answer(vbOK);
     system.freeMemory = c.freeMem;
-    EXPECT_EQ(EnsureFreeMemory(ws, c.bytes), c.result);
+    EXPECT_EQ(EnsureFreeMemory(ui, system, c.bytes), c.result);
     ASSERT_EQ(ui.shown.size(), c.result ? 1u : 0u);
     if (c.result) {
       EXPECT_EQ(ui.shown[0].text,
@@ -47,7 +47,7 @@ TEST_F(SystemUtilsTest, CheckFeatureMemoryAllowsFor4096More) {
     ui.shown.clear();
     if (c.result) ui.Answer(vbOK);
     system.freeMemory = c.freeMem;
-    EXPECT_EQ(CheckFeatureMemory(ws, c.bytes), c.result);
+    EXPECT_EQ(CheckFeatureMemory(ui, system, c.bytes), c.result);
     ASSERT_EQ(ui.shown.size(), c.result ? 1u : 0u);
     if (c.result) {
       EXPECT_EQ(ui.shown[0].text, "Not Enough Memory to use this feature !");
@@ -80,7 +80,7 @@ TEST_F(SystemUtilsTest, SetScreenLines) {
     screen.acceptRows = c.displayTakesIt;
     screen.textRows = 25;
     std::int16_t lines = c.lines;
-    SetScreenLines(ws, lines);
+    SetScreenLines(ui, screen, system, lines);
     EXPECT_EQ(lines, c.setting);
     EXPECT_EQ(screen.TextRows(), c.rows);
     EXPECT_EQ(screen.calls, c.calls);
@@ -92,7 +92,7 @@ TEST_F(SystemUtilsTest, SetScreenLinesWarnsUnderWindows) {
   system.env["windir"] = "C:\\WINDOWS";
   ui.Answer(vbOK);
   std::int16_t lines = 50;
-  SetScreenLines(ws, lines);
+  SetScreenLines(ui, screen, system, lines);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text,
             "About to change the screen to 50 line mode.\rKOrva MUST be running in a full screen "
@@ -106,8 +106,8 @@ TEST_F(SystemUtilsTest, MemoryInfo) {
   system.freeMemory = 600000;
   system.freeStack = 12000;
   ui.Answer(vbOK).Answer(vbOK);
-  ShowMemoryInfo(ws);
-  ShowMemoryInfo(ws, 0);
+  ShowMemoryInfo(ui, system);
+  ShowMemoryInfo(ui, system, 0);
   ASSERT_EQ(ui.shown.size(), 2u);
   EXPECT_EQ(ui.shown[0].text,
             "Free Memory (Bytes)\r DOS <640k : 600000\r Stack     : 12000\r Window    : 600000");
@@ -118,7 +118,7 @@ TEST_F(SystemUtilsTest, MemoryInfo) {
 
 TEST_F(SystemUtilsTest, DisplayNotice) {
   ui.Answer(vbOK);
-  ShowDisplayNotice(ws);
+  ShowDisplayNotice(ui);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Use the stand-alone VIDEOSET.EXE utility to\rchange the display");
   EXPECT_EQ(ui.shown[0].style, vbOKOnly);
@@ -139,11 +139,11 @@ TEST_F(SystemUtilsTest, TaxDescription) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ws.settings.taxDescription = " + VAT @ 17.5%";
+    std::string taxDescription = " + VAT @ 17.5%";
     ui.shown.clear();
     ui.Type(c.answer);
-    PromptTaxDescription(ws);
-    EXPECT_EQ(ws.settings.taxDescription, c.stored);
+    PromptTaxDescription(ui, taxDescription);
+    EXPECT_EQ(taxDescription, c.stored);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text,
               "Enter Tax Description shown in the Estimate Summary (20 characters maximum) or "
@@ -156,7 +156,7 @@ TEST_F(SystemUtilsTest, TaxDescription) {
 TEST_F(SystemUtilsTest, ShellIsRefusedBelow80000Bytes) {
   system.freeMemory = 79999;
   ui.Answer(vbOK);
-  ShellToDos(ws);
+  ShellToDos(ui, screen, system);
   EXPECT_EQ(ui.Titles(), Calls{"Out of Memory"});
   EXPECT_TRUE(system.shellCommands.empty());
   EXPECT_TRUE(screen.calls.empty());
@@ -180,12 +180,11 @@ TEST_F(SystemUtilsTest, ShellRunsThreeCommandsAndAlwaysComesBack) {
     shell.fail = fail;
     shell.freeMemory = 80000;
     shell.currentDirectory = "/home/estimator/jobs";
-    Workspace shellWs{ui, screen, files, shell};
     screen.calls.clear();
     if (fail) {
-      EXPECT_THROW(ShellToDos(shellWs), std::runtime_error);
+      EXPECT_THROW(ShellToDos(ui, screen, shell), std::runtime_error);
     } else {
-      ShellToDos(shellWs);
+      ShellToDos(ui, screen, shell);
     }
     EXPECT_EQ(shell.shellCommands,
               (Calls{"clear", "echo  === Type EXIT to return to KOrva ===", ""}));

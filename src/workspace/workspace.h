@@ -16,11 +16,22 @@
 
 namespace korva {
 
+// The program's windows by the numbers the Window menus use.
+enum WindowNumber : int {
+  kMainWindow = 0,
+  kEstimateWindow = 1,
+  kMaterialsWindow = 2,
+  kAutoCostWindow = 3,
+  kHelpWindow = 4,
+  kSetupDialog = 5,
+  kCalculatorWindow = 6,
+};
+
 // Opens the program's windows by number; the application provides it.
 class WindowHost {
  public:
   virtual ~WindowHost() = default;
-  virtual void OpenWindow(int n) = 0;
+  virtual void OpenWindow(WindowNumber n) = 0;
   // Shows the file dialog modally in the mode of fileDialogMode; the choice is left in
   // selectedFileName.
   virtual void ShowFileDialog() = 0;

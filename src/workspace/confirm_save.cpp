@@ -1,4 +1,4 @@
-#include "app/confirm_save.h"
+#include "workspace/confirm_save.h"
 
 #include <string>
 
@@ -16,7 +16,8 @@ std::int16_t ConfirmSaveChanges(Workspace& ws, int kind) {
                            "Do you want to Save this file";
   const int answer = ws.ui.MsgBox(text, vbYesNoCancel, "Data not Saved");
   if (answer == vbYes) {
-    const bool saved = estimate ? SaveEstimate(ws) : SaveDbase(ws);
+    const bool saved = estimate ? SaveEstimate(ws.ui, ws.files, ws.estimate)
+                                : SaveDbase(ws.ui, ws.files, ws.dbase);
     if (!saved) return vbCancel;
   }
   return static_cast<std::int16_t>(answer == vbYes || answer == vbNo ? answer : vbCancel);

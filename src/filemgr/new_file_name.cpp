@@ -1,9 +1,9 @@
-#include "estimate/new_file_name.h"
+#include "filemgr/new_file_name.h"
 
 #include <string>
 
 #include "core/numtext.h"
-#include "platform/file_exists.h"
+#include "filemgr/file_exists.h"
 
 namespace korva {
 
@@ -34,33 +34,33 @@ std::string Refusal(const std::string& answer, std::string& title) {
 
 }  // namespace
 
-std::int16_t PromptNewFileName(Workspace& ws) {
+std::int16_t PromptNewFileName(Dialogs& ui, FileLayer& files, std::string& selectedFileName) {
   const std::string lb(lineBreak);
   const std::string prompt =
       "Enter new File Name (path is optional), do NOT include a file extension." + lb +
       "File name may be a maximum 8 characters long." + lb + lb + std::string(kExample);
-  const std::string extension = ws.selectedFileName;
+  const std::string extension = selectedFileName;
   std::string answer = "FileName";
   for (;;) {
-    answer = Trim(ws.ui.InputBox(prompt, "File Name", answer));
+    answer = Trim(ui.InputBox(prompt, "File Name", answer));
     if (answer.empty()) return 0;
     std::string title;
     const std::string refusal = Refusal(answer, title);
     if (!refusal.empty()) {
-      ws.ui.MsgBox(refusal, vbOKOnly, title);
+      ui.MsgBox(refusal, vbOKOnly, title);
       continue;
     }
     const std::string name = answer + extension;
-    const auto exists = FileExists(ws.ui, ws.files, name);
+    const auto exists = FileExists(ui, files, name);
     if (exists == 2) return 0;
     if (exists == 1) {
-      ws.ui.MsgBox("File already exists ! use File Manager to" + lb +
-                       "Rename/Erase file or use another name",
-                   vbOKOnly, "File Exists");
+      ui.MsgBox("File already exists ! use File Manager to" + lb +
+                    "Rename/Erase file or use another name",
+                vbOKOnly, "File Exists");
       continue;
     }
-    ws.selectedFileName = name;
-    ws.ui.MsgBox("New file has been created", vbOKOnly, "New File");
+    selectedFileName = name;
+    ui.MsgBox("New file has been created", vbOKOnly, "New File");
     return -1;
   }
 }

@@ -1,11 +1,11 @@
-#include "estimate/new_file_name.h"
+#include "filemgr/new_file_name.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 
-#include "estimate/doc_fixture.h"
+#include "support/file_fixture.h"
 
 namespace korva {
 namespace {
@@ -17,8 +17,8 @@ const std::string kPrompt =
 
 class NewFileNameTest : public ::testing::Test {
  protected:
-  NewFileNameTest() { f.ws.selectedFileName = ".EST"; }
-  testing::DocFixture f;
+  testing::FileFixture f;
+  std::string selectedFileName = ".EST";
 };
 
 TEST_F(NewFileNameTest, RefusalsAskAgainWithThePreviousAnswer) {
@@ -40,7 +40,7 @@ TEST_F(NewFileNameTest, RefusalsAskAgainWithThePreviousAnswer) {
   for (const auto& c : cases) {
     f.ui.shown.clear();
     f.ui.Type("  " + c.answer + " ").Answer(vbOK).Type("");
-    EXPECT_EQ(PromptNewFileName(f.ws), 0) << c.answer;
+    EXPECT_EQ(PromptNewFileName(f.ui, f.files, selectedFileName), 0) << c.answer;
     ASSERT_EQ(f.ui.shown.size(), 3u);
     EXPECT_EQ(f.ui.shown[0].text, kPrompt);
     EXPECT_EQ(f.ui.shown[0].title, "File Name");
@@ -49,7 +49,7 @@ TEST_F(NewFileNameTest, RefusalsAskAgainWithThePreviousAnswer) {
     EXPECT_EQ(f.ui.shown[1].text, c.text) << c.answer;
     EXPECT_EQ(f.ui.shown[1].style, vbOKOnly);
     EXPECT_EQ(f.ui.shown[2].defaultText, c.answer);  // trimmed
-    EXPECT_EQ(f.ws.selectedFileName, ".EST");
+    EXPECT_EQ(selectedFileName, ".EST");
   }
 }
 
@@ -57,8 +57,8 @@ TEST_F(NewFileNameTest, AcceptsANewNameWithTheExtensionAndRefusesAnExistingOne) 
   f.dir.Write("TAKEN.EST", "x");
   const std::string dir = f.dir.path().string();
   f.ui.Type(dir + "/TAKEN").Answer(vbOK).Type(" " + dir + "/FRESH  ").Answer(vbOK);
-  EXPECT_EQ(PromptNewFileName(f.ws), -1);
-  EXPECT_EQ(f.ws.selectedFileName, dir + "/FRESH.EST");
+  EXPECT_EQ(PromptNewFileName(f.ui, f.files, selectedFileName), -1);
+  EXPECT_EQ(selectedFileName, dir + "/FRESH.EST");
   EXPECT_EQ(f.ui.Titles(),
             (std::vector<std::string>{"File Name", "File Exists", "File Name", "New File"}));
   EXPECT_EQ(f.ui.shown[1].text,
@@ -69,21 +69,21 @@ TEST_F(NewFileNameTest, AcceptsANewNameWithTheExtensionAndRefusesAnExistingOne) 
 
 TEST_F(NewFileNameTest, EightCharactersAfterTheLastSlashAndADriveWithASlashAreAccepted) {
   const std::string dir = f.dir.path().string();
-  f.ws.selectedFileName = ".DBE";
+  selectedFileName = ".DBE";
   f.ui.Type(dir + "/ABCDEFGH").Answer(vbOK);
-  EXPECT_EQ(PromptNewFileName(f.ws), -1);
-  EXPECT_EQ(f.ws.selectedFileName, dir + "/ABCDEFGH.DBE");
+  EXPECT_EQ(PromptNewFileName(f.ui, f.files, selectedFileName), -1);
+  EXPECT_EQ(selectedFileName, dir + "/ABCDEFGH.DBE");
 }
 
 TEST_F(NewFileNameTest, EmptyAnswerOrCancelledLookupGivesUp) {
   f.ui.Type("   ");
-  EXPECT_EQ(PromptNewFileName(f.ws), 0);
+  EXPECT_EQ(PromptNewFileName(f.ui, f.files, selectedFileName), 0);
 
   f.files.FailNth(FileOp::Open, 1, EIO);
   f.ui.Type(f.dir.File("NEW")).Answer(vbCancel);
-  EXPECT_EQ(PromptNewFileName(f.ws), 0);
+  EXPECT_EQ(PromptNewFileName(f.ui, f.files, selectedFileName), 0);
   EXPECT_EQ(f.ui.shown.back().title, "File Access Error");
-  EXPECT_EQ(f.ws.selectedFileName, ".EST");
+  EXPECT_EQ(selectedFileName, ".EST");
   EXPECT_TRUE(f.ui.Done());
 }
 

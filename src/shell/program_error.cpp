@@ -1,14 +1,14 @@
-#include "app/program_error.h"
+#include "shell/program_error.h"
 
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-#include "app/exit_program.h"
 #include "core/dialogs.h"
 #include "core/numtext.h"
 #include "platform/error_map.h"
+#include "shell/program_exit.h"
 
 namespace korva {
 
@@ -38,31 +38,32 @@ int ErrorNumberOf(const std::exception& e) {
   return kInternalError;
 }
 
-int ShowProgramError(Workspace& ws, int errorNumber, std::string_view description,
-                     std::string_view device) {
+int ShowProgramError(Dialogs& ui, ScreenControl& screen, int errorNumber,
+                     std::string_view description, std::string_view device) {
   const std::string text = "Description : " + std::string(description) + std::string(lineBreak) +
                            "Error Type  :" + DecimalText(errorNumber) + std::string(lineBreak) +
                            "Device      : " + std::string(device);
-  if (ws.ui.MsgBox(text, vbRetryCancel, "Program Error") == vbRetry) return vbRetry;
+  if (ui.MsgBox(text, vbRetryCancel, "Program Error") == vbRetry) return vbRetry;
   const std::string question =
       "Close down the program ? any unsaved" + std::string(lineBreak) + "data will be lost";
-  if (ws.ui.MsgBox(question, vbYesNo, "Program Error") == vbYes) ExitProgram(ws, false);
+  if (ui.MsgBox(question, vbYesNo, "Program Error") == vbYes) ExitAtOnce(ui, screen);
   return vbCancel;
 }
 
-int ShowProgramError(Workspace& ws, const KorvaError& error) {
-  return ShowProgramError(ws, error.number(), ErrorDescription(error.number()), error.device());
+int ShowProgramError(Dialogs& ui, ScreenControl& screen, const KorvaError& error) {
+  return ShowProgramError(ui, screen, error.number(), ErrorDescription(error.number()),
+                          error.device());
 }
 
 // A fault of no known kind shows its own message, which says more than "Internal error".
-int ShowProgramError(Workspace& ws, const std::exception& error) {
+int ShowProgramError(Dialogs& ui, ScreenControl& screen, const std::exception& error) {
   if (const auto* korva = dynamic_cast<const KorvaError*>(&error))
-    return ShowProgramError(ws, *korva);
+    return ShowProgramError(ui, screen, *korva);
   const int number = ErrorNumberOf(error);
   const std::string what = error.what();
   const std::string description =
       number == kInternalError && !what.empty() ? what : ErrorDescription(number);
-  return ShowProgramError(ws, number, description, "");
+  return ShowProgramError(ui, screen, number, description, "");
 }
 
 }  // namespace korva

@@ -1,14 +1,27 @@
-#include "app/confirm_save.h"
+#include "workspace/confirm_save.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 
-#include "estimate/doc_fixture.h"
+#include "support/fake_screen.h"
+#include "support/fake_system.h"
+#include "support/file_fixture.h"
 
 namespace korva {
 namespace {
+
+struct Fixture : testing::FileFixture {
+  Fixture() {
+    SizeEstimateTable(ws.estimate, 1001);
+    ResetToEmptyEstimate(ws.estimate);
+    SizeDbaseTable(ws.dbase, 501);
+  }
+  testing::FakeScreen screen;
+  testing::FakeSystem system;
+  Workspace ws{ui, screen, files, system};
+};
 
 class ConfirmSaveTest : public ::testing::Test {
  protected:
@@ -21,7 +34,7 @@ class ConfirmSaveTest : public ::testing::Test {
   }
   std::string FileOf(int kind) const { return kind == 1 ? "JOB.EST" : "MAT.DBE"; }
 
-  testing::DocFixture f;
+  Fixture f;
 };
 
 TEST_F(ConfirmSaveTest, UnmodifiedDocumentsAskNothing) {

@@ -1,4 +1,4 @@
-#include "estimate/record_file.h"
+#include "records/record_file.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/messages.h"
 #include "core/numtext.h"
 
 namespace korva {
@@ -66,24 +65,6 @@ ItemCount CheckItemCount(double value, int maxItems) {
     result.raised = true;
   }
   return result;
-}
-
-bool ReadFileRetrying(Dialogs& ui, FileLayer& files, std::string_view operation,
-                      const std::string& path, std::string& bytes) {
-  for (;;) {
-    const int error = files.ReadWhole(path, bytes);
-    if (error == 0) return true;
-    if (ShowFileAccessError(ui, operation, path, error) != vbRetry) return false;
-  }
-}
-
-bool WriteFileRetrying(Dialogs& ui, FileLayer& files, std::string_view operation,
-                       const std::string& path, std::string_view bytes) {
-  for (;;) {
-    const int error = files.WriteAtomic(path, bytes);
-    if (error == 0) return true;
-    if (ShowFileAccessError(ui, operation, path, error) != vbRetry) return false;
-  }
 }
 
 void ShowDamagedFile(Dialogs& ui, std::string_view what, std::string_view fileName) {
