@@ -102,8 +102,8 @@ bool IsCurrentVersion(const std::vector<std::string>& lines) {
 }
 
 // Lines 2 to 11 of a current file; a short file stops where it ends.
-void ReadSettingLines(ScreenControl& screen, const std::vector<std::string>& lines,
-                      AppSettings& s) {
+void ReadSettingLines(const std::vector<std::string>& lines, SettingsFileData& data) {
+  AppSettings& s = data.settings;
   const auto has = [&](std::size_t lineNumber) { return lines.size() >= lineNumber; };
   if (has(2)) s.reservedText = lines[1];
   if (has(3)) s.companyName = lines[2];
@@ -115,7 +115,7 @@ void ReadSettingLines(ScreenControl& screen, const std::vector<std::string>& lin
   if (has(7)) {
     ReadNumbers(lines[6],
                 {&s.wallpaperChar, &s.screenLines, &s.windowsResized, &s.keyboardAccelerator});
-    screen.SetSchemeEntry(kDesktopFillEntry, s.wallpaperChar);
+    data.wallpaperRead = true;
   }
   // Lines 8 to 11 carry nothing.
 }
@@ -139,20 +139,14 @@ std::optional<std::string> ReadSettingsFile(Dialogs& ui, FileLayer& files, const
   return content;
 }
 
-// Entries 0 to 17 of the colour scheme, after one number that is skipped. The file is
-// another program's: whatever cannot be read ends the reading quietly.
+// The file is another program's: whatever cannot be read ends the reading quietly.
 void ReadVideoSettings(FileLayer& files, ScreenControl& screen, const std::string& dir) {
   const std::string name = ExistingName(files, dir, kVideoFileName);
   std::string content;
   if (name.empty() || files.ReadWhole(PathIn(dir, name), content) != 0) return;
-  std::vector<std::string_view> fields;
-  for (const auto& line : SplitLines(content))
-    for (auto field : Fields(line)) fields.push_back(field);
-  for (std::size_t i = 1; i < fields.size() && i <= kSchemeEntries; ++i) {
-    const auto value = Int16Field(fields[i]);
-    if (!value) return;
-    screen.SetSchemeEntry(static_cast<int>(i - 1), *value);
-  }
+  const auto entries = ParseVideoSettings(content);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    screen.SetSchemeEntry(static_cast<int>(i), entries[i]);
 }
 
 std::string NumberLine(std::initializer_list<std::int16_t> values) {
@@ -169,6 +163,28 @@ std::string TextLine(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<SettingsFileData> ParseSettingsText(std::string_view text) {
+  const auto lines = SplitLines(text);
+  if (!IsCurrentVersion(lines)) return std::nullopt;
+  SettingsFileData data;
+  ReadSettingLines(lines, data);
+  return data;
+}
+
+std::vector<std::int16_t> ParseVideoSettings(std::string_view text) {
+  const auto lines = SplitLines(text);
+  std::vector<std::string_view> fields;
+  for (const auto& line : lines)
+    for (auto field : Fields(line)) fields.push_back(field);
+  std::vector<std::int16_t> entries;
+  for (std::size_t i = 1; i < fields.size() && i <= kSchemeEntries; ++i) {
+    const auto value = Int16Field(fields[i]);
+    if (!value) break;
+    entries.push_back(*value);
+  }
+  return entries;
+}
 
 void ApplyKeyboardRate(AppSettings& settings) {
   settings.keyboardRateCode = 12;
@@ -213,9 +229,9 @@ void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const st
     const auto content = ReadSettingsFile(ui, files, where, name);
     read = content.has_value();
     if (read) {
-      const auto lines = SplitLines(*content);
-      if (IsCurrentVersion(lines)) {
-        ReadSettingLines(screen, lines, settings);
+      if (const auto data = ParseSettingsText(*content)) {
+        settings = data->settings;
+        if (data->wallpaperRead) screen.SetSchemeEntry(kDesktopFillEntry, settings.wallpaperChar);
       } else {
         ui.MsgBox(std::string("iNi file is old version - creating a new one,") +
                       std::string(lineBreak) + "all Setup options will have to be reset",

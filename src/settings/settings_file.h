@@ -9,7 +9,11 @@
 // text is written as a space, since it would shift every line after it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/dialogs.h"
 #include "core/screen_control.h"
@@ -33,6 +37,19 @@ void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const st
 // the old file as it was.
 void SaveSettings(Dialogs& ui, FileLayer& files, const std::string& dir,
                   const AppSettings& settings);
+
+// What the text of a KORVA.INI gives over the defaults, before the ranges of LoadSettings;
+// nullopt when it is not of the current version. `wallpaperRead` tells whether the line of
+// the wallpaper character was there.
+struct SettingsFileData {
+  AppSettings settings;
+  bool wallpaperRead = false;
+};
+std::optional<SettingsFileData> ParseSettingsText(std::string_view text);
+
+// Colour-scheme entries 0.. of a videoset.ini, after one number that is skipped, up to 18;
+// the reading ends at the first field that is no 16-bit number.
+std::vector<std::int16_t> ParseVideoSettings(std::string_view text);
 
 // The text of KORVA.INI for `settings`.
 std::string SettingsFileText(const AppSettings& settings);
