@@ -68,7 +68,7 @@ bool HasSkipSwitch(const std::vector<std::string>& commandLine) {
 std::string LocateProgramDirectory(Workspace& ws) {
   ws.screen.TextPrint("\n");
   ws.screen.TextPrint("Loading " + ws.system.ExecutablePath() + "...\n");
-  const std::string home = PrepareProgramHome(ws.system);
+  const std::string home = PrepareProgramHome(ws.system, ws.files);
   ws.system.ChangeDirectory(home);
   return home;
 }

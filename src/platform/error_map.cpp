@@ -17,31 +17,31 @@ struct ErrnoMapping {
 
 // One row per situation the file-access box gives advice on.
 constexpr ErrnoMapping kMappings[] = {
-    {ENOENT, err::kFileNotFound},          // no such file
-    {EACCES, err::kPermissionDenied},      // permission
-    {EPERM, err::kPermissionDenied},       //
-    {EROFS, err::kPermissionDenied},       // read-only file system: write protected
-    {ETXTBSY, err::kPermissionDenied},     // in use by another program
-    {EBUSY, err::kFileAlreadyOpen},        //
-    {ENOSPC, err::kDiskFull},              // disk full
-    {EDQUOT, err::kDiskFull},              // quota is the user's share of the disk
-    {EFBIG, err::kDiskFull},               //
-    {EMFILE, err::kTooManyFiles},          // too many open files
-    {ENFILE, err::kTooManyFiles},          //
-    {ENAMETOOLONG, err::kBadFileName},     // bad name
-    {EINVAL, err::kBadFileName},           //
-    {EILSEQ, err::kBadFileName},           //
-    {ENOTDIR, err::kPathNotFound},         // a directory of the path is missing or a file
-    {EISDIR, err::kPathFileAccessError},   // a directory where a file was expected
-    {ELOOP, err::kPathFileAccessError},    //
-    {EXDEV, err::kRenameAcrossDisks},      // across file systems
-    {EIO, err::kDeviceIOError},            // I/O error
-    {ENXIO, err::kDeviceUnavailable},      // device missing
-    {ENODEV, err::kDeviceUnavailable},     //
-    {ENOMEDIUM, err::kDiskNotReady},       // no medium in the drive
-    {EEXIST, err::kFileAlreadyExists},     //
-    {ENOTEMPTY, err::kPathFileAccessError}, //
-    {ENOMEM, err::kOutOfMemory},           //
+    {ENOENT, err::kFileNotFound},            // no such file
+    {EACCES, err::kPermissionDenied},        // permission
+    {EPERM, err::kPermissionDenied},         //
+    {EROFS, err::kPermissionDenied},         // read-only file system: write protected
+    {ETXTBSY, err::kPermissionDenied},       // in use by another program
+    {EBUSY, err::kFileAlreadyOpen},          //
+    {ENOSPC, err::kDiskFull},                // disk full
+    {EDQUOT, err::kDiskFull},                // quota is the user's share of the disk
+    {EFBIG, err::kDiskFull},                 //
+    {EMFILE, err::kTooManyFiles},            // too many open files
+    {ENFILE, err::kTooManyFiles},            //
+    {ENAMETOOLONG, err::kBadFileName},       // bad name
+    {EINVAL, err::kBadFileName},             //
+    {EILSEQ, err::kBadFileName},             //
+    {ENOTDIR, err::kPathNotFound},           // a directory of the path is missing or a file
+    {EISDIR, err::kPathFileAccessError},     // a directory where a file was expected
+    {ELOOP, err::kPathFileAccessError},      //
+    {EXDEV, err::kRenameAcrossDisks},        // across file systems
+    {EIO, err::kDeviceIOError},              // I/O error
+    {ENXIO, err::kDeviceUnavailable},        // device missing
+    {ENODEV, err::kDeviceUnavailable},       //
+    {ENOMEDIUM, err::kDiskNotReady},         // no medium in the drive
+    {EEXIST, err::kFileAlreadyExists},       //
+    {ENOTEMPTY, err::kPathFileAccessError},  //
+    {ENOMEM, err::kOutOfMemory},             //
 };
 
 }  // namespace

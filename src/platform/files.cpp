@@ -1,114 +1,20 @@
-// The file layer. Each public operation counts as calls of the kinds below, so that tests can
-// fail any step with FailNth:
-//   ReadWhole    one Open (opening the file), then one Read (reading its content);
-//   WriteAtomic  one Open (creating the temporary file), one Write (writing the content),
-//                one Rename (putting it in place of the old file);
-//   FindMatching one Open (looking the name up, or opening the directory of a pattern).
-// An injected failure takes the same path as a real one, including the removal of the
-// temporary file of a failed save.
+// The file layer's reading and looking up; saving is in file_save.cpp. Every system call goes
+// through FileSteps, so that an injected failure takes the same path as a real one.
 #include "platform/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
+#include "core/errors.h"
 #include "platform/error_map.h"
+#include "platform/file_steps.h"
 
 namespace korva {
 
 namespace {
-
-// No file of the program comes near this; it keeps a stray device or huge file from
-// filling memory.
-constexpr off_t kMaxReadBytes = 64 * 1024 * 1024;
-
-// Closes a descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { Close(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Returns 0 or the errno of close.
-  int Close() {
-    if (fd_ < 0) return 0;
-    const int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string LastPart(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The permissions a newly created file gets: 0666 less the process's umask. Read from
-// /proc where possible, since umask() can only be read by changing it.
-mode_t NewFileMode() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Umask:", 0) == 0)
-      return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-  }
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Writes everything, through short writes and interrupted calls.
-int WriteAll(int fd, std::string_view content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
-int ReadAll(int fd, std::string& content) {
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return 0;
-    if (content.size() + static_cast<std::size_t>(n) > static_cast<std::size_t>(kMaxReadBytes))
-      return ENOMEM;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 bool HasWildcard(std::string_view text) {
   return text.find_first_of("*?") != std::string_view::npos;
@@ -149,17 +55,46 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+bool IsDotOrDotDot(std::string_view name) {
+  return name == "." || name == "..";
+}
+
+std::string JoinPath(const std::string& dir, std::string_view name) {
+  return (dir == "/" ? "" : dir) + "/" + std::string(name);
+}
+
+// The kind of a directory entry, looked up only when the directory does not say.
+int KindOf(FileSteps& steps, const std::string& dir, const dirent& entry, DirEntry& out) {
+  if (entry.d_type == DT_REG || entry.d_type == DT_DIR) {
+    out.isFile = entry.d_type == DT_REG;
+    out.isDirectory = entry.d_type == DT_DIR;
+    return 0;
+  }
+  struct stat st {};
+  const int e = steps.Stat(JoinPath(dir, entry.d_name), st);
+  if (e == ENOENT || e == ELOOP) return 0;  // a dangling link is neither
+  if (e) return e;
+  out.isFile = S_ISREG(st.st_mode);
+  out.isDirectory = S_ISDIR(st.st_mode);
+  return 0;
+}
+
 }  // namespace
 
 void FileLayer::FailNth(FileOp op, int nth, int errnoValue) {
-  if (nth >= 1) faults_.push_back({op, nth, errnoValue});
+  if (nth >= 1) faults_.push_back({op, nth, errnoValue == 0 ? EIO : errnoValue});
 }
 
 void FileLayer::ClearFaults() {
   faults_.clear();
 }
 
+void FileLayer::ResetCounts() {
+  std::fill(std::begin(calls_), std::end(calls_), 0);
+}
+
 int FileLayer::Injected(FileOp op) {
+  ++calls_[static_cast<std::size_t>(op)];
   int result = 0;
   for (auto& f : faults_) {
     if (f.op == op && --f.remaining == 0 && result == 0) result = f.errnoValue;
@@ -170,24 +105,32 @@ int FileLayer::Injected(FileOp op) {
 
 int FileLayer::ReadWhole(const std::string& path, std::string& content) {
   content.clear();
-  int e = Injected(FileOp::Open);
+  FileSteps steps(*this);
+  Fd fd;
   // Non-blocking, so that opening a pipe by mistake cannot hang; only regular files are read.
-  Fd fd(e ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!e && fd.get() < 0) e = errno;
+  int e = steps.Open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0, fd);
+  struct stat st {};
+  if (!e) e = steps.FStat(fd.get(), st);
   if (!e) {
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-      e = errno;
-    else if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(st.st_mode))
       e = EISDIR;
     else if (!S_ISREG(st.st_mode))
       e = EINVAL;
-    else if (st.st_size > kMaxReadBytes)
+    else if (static_cast<std::size_t>(st.st_size) > maxReadBytes_)
       e = ENOMEM;
   }
-  if (e) return ErrorNumberForPath(e, path);
-  e = Injected(FileOp::Read);
-  if (!e) e = ReadAll(fd.get(), content);
+  char buffer[65536];
+  while (!e) {
+    std::size_t got = 0;
+    e = steps.Read(fd.get(), buffer, sizeof buffer, got);
+    if (e == EINTR) {
+      e = 0;
+      continue;
+    }
+    if (e || got == 0) break;
+    if (content.size() + got > maxReadBytes_) e = ENOMEM;  // it grew while being read
+    if (!e) content.append(buffer, got);
+  }
   if (e) {
     content.clear();
     return ErrorNumberForPath(e, path);
@@ -195,115 +138,101 @@ int FileLayer::ReadWhole(const std::string& path, std::string& content) {
   return 0;
 }
 
-int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
-  // A link is followed, so that the file it names is replaced and the link stays.
-  std::string target = path;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  mode_t mode = 0;
-  if (::stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return ErrorNumberForPath(EISDIR, path);
-    // The rename needs only the directory's permission: without this a write-protected
-    // file, or another user's, would be replaced where writing it in place is refused.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-      return ErrorNumberForPath(errno, path);
-    mode = st.st_mode & 07777;
-  } else {
-    mode = NewFileMode();
-  }
-  if (LastPart(target).empty()) return ErrorNumberForPath(EISDIR, path);
-
-  const std::string dir = DirectoryOf(target);
-  std::string temp = (dir == "/" ? "" : dir) + "/.korva-XXXXXX";
-  int e = Injected(FileOp::Open);
-  Fd fd(e ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
-  if (!e && fd.get() < 0) e = errno;
-  if (e) return ErrorNumberForPath(e, path);
-
-  e = Injected(FileOp::Write);
-  if (!e) e = WriteAll(fd.get(), content);
-  if (!e && ::fchmod(fd.get(), mode) != 0) e = errno;
-  if (!e && ::fsync(fd.get()) != 0) e = errno;
-  const int closeError = fd.Close();
-  if (!e) e = closeError;
-  if (!e) e = Injected(FileOp::Rename);
-  if (!e && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
-  if (e) {
-    ::unlink(temp.c_str());
-    return ErrorNumberForPath(e, path);
-  }
-  // The new name is in place; flushing the directory makes it last through a power cut. A
-  // file system that cannot flush directories still has the new content, so this is not an
-  // error of the save.
-  Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dirFd.get() >= 0) ::fsync(dirFd.get());
-  return 0;
-}
-
 int FileLayer::FindMatching(const std::string& pattern, std::vector<std::string>& names) {
   names.clear();
-  if (const int e = Injected(FileOp::Open)) return ErrorNumberForPath(e, pattern);
   const std::string part = LastPart(pattern);
   if (part.empty()) return 0;
+  FileSteps steps(*this);
   if (!HasWildcard(part)) {
     struct stat st {};
-    if (::stat(pattern.c_str(), &st) == 0) {
+    const int e = steps.Stat(pattern, st);
+    if (e == 0) {
       if (S_ISREG(st.st_mode)) names.push_back(part);
       return 0;
     }
-    const int e = errno;
     return e == ENOENT || e == ENOTDIR ? 0 : ErrorNumberForPath(e, pattern);
   }
-
+  std::vector<DirEntry> entries;
   const std::string dir = DirectoryOf(pattern);
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) {
-    const int e = errno;
-    return e == ENOENT || e == ENOTDIR ? 0 : ErrorNumberForPath(e, pattern);
-  }
-  int e = 0;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(d);
-    if (!entry) {
-      e = errno;
-      break;
-    }
-    const std::string name = entry->d_name;
-    if (PatternMatches(part, name) && IsRegularFile(dir + "/" + name)) names.push_back(name);
-  }
-  ::closedir(d);
-  if (e) {
-    names.clear();
-    return ErrorNumberForPath(e, pattern);
-  }
-  std::sort(names.begin(), names.end());
+  const int e = ListDirectory(dir, entries);
+  if (e == err::kFileNotFound || e == err::kPathNotFound) return 0;  // matches nothing
+  if (e) return e;
+  for (const auto& entry : entries)
+    if (entry.isFile && PatternMatches(part, entry.name)) names.push_back(entry.name);
   return 0;
 }
 
-std::string FileLayer::FindNoCase(const std::string& dir, std::string_view name) {
-  const std::string where = dir.empty() ? "." : dir;
-  DIR* d = ::opendir(where.c_str());
-  if (!d) return "";
-  std::string found;
-  while (const dirent* entry = ::readdir(d)) {
-    const std::string_view candidate = entry->d_name;
-    if (!EqualNoCase(candidate, name) || !IsRegularFile(where + "/" + std::string(candidate)))
-      continue;
-    // The exact spelling wins; otherwise the first in byte order, whatever the directory order.
-    if (candidate == name) {
-      found = candidate;
+int FileLayer::FindNoCase(const std::string& dir, std::string_view name, std::string& found) {
+  found.clear();
+  std::vector<DirEntry> entries;
+  const int e = ListDirectory(dir.empty() ? "." : dir, entries);
+  if (e == err::kFileNotFound || e == err::kPathNotFound) return 0;
+  if (e) return e;
+  for (const auto& entry : entries) {
+    if (!entry.isFile || !EqualNoCase(entry.name, name)) continue;
+    // The exact spelling wins; otherwise the first in byte order (the entries are sorted).
+    if (entry.name == name) {
+      found = entry.name;
       break;
     }
-    if (found.empty() || candidate < found) found = candidate;
+    if (found.empty()) found = entry.name;
   }
-  ::closedir(d);
-  return found;
+  return 0;
+}
+
+int FileLayer::ListDirectory(const std::string& dir, std::vector<DirEntry>& entries) {
+  entries.clear();
+  FileSteps steps(*this);
+  DirHandle handle;
+  int e = steps.OpenDir(dir, handle);
+  while (!e) {
+    const dirent* entry = steps.NextEntry(handle, e);
+    if (entry == nullptr) break;
+    if (IsDotOrDotDot(entry->d_name)) continue;
+    DirEntry out{entry->d_name};
+    e = KindOf(steps, dir, *entry, out);
+    if (!e) entries.push_back(std::move(out));
+  }
+  if (e) {
+    entries.clear();
+    return ErrorNumberForPath(e, JoinPath(dir, ""));
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return 0;
+}
+
+int FileLayer::MakeDirectories(const std::string& dir) {
+  FileSteps steps(*this);
+  struct stat st {};
+  int e = steps.Stat(dir, st);
+  if (e == 0) return S_ISDIR(st.st_mode) ? 0 : ErrorNumberForPath(ENOTDIR, dir);
+  if (e != ENOENT) return ErrorNumberForPath(e, dir);
+  const std::string parent = DirectoryOf(dir);
+  if (parent != dir && parent != "." && parent != "/")
+    if (const int up = MakeDirectories(parent)) return up;
+  e = steps.MakeDir(dir, 0777);
+  return e == 0 || e == EEXIST ? 0 : ErrorNumberForPath(e, dir);
+}
+
+int FileLayer::Exists(const std::string& path) {
+  FileSteps steps(*this);
+  struct stat st {};
+  const int e = steps.Stat(path, st, false);
+  return e == 0 ? 0 : ErrorNumberForPath(e, path);
+}
+
+int FileLayer::CanCreateIn(const std::string& dir) {
+  FileSteps steps(*this);
+  Fd fd;
+  // An unnamed file needs no removing; where the file system has none, a named one does.
+  int e = steps.Open(dir, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600, fd);
+  if (e == EOPNOTSUPP || e == EISDIR || e == EINVAL) {
+    std::string probe = JoinPath(dir, ".korva-probe-XXXXXX");
+    e = steps.CreateNamed(probe, fd);
+    if (!e) ::unlink(probe.c_str());
+  }
+  return e ? ErrorNumberForPath(e, JoinPath(dir, "")) : 0;
 }
 
 }  // namespace korva

@@ -1,48 +1,103 @@
 // The program's only way to files. Every operation returns 0 or the program's error number,
-// so that callers can offer Retry and Cancel; tests can make the n-th call of a kind fail.
+// so that callers can offer Retry and Cancel. Each system call an operation makes is a step
+// of one of the kinds below; tests can make the n-th step of a kind fail, and count the steps.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korva {
 
-enum class FileOp { Open, Read, Write, Rename };
+enum class FileOp {
+  Open,        // opening or creating a file (a save's new file included)
+  Read,        // one read() of a file's content
+  Write,       // one write() of a save
+  ShortWrite,  // a write() that takes only part of what it was given (no error: it goes on)
+  Interrupt,   // a read() or write() interrupted by a signal (no error: it is repeated)
+  Chmod,       // giving a save's new file its permissions
+  Sync,        // flushing a save's new file to the disk
+  Close,       // closing a file written
+  Link,        // giving a save's unnamed new file its temporary name
+  Rename,      // putting a save's new file in place of the old one
+  ReadDir,     // reading a directory (each opendir and the readdir calls that follow)
+  Stat,        // looking a name up (stat, lstat, a permission test)
+  MakeDir,     // creating a directory
+  Remove,      // removing a file
+};
+inline constexpr int kFileOpCount = static_cast<int>(FileOp::Remove) + 1;
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+  bool isFile = false;  // a regular file, or a link to one
+};
 
 class FileLayer {
  public:
-  // The n-th next call (1 = the very next) of `op` fails with the Linux error `errnoValue`.
-  // Calls per operation: ReadWhole one Open and one Read; WriteAtomic one Open (the temporary
-  // file), one Write and one Rename; FindMatching one Open.
-  void FailNth(FileOp op, int nth, int errnoValue);
+  // The n-th next step (1 = the very next) of `op` fails with the Linux error `errnoValue`
+  // (ShortWrite and Interrupt ignore it).
+  void FailNth(FileOp op, int nth, int errnoValue = 0);
   void ClearFaults();
+  // Steps of `op` taken since the layer was made or the counts were reset.
+  int Calls(FileOp op) const { return calls_[static_cast<std::size_t>(op)]; }
+  void ResetCounts();
+  // The largest file ReadWhole takes (a stray device or huge file must not fill memory).
+  void SetMaxReadBytes(std::size_t bytes) { maxReadBytes_ = bytes; }
+  // Saves use unnamed files where the file system has them; off, they use named ones only.
+  void SetUnnamedFiles(bool on) { unnamedFiles_ = on; }
 
-  // The whole content of a file (open, then reads).
+  // The whole content of a regular file: Open, Stat, then Reads until the end.
   int ReadWhole(const std::string& path, std::string& content);
-  // Replaces the file atomically: a temporary file in the same directory is written, flushed,
-  // given the old file's permissions and renamed over the old one; the directory is flushed.
-  // An old file that this process may not write is refused ("Permission denied"), as writing
-  // it in place would be. On failure the old file is left exactly as it was and the temporary
-  // file removed.
+
+  // Replaces the file atomically, so that a failure or a kill at any moment leaves either the
+  // whole old file or the whole new one. The new content goes into an unnamed file in the
+  // target's directory, which is written, given the old file's permissions (or those of a new
+  // file) and flushed; only then is it named ".NAME.korva-tmp-XXXXXX" and renamed over the
+  // target, and the directory flushed. A process killed before those two steps leaves no file
+  // at all; where the file system has no unnamed files, the temporary file is named from the
+  // start and removed on failure. Leftovers of that name, from a save killed between its
+  // last two steps, are removed by the next save of the same file.
+  // A link is followed, so that the file it names is replaced and the link stays. The rename
+  // makes a new file: other hard links to the old one keep the old content, and a file owned
+  // by someone else becomes the user's, keeping its permission bits. An old file that this
+  // process may not write is refused ("Permission denied"), as writing it in place would be.
   int WriteAtomic(const std::string& path, std::string_view content);
+
   // Names of the files matching a name or a pattern with * and ? in its last part: the last
   // parts only, sorted; "NAME.*" also matches "NAME"; dot files only for a pattern beginning
   // with a dot. A missing directory matches nothing; letter case counts.
   int FindMatching(const std::string& pattern, std::vector<std::string>& names);
   // A file of `dir` whose name equals `name` in any letter case (its name only, the exact
-  // spelling first); "" when there is none.
-  std::string FindNoCase(const std::string& dir, std::string_view name);
+  // spelling first) in `found`; "" when there is none or `dir` does not exist.
+  int FindNoCase(const std::string& dir, std::string_view name, std::string& found);
+
+  // The entries of a directory but "." and "..", sorted by name.
+  int ListDirectory(const std::string& dir, std::vector<DirEntry>& entries);
+  // Creates a directory and the missing ones above it; an existing directory is no error.
+  int MakeDirectories(const std::string& dir);
+  // Whether `path` names an existing entry (0) or not (err::kFileNotFound).
+  int Exists(const std::string& path);
+  // Whether a file can be created in `dir` (tried with a file that vanishes again).
+  int CanCreateIn(const std::string& dir);
 
  private:
+  friend class FileSteps;  // the system calls of the operations, each a counted step
+
   struct Fault {
     FileOp op;
     int remaining;
     int errnoValue;
   };
-  // Counts the call; returns the errno to fail it with, or 0.
+  // Counts a step; returns the errno to fail it with, or 0.
   int Injected(FileOp op);
+
   std::vector<Fault> faults_;
+  int calls_[kFileOpCount] = {};
+  std::size_t maxReadBytes_ = 64 * 1024 * 1024;
+  // Whether this file system gives unnamed files; learnt at the first save that asks.
+  bool unnamedFiles_ = true;
 };
 
 }  // namespace korva

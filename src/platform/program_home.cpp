@@ -1,9 +1,9 @@
 #include "platform/program_home.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <vector>
+
+#include "core/errors.h"
 
 namespace korva {
 
@@ -25,46 +25,40 @@ std::string ChooseProgramHome(const std::optional<std::string>& korvaHome,
   return (fs::path(*userHome) / ".local" / "share" / "korva").string();
 }
 
-bool SeedDirectory(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  if (!fs::is_directory(from, ec)) return true;
-  fs::create_directories(to, ec);
-  if (ec) return false;
+bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to) {
+  std::vector<DirEntry> entries;
+  const int e = files.ListDirectory(from, entries);
+  if (e == err::kFileNotFound || e == err::kPathNotFound) return true;  // nothing delivered
+  if (e != 0 || files.MakeDirectories(to) != 0) return false;
   bool ok = true;
-  for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::end(it);
-       it.increment(ec)) {
-    const fs::path target = fs::path(to) / fs::relative(it->path(), from);
-    std::error_code step;
-    if (it->is_directory(step)) {
-      fs::create_directories(target, step);
-    } else if (!fs::exists(target, step)) {
-      fs::copy_file(it->path(), target, step);
+  for (const DirEntry& entry : entries) {
+    const std::string source = (fs::path(from) / entry.name).string();
+    const std::string target = (fs::path(to) / entry.name).string();
+    if (entry.isDirectory) {
+      ok = SeedDirectory(files, source, target) && ok;
+      continue;
     }
-    if (step) ok = false;
+    if (!entry.isFile) continue;
+    const int there = files.Exists(target);
+    if (there == 0) continue;  // the user's own is kept
+    std::string bytes;
+    ok = there == err::kFileNotFound && files.ReadWhole(source, bytes) == 0 &&
+         files.WriteAtomic(target, bytes) == 0 && ok;
   }
-  return ok && !ec;
+  return ok;
 }
 
-bool DirectoryWritable(const std::string& dir) {
-  std::string probe = (fs::path(dir) / ".korva-probe-XXXXXX").string();
-  const int fd = ::mkstemp(probe.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return true;
-}
-
-std::string PrepareProgramHome(const System& system) {
+std::string PrepareProgramHome(const System& system, FileLayer& files) {
   const auto korvaHome = system.GetEnv("KORVA_HOME");
   const std::string executableDir = fs::path(system.ExecutablePath()).parent_path().string();
-  const bool writable = !NonEmpty(korvaHome) && DirectoryWritable(executableDir);
+  const bool writable = !NonEmpty(korvaHome) && files.CanCreateIn(executableDir) == 0;
   const std::string home =
       ChooseProgramHome(korvaHome, executableDir, writable, system.GetEnv("HOME"));
   // Whichever home it is, it gets the delivered files it lacks (the help text is opened from
-  // home by its plain name); what the user has there is kept.
-  std::error_code ec;
-  fs::create_directories(home, ec);
-  SeedDirectory((fs::path(executableDir) / "data").string(), home);
+  // home by its plain name); what the user has there is kept. A home that cannot be made or
+  // filled shows itself at the first file the program opens there.
+  files.MakeDirectories(home);
+  SeedDirectory(files, (fs::path(executableDir) / "data").string(), home);
   return home;
 }
 

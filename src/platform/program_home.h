@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/system.h"
 
 namespace korva {
@@ -16,14 +17,13 @@ std::string ChooseProgramHome(const std::optional<std::string>& korvaHome,
                               const std::optional<std::string>& userHome);
 
 // Copies every file of `from` (and its folders) that `to` does not have yet; what `to`
-// already holds is kept. A missing `from` copies nothing. Returns false on an I/O failure.
-bool SeedDirectory(const std::string& from, const std::string& to);
+// already holds is kept, and each copy is whole or missing. A missing `from` copies nothing.
+// Returns false on an I/O failure.
+bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to);
 
-// Whether a file can be created in `dir` (tried, not guessed from the permission bits).
-bool DirectoryWritable(const std::string& dir);
-
-// Finds home from KORVA_HOME, HOME and the executable's path, creates it when missing and
-// gives it the files of the "data" directory beside the executable that it lacks.
-std::string PrepareProgramHome(const System& system);
+// Finds home from KORVA_HOME, HOME and the executable's path (whose directory counts as
+// writable when a file can be created there), creates it when missing and gives it the files
+// of the "data" directory beside the executable that it lacks.
+std::string PrepareProgramHome(const System& system, FileLayer& files);
 
 }  // namespace korva

@@ -24,10 +24,11 @@ std::string Where(const std::string& dir) {
   return dir.empty() ? "." : dir;
 }
 
-// The name under which `name` exists in `dir` in any letter case, "" when it does not.
-std::string ExistingName(FileLayer& files, const std::string& dir, std::string_view name) {
-  const std::string found = files.FindNoCase(dir, name);
-  return found.empty() ? found : std::filesystem::path(found).filename().string();
+// The name under which `name` exists in `dir` in any letter case ("" when it does not), with
+// the file-access box when the directory cannot be read. False after Cancel.
+bool ExistingName(Dialogs& ui, FileLayer& files, std::string_view operation, const std::string& dir,
+                  std::string_view name, std::string& found) {
+  return RetryFileAccess(ui, operation, name, [&] { return files.FindNoCase(dir, name, found); });
 }
 
 std::string PathIn(const std::string& dir, const std::string& name) {
@@ -141,9 +142,11 @@ std::optional<std::string> ReadSettingsFile(Dialogs& ui, FileLayer& files, const
 
 // The file is another program's: whatever cannot be read ends the reading quietly.
 void ReadVideoSettings(FileLayer& files, ScreenControl& screen, const std::string& dir) {
-  const std::string name = ExistingName(files, dir, kVideoFileName);
+  std::string name;
   std::string content;
-  if (name.empty() || files.ReadWhole(PathIn(dir, name), content) != 0) return;
+  if (files.FindNoCase(dir, kVideoFileName, name) != 0 || name.empty() ||
+      files.ReadWhole(PathIn(dir, name), content) != 0)
+    return;
   const auto entries = ParseVideoSettings(content);
   for (std::size_t i = 0; i < entries.size(); ++i)
     screen.SetSchemeEntry(static_cast<int>(i), entries[i]);
@@ -212,7 +215,8 @@ std::string SettingsFileText(const AppSettings& s) {
 void SaveSettings(Dialogs& ui, FileLayer& files, const std::string& dir,
                   const AppSettings& settings) {
   const std::string where = Where(dir);
-  std::string name = ExistingName(files, where, kSettingsFileName);
+  std::string name;
+  if (!ExistingName(ui, files, "save INI", where, kSettingsFileName, name)) return;
   if (name.empty()) name = kSettingsFileName;
   const std::string text = SettingsFileText(settings);
   RetryFileAccess(ui, "save INI", name,
@@ -223,9 +227,9 @@ void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const st
                   AppSettings& settings) {
   settings = AppSettings{};
   const std::string where = Where(dir);
-  const std::string name = ExistingName(files, where, kSettingsFileName);
-  bool read = true;
-  if (!name.empty()) {
+  std::string name;
+  bool read = ExistingName(ui, files, "load INI", where, kSettingsFileName, name);
+  if (read && !name.empty()) {
     const auto content = ReadSettingsFile(ui, files, where, name);
     read = content.has_value();
     if (read) {

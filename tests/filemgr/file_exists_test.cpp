@@ -22,8 +22,8 @@ TEST(FileExistsTest, NoneOneOrCancelledLookup) {
   EXPECT_EQ(FileExists(ui, files, dir.File("*.DBE")), 0);
   EXPECT_TRUE(ui.shown.empty());
 
-  files.FailNth(FileOp::Open, 1, EIO);
-  files.FailNth(FileOp::Open, 2, EIO);
+  files.FailNth(FileOp::Stat, 1, EIO);
+  files.FailNth(FileOp::Stat, 2, EIO);
   ui.Answer(vbRetry).Answer(vbRetry);
   EXPECT_EQ(FileExists(ui, files, dir.File("A.EST")), 1);
   ASSERT_EQ(ui.shown.size(), 2u);
@@ -31,7 +31,7 @@ TEST(FileExistsTest, NoneOneOrCancelledLookup) {
   EXPECT_EQ(ui.shown[0].text.rfind("Error ! unable to access file\rFile - " + dir.File("A.EST"), 0),
             0u);
 
-  files.FailNth(FileOp::Open, 1, EIO);
+  files.FailNth(FileOp::Stat, 1, EIO);
   ui.Answer(vbCancel);
   EXPECT_EQ(FileExists(ui, files, dir.File("A.EST")), 2);
   EXPECT_TRUE(ui.Done());

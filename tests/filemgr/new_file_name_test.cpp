@@ -79,7 +79,7 @@ TEST_F(NewFileNameTest, EmptyAnswerOrCancelledLookupGivesUp) {
   f.ui.Type("   ");
   EXPECT_EQ(PromptNewFileName(f.ui, f.files, selectedFileName), 0);
 
-  f.files.FailNth(FileOp::Open, 1, EIO);
+  f.files.FailNth(FileOp::Stat, 1, EIO);
   f.ui.Type(f.dir.File("NEW")).Answer(vbCancel);
   EXPECT_EQ(PromptNewFileName(f.ui, f.files, selectedFileName), 0);
   EXPECT_EQ(f.ui.shown.back().title, "File Access Error");

@@ -152,15 +152,20 @@ TEST(FileLayerTest, FaultsCountTheCallsOfTheirKind) {
   TempDir dir;
   dir.Write("A", "a");
   FileLayer files;
-  files.FailNth(FileOp::Read, 2, EIO);
+  // Each read of "A" opens it once and reads twice: its byte, then the end.
+  files.FailNth(FileOp::Read, 2, EIO);  // part-way, after the content came
   files.FailNth(FileOp::Open, 3, EMFILE);
   std::string content;
-  EXPECT_EQ(files.ReadWhole(dir.File("A"), content), 0);                    // open 1, read 1
-  EXPECT_EQ(files.ReadWhole(dir.File("A"), content), err::kDeviceIOError);  // open 2, read 2
+  EXPECT_EQ(files.ReadWhole(dir.File("A"), content), err::kDeviceIOError);  // open 1, reads 1-2
   EXPECT_EQ(content, "");
+  EXPECT_EQ(files.ReadWhole(dir.File("A"), content), 0);                 // open 2, reads 3-4
   EXPECT_EQ(files.WriteAtomic(dir.File("A"), "b"), err::kTooManyFiles);  // open 3
   EXPECT_EQ(files.ReadWhole(dir.File("A"), content), 0);
   EXPECT_EQ(content, "a");
+  EXPECT_EQ(files.Calls(FileOp::Open), 4);
+  EXPECT_EQ(files.Calls(FileOp::Read), 6);
+  files.ResetCounts();
+  EXPECT_EQ(files.Calls(FileOp::Read), 0);
 
   files.FailNth(FileOp::Rename, 1, EIO);
   files.ClearFaults();
@@ -198,9 +203,12 @@ TEST(FileLayerTest, FindMatchingByNameOrPattern) {
     EXPECT_EQ(files.FindMatching(c.pattern, names), 0) << c.pattern;
     EXPECT_EQ(names, c.names) << c.pattern;
   }
-  files.FailNth(FileOp::Open, 1, EIO);
-  std::vector<std::string> names;
-  EXPECT_EQ(files.FindMatching(d + "*.EST", names), err::kDeviceIOError);
+  for (const FileOp op : {FileOp::ReadDir, FileOp::Stat}) {
+    files.FailNth(op, 1, EIO);
+    std::vector<std::string> names;
+    EXPECT_EQ(files.FindMatching(d + (op == FileOp::Stat ? "A.EST" : "*.EST"), names),
+              err::kDeviceIOError);
+  }
 }
 
 TEST(FileLayerTest, FindNoCase) {
@@ -210,11 +218,137 @@ TEST(FileLayerTest, FindNoCase) {
   dir.Write("ATYPES.INI", "x");
   fs::create_directory(dir.path() / "korva.hlp");
   FileLayer files;
-  EXPECT_EQ(files.FindNoCase(dir.path().string(), "korva.ini"), "KORVA.INI");
-  EXPECT_EQ(files.FindNoCase(dir.path().string(), "Atypes.ini"), "Atypes.ini");  // exact first
-  EXPECT_EQ(files.FindNoCase(dir.path().string(), "atypes.INI"), "ATYPES.INI");  // byte order
-  EXPECT_EQ(files.FindNoCase(dir.path().string(), "korva.hlp"), "");             // a directory
-  EXPECT_EQ(files.FindNoCase(dir.path().string() + "/none", "x"), "");
+  const auto find = [&](const std::string& where, std::string_view name) {
+    std::string found = "stale";
+    EXPECT_EQ(files.FindNoCase(where, name, found), 0) << name;
+    return found;
+  };
+  const std::string d = dir.path().string();
+  EXPECT_EQ(find(d, "korva.ini"), "KORVA.INI");
+  EXPECT_EQ(find(d, "Atypes.ini"), "Atypes.ini");  // exact first
+  EXPECT_EQ(find(d, "atypes.INI"), "ATYPES.INI");  // byte order
+  EXPECT_EQ(find(d, "korva.hlp"), "");             // a directory
+  EXPECT_EQ(find(d + "/none", "x"), "");
+
+  files.FailNth(FileOp::ReadDir, 2, EIO);  // part-way through the directory
+  std::string found;
+  EXPECT_EQ(files.FindNoCase(d, "korva.ini", found), err::kDeviceIOError);
+  EXPECT_EQ(found, "");
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// Every step of a save, failed in turn, on both ways of saving: the old file stays whole and
+// nothing of the save is left beside it; the misbehaving calls that are no errors (a short
+// write, an interrupted one) still give the whole new file.
+TEST(FileLayerTest, EveryStepOfASaveFailsCleanly) {
+  const std::string content(200000, 'n');  // several writes' worth on a short write
+  struct Way {
+    const char* name;
+    bool unnamed;
+  };
+  for (const Way way : {Way{"unnamed file", true}, Way{"named file", false}}) {
+    SCOPED_TRACE(way.name);
+    TempDir dir;
+    dir.Write("JOB.EST", "previous content");
+    FileLayer files;
+    files.SetUnnamedFiles(way.unnamed);
+    ASSERT_EQ(files.WriteAtomic(dir.File("JOB.EST"), "previous content"), 0);
+    for (int op = 0; op < kFileOpCount; ++op) {
+      const auto kind = static_cast<FileOp>(op);
+      const int steps = files.Calls(kind);
+      for (int nth = 1; nth <= steps; ++nth) {
+        SCOPED_TRACE("step " + std::to_string(op) + " #" + std::to_string(nth));
+        FileLayer faulty;
+        faulty.SetUnnamedFiles(way.unnamed);
+        faulty.FailNth(kind, nth, EIO);
+        const int result = faulty.WriteAtomic(dir.File("JOB.EST"), content);
+        if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt) {
+          EXPECT_EQ(result, 0);
+          EXPECT_EQ(dir.Read("JOB.EST"), content);
+          ASSERT_EQ(faulty.WriteAtomic(dir.File("JOB.EST"), "previous content"), 0);
+        } else {
+          EXPECT_EQ(result, err::kDeviceIOError);
+          EXPECT_EQ(dir.Read("JOB.EST"), "previous content");
+        }
+        EXPECT_EQ(Listing(dir), std::vector<std::string>{"JOB.EST"});
+      }
+    }
+    EXPECT_EQ(files.Calls(FileOp::Link), way.unnamed ? 1 : 0);
+  }
+}
+
+// A file system without unnamed files answers their opening so; the save then takes the
+// named way, from then on.
+TEST(FileLayerTest, WithoutUnnamedFilesASaveNamesItsFileFromTheStart) {
+  TempDir dir;
+  FileLayer files;
+  files.FailNth(FileOp::Open, 1, EOPNOTSUPP);
+  ASSERT_EQ(files.WriteAtomic(dir.File("JOB.EST"), "first"), 0);
+  ASSERT_EQ(files.WriteAtomic(dir.File("JOB.EST"), "second"), 0);
+  EXPECT_EQ(dir.Read("JOB.EST"), "second");
+  EXPECT_EQ(files.Calls(FileOp::Open), 3);  // the refused unnamed file, then one each
+  EXPECT_EQ(files.Calls(FileOp::Link), 0);
+  EXPECT_EQ(Listing(dir), std::vector<std::string>{"JOB.EST"});
+}
+
+TEST(FileLayerTest, ShortAndInterruptedCallsStillGiveTheWholeContent) {
+  TempDir dir;
+  const std::string bytes(150000, 'x');
+  dir.Write("BIG", bytes);
+  FileLayer files;
+  files.FailNth(FileOp::Interrupt, 1);
+  files.FailNth(FileOp::Interrupt, 3);
+  std::string content;
+  ASSERT_EQ(files.ReadWhole(dir.File("BIG"), content), 0);
+  EXPECT_EQ(content, bytes);
+  for (int nth = 1; nth <= 4; ++nth) files.FailNth(FileOp::ShortWrite, nth);
+  files.FailNth(FileOp::Interrupt, 2);
+  ASSERT_EQ(files.WriteAtomic(dir.File("BIG"), bytes + "y"), 0);
+  EXPECT_EQ(dir.Read("BIG"), bytes + "y");
+}
+
+TEST(FileLayerTest, AFileBeyondTheReadLimitIsRefused) {
+  TempDir dir;
+  dir.Write("BIG", std::string(1001, 'x'));
+  FileLayer files;
+  files.SetMaxReadBytes(1000);
+  std::string content;
+  EXPECT_EQ(files.ReadWhole(dir.File("BIG"), content), err::kOutOfMemory);
+  files.SetMaxReadBytes(1001);
+  EXPECT_EQ(files.ReadWhole(dir.File("BIG"), content), 0);
+}
+
+// A save killed after naming its new file and before the rename leaves the whole new file
+// under a name of this form; the next save of that file removes it, and nothing else.
+TEST(FileLayerTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  TempDir dir;
+  dir.Write("JOB.EST", "old");
+  const std::vector<std::string> others{".JOB.EST.korva-tmp-1234567", ".JOB.ESTX.korva-tmp-abcdef",
+                                        ".OTHER.EST.korva-tmp-abcdef", "JOB.EST.korva-tmp-abcdef"};
+  for (const auto& name : others) dir.Write(name, "kept");
+  dir.Write(".JOB.EST.korva-tmp-aB3dE9", "new");
+  FileLayer files;
+  ASSERT_EQ(files.WriteAtomic(dir.File("JOB.EST"), "newer"), 0);
+  auto expected = others;
+  expected.push_back("JOB.EST");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Listing(dir), expected);
+}
+
+// The rename makes a new file: the other names of a hard link keep the old content.
+TEST(FileLayerTest, AHardLinkedFileIsReplacedUnderItsOwnNameOnly) {
+  TempDir dir;
+  dir.Write("JOB.EST", "old");
+  fs::create_hard_link(dir.path() / "JOB.EST", dir.path() / "COPY.EST");
+  FileLayer files;
+  ASSERT_EQ(files.WriteAtomic(dir.File("JOB.EST"), "new"), 0);
+  EXPECT_EQ(dir.Read("JOB.EST"), "new");
+  EXPECT_EQ(dir.Read("COPY.EST"), "old");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/errors.h"
 #include "support/fake_system.h"
 #include "support/temp_dir.h"
 
@@ -45,22 +46,24 @@ TEST(ProgramHomeTest, SeedingCopiesOnlyWhatIsMissing) {
   from.Write("samples/house.est", "estimate");
   to.Write("KORVA.INI", "the user's own");
 
-  EXPECT_TRUE(SeedDirectory(from.path().string(), to.path().string()));
+  FileLayer files;
+  EXPECT_TRUE(SeedDirectory(files, from.path().string(), to.path().string()));
   EXPECT_EQ(to.Read("korva.hlp"), "help");
   EXPECT_EQ(to.Read("KORVA.INI"), "the user's own");
   EXPECT_EQ(to.Read("samples/house.est"), "estimate");
 
-  EXPECT_TRUE(SeedDirectory((from.path() / "missing").string(), to.path().string()));
+  EXPECT_TRUE(SeedDirectory(files, (from.path() / "missing").string(), to.path().string()));
 }
 
-TEST(ProgramHomeTest, DirectoryWritable) {
+TEST(ProgramHomeTest, AWritableDirectoryIsTriedNotGuessed) {
   TempDir dir;
-  EXPECT_TRUE(DirectoryWritable(dir.path().string()));
+  FileLayer files;
+  EXPECT_EQ(files.CanCreateIn(dir.path().string()), 0);
   EXPECT_TRUE(fs::is_empty(dir.path())) << "the probe is removed";
-  EXPECT_FALSE(DirectoryWritable((dir.path() / "missing").string()));
+  EXPECT_NE(files.CanCreateIn((dir.path() / "missing").string()), 0);
   if (::geteuid() != 0) {  // permissions do not bind root
     ::chmod(dir.path().c_str(), 0555);
-    EXPECT_FALSE(DirectoryWritable(dir.path().string()));
+    EXPECT_EQ(files.CanCreateIn(dir.path().string()), err::kPermissionDenied);
   }
 }
 
@@ -71,25 +74,26 @@ TEST(ProgramHomeTest, PrepareProgramHome) {
   exeDir.Write("data/SAMPLE.EST", "delivered");
   exeDir.Write("SAMPLE.EST", "the user's own");
   FakeSystem system;
+  FileLayer files;
   system.executablePath = exeDir.File("korva");
   system.env["HOME"] = userHome.path().string();
 
   // The program's own directory gets the delivered files it lacks, and keeps the user's.
-  EXPECT_EQ(PrepareProgramHome(system), exeDir.path().string());
+  EXPECT_EQ(PrepareProgramHome(system, files), exeDir.path().string());
   EXPECT_EQ(exeDir.Read("korva.hlp"), "help");
   EXPECT_EQ(exeDir.Read("SAMPLE.EST"), "the user's own");
 
   // KORVA_HOME is made when missing, and filled the same way.
   const fs::path chosen = elsewhere.path() / "jobs" / "korva";
   system.env["KORVA_HOME"] = chosen.string();
-  EXPECT_EQ(PrepareProgramHome(system), chosen.string());
+  EXPECT_EQ(PrepareProgramHome(system, files), chosen.string());
   EXPECT_EQ(elsewhere.Read("jobs/korva/korva.hlp"), "help");
 
   // An executable directory that cannot be written (here: one that does not exist).
   system.env.erase("KORVA_HOME");
   system.executablePath = (exeDir.path() / "gone" / "korva").string();
   const fs::path fallback = userHome.path() / ".local" / "share" / "korva";
-  EXPECT_EQ(PrepareProgramHome(system), fallback.string());
+  EXPECT_EQ(PrepareProgramHome(system, files), fallback.string());
   EXPECT_TRUE(fs::is_directory(fallback));
 }
 
@@ -100,10 +104,11 @@ TEST(ProgramHomeTest, TheFallbackIsSeededFromDataBesideTheExecutable) {
   exeDir.Write("data/korva.hlp", "help");
   ::chmod(exeDir.path().c_str(), 0555);
   FakeSystem system;
+  FileLayer files;
   system.executablePath = exeDir.File("korva");
   system.env["HOME"] = userHome.path().string();
   const fs::path fallback = userHome.path() / ".local" / "share" / "korva";
-  EXPECT_EQ(PrepareProgramHome(system), fallback.string());
+  EXPECT_EQ(PrepareProgramHome(system, files), fallback.string());
   EXPECT_EQ(userHome.Read(".local/share/korva/korva.hlp"), "help");
 }
 

@@ -1,0 +1,179 @@
+// The atomic save of the file layer.
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/error_map.h"
+#include "platform/file_steps.h"
+#include "platform/files.h"
+
+namespace korva {
+
+namespace {
+
+constexpr std::string_view kTempMark = ".korva-tmp-";
+constexpr std::size_t kSuffixLength = 6;
+constexpr std::string_view kSuffixChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Keeps ".NAME.korva-tmp-XXXXXX" within the file systems' 255 bytes a name.
+constexpr std::size_t kMaxNamePart = 200;
+
+// The permissions a newly created file gets: 0666 less the process's umask. Read from
+// /proc where possible, since umask() can only be read by changing it.
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0)
+      return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// ".NAME.korva-tmp-": says whose the temporary file is and which file it is for.
+std::string TempPrefix(const std::string& name) {
+  return "." + name.substr(0, kMaxNamePart) + std::string(kTempMark);
+}
+
+std::string RandomSuffix() {
+  unsigned char bytes[kSuffixLength] = {};
+  if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    // Without the random source the process id still tells saves of two programs apart.
+    const auto pid = static_cast<unsigned>(::getpid());
+    for (std::size_t i = 0; i < kSuffixLength; ++i) bytes[i] = static_cast<unsigned char>(pid >> i);
+  }
+  std::string suffix;
+  for (const unsigned char b : bytes) suffix += kSuffixChars[b % kSuffixChars.size()];
+  return suffix;
+}
+
+bool IsLeftover(std::string_view candidate, std::string_view prefix) {
+  if (!candidate.starts_with(prefix) || candidate.size() != prefix.size() + kSuffixLength)
+    return false;
+  return candidate.substr(prefix.size()).find_first_not_of(kSuffixChars) == std::string_view::npos;
+}
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+  return (dir == "/" ? "" : dir) + "/" + name;
+}
+
+// Removes what a save of `name` killed between naming its new file and the rename left
+// behind. Cleaning up is no part of the save's success, so it uses the plain calls.
+void RemoveLeftovers(const std::string& dir, const std::string& name) {
+  DirHandle handle(::opendir(dir.c_str()));
+  if (handle.get() == nullptr) return;
+  const std::string prefix = TempPrefix(name);
+  while (const dirent* entry = ::readdir(handle.get()))
+    if (IsLeftover(entry->d_name, prefix)) ::unlinkat(dirfd(handle.get()), entry->d_name, 0);
+}
+
+// A file system that cannot flush directories still has the new content, so this is no
+// error of the save.
+void SyncDirectory(const std::string& dir) {
+  Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dirFd.get() >= 0) ::fsync(dirFd.get());
+}
+
+bool NoUnnamedFiles(int e) {
+  return e == EOPNOTSUPP || e == EISDIR || e == EINVAL;
+}
+
+// Writes, flushes and names an unnamed file, then renames it over `target`. `unsupported`
+// tells that the file system (or a missing /proc) gives no unnamed files.
+int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, std::string_view content,
+                           mode_t mode, bool& unsupported) {
+  const std::string dir = DirectoryOf(target);
+  Fd fd;
+  int e = steps.Open(dir, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600, fd);
+  if (NoUnnamedFiles(e)) {
+    unsupported = true;
+    return e;
+  }
+  if (!e) e = steps.WriteAll(fd.get(), content);
+  if (!e) e = steps.Chmod(fd.get(), mode);
+  if (!e) e = steps.Sync(fd.get());
+  if (e) return e;  // the unnamed file vanishes with its descriptor
+  std::string temp;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temp = JoinPath(dir, TempPrefix(LastPart(target)) + RandomSuffix());
+    e = steps.LinkUnnamed(fd.get(), temp);
+    if (e != EEXIST) break;
+  }
+  if (e == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+    unsupported = true;
+    return e;
+  }
+  if (e) return e;
+  e = steps.Close(fd);
+  if (!e) e = steps.Rename(temp, target);
+  if (e) ::unlink(temp.c_str());
+  return e;
+}
+
+int SaveThroughNamedFile(FileSteps& steps, const std::string& target, std::string_view content,
+                         mode_t mode) {
+  std::string temp = JoinPath(DirectoryOf(target), TempPrefix(LastPart(target)) + "XXXXXX");
+  Fd fd;
+  int e = steps.CreateNamed(temp, fd);
+  if (e) return e;
+  e = steps.WriteAll(fd.get(), content);
+  if (!e) e = steps.Chmod(fd.get(), mode);
+  if (!e) e = steps.Sync(fd.get());
+  const int closed = steps.Close(fd);
+  if (!e) e = closed;
+  if (!e) e = steps.Rename(temp, target);
+  if (e) ::unlink(temp.c_str());
+  return e;
+}
+
+}  // namespace
+
+int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
+  FileSteps steps(*this);
+  // A link is followed, so that the file it names is replaced and the link stays.
+  std::string target = path;
+  struct stat st {};
+  int e = steps.Stat(path, st, false);
+  if (e == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  } else if (e != 0 && e != ENOENT) {
+    return ErrorNumberForPath(e, path);
+  }
+  mode_t mode = 0;
+  e = steps.Stat(target, st);
+  if (e == 0) {
+    if (S_ISDIR(st.st_mode)) return ErrorNumberForPath(EISDIR, path);
+    // The rename needs only the directory's permission: without this a write-protected
+    // file, or another user's, would be replaced where writing it in place is refused.
+    if ((e = steps.CanWrite(target))) return ErrorNumberForPath(e, path);
+    mode = st.st_mode & 07777;
+  } else if (e == ENOENT) {
+    mode = NewFileMode();
+  } else {
+    return ErrorNumberForPath(e, path);
+  }
+  if (LastPart(target).empty()) return ErrorNumberForPath(EISDIR, path);
+
+  const std::string dir = DirectoryOf(target);
+  RemoveLeftovers(dir, LastPart(target));
+  bool unsupported = false;
+  if (steps.unnamedFiles()) {
+    e = SaveThroughUnnamedFile(steps, target, content, mode, unsupported);
+    if (unsupported) steps.unnamedFiles() = false;
+  }
+  if (!steps.unnamedFiles()) e = SaveThroughNamedFile(steps, target, content, mode);
+  if (e) return ErrorNumberForPath(e, path);
+  SyncDirectory(dir);
+  return 0;
+}
+
+}  // namespace korva
