@@ -45,9 +45,10 @@ void Commit(EstimateDoc& doc, const EstimateFileData& data) {
 }
 
 // A fresh verifier; making one needs 64 MiB, so a failure is offered Retry like a file error.
-bool MakeVerifierRetrying(Dialogs& ui, const EstimateDoc& doc, std::string& verifier) {
+bool MakeVerifierRetrying(Dialogs& ui, const EstimateDoc& doc, const VerifierMaker& make,
+                          std::string& verifier) {
   return RetryFileAccess(ui, "save Estimate", doc.estimateFileName, [&] {
-    verifier = MakeVerifier(doc.job.password);
+    verifier = make ? make(doc.job.password) : MakeVerifier(doc.job.password);
     return verifier.empty() ? err::kOutOfMemory : 0;
   });
 }
@@ -75,7 +76,8 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
   return true;
 }
 
-bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc) {
+bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
+                  const VerifierMaker& makeVerifier) {
   auto& job = doc.job;
   job.password = ToLowerAscii(job.password);
 
@@ -84,7 +86,7 @@ bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc) {
   std::vector<EstimateItem> items(stored.begin(), stored.end());
   std::string verifier;
   if (!job.password.empty()) {
-    if (!MakeVerifierRetrying(ui, doc, verifier)) return false;
+    if (!MakeVerifierRetrying(ui, doc, makeVerifier, verifier)) return false;
     CryptDescriptions(items, job.password);
   }
   if (!WriteFileRetrying(ui, files, "save Estimate", doc.estimateFileName,

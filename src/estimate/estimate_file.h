@@ -2,7 +2,9 @@
 // password prompt.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/dialogs.h"
 #include "estimate/estimate_doc.h"
@@ -21,6 +23,10 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
 // the new content is safely written. The descriptions in memory stay plain. On success
 // estimateState is 1 and "File was Saved" is shown; after Cancel in the file-access box
 // nothing changes. True when saved.
-bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc);
+// A protected estimate gets a fresh verifier from `makeVerifier` (MakeVerifier when empty);
+// "" from it means there was not enough memory, offered Retry like a file error.
+using VerifierMaker = std::function<std::string(std::string_view lowerPassword)>;
+bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
+                  const VerifierMaker& makeVerifier = {});
 
 }  // namespace korva

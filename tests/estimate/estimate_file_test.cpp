@@ -316,6 +316,29 @@ TEST_F(EstimateFileTest, CancelledProtectedSaveKeepsDescriptionsPlain) {
   EXPECT_FALSE(std::filesystem::exists(f.dir.File("JOB.EST")));
 }
 
+// Making a verifier takes 64 MiB; when that is not there, the file-access box offers Retry.
+TEST_F(EstimateFileTest, AVerifierWithoutMemoryIsOfferedRetry) {
+  for (const int answer : {vbRetry, vbCancel}) {
+    SCOPED_TRACE(answer == vbRetry ? "Retry" : "Cancel");
+    std::filesystem::remove(f.dir.File("JOB.EST"));
+    MakeEstimate(2);
+    doc().job.password = "pw";
+    int attempts = 0;
+    const VerifierMaker outOfMemoryOnce = [&](std::string_view password) {
+      return ++attempts == 1 ? std::string() : MakeVerifier(password, PwhashCost{8 * 1024, 1});
+    };
+    f.ui.shown.clear();
+    f.ui.Answer(answer);
+    if (answer == vbRetry) f.ui.Answer(vbOK);
+    EXPECT_EQ(SaveEstimate(f.ui, f.files, f.estimate, outOfMemoryOnce), answer == vbRetry);
+    EXPECT_EQ(f.ui.shown[0].title, "File Access Error");
+    EXPECT_NE(f.ui.shown[0].text.find("Out of memory"), std::string::npos) << f.ui.shown[0].text;
+    EXPECT_EQ(std::filesystem::exists(f.dir.File("JOB.EST")), answer == vbRetry);
+    EXPECT_EQ(doc().estimateState, answer == vbRetry ? 1 : 2);
+    EXPECT_TRUE(f.ui.Done());
+  }
+}
+
 TEST_F(EstimateFileTest, SavingIntoAMissingDirectoryReportsThePath) {
   MakeEstimate(1, "NO/SUCH/JOB.EST");
   f.ui.Answer(vbCancel);

@@ -1,0 +1,428 @@
+// Every load and save of the program with each of its file steps failed in turn: Retry then
+// completes the operation as if nothing had failed, Cancel leaves the documents in memory as
+// each operation promises, and the files on disk exactly as they were, with nothing of ours
+// left beside them. New loads and saves add their row to kOperations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/exit_program.h"
+#include "app/startup.h"
+#include "core/errors.h"
+#include "core/messages.h"
+#include "estimate/estimate_file.h"
+#include "estimate/estimate_formats.h"
+#include "estimate/password.h"
+#include "filemgr/file_exists.h"
+#include "filemgr/new_file_name.h"
+#include "materials/dbase_file.h"
+#include "materials/dbase_formats.h"
+#include "platform/program_home.h"
+#include "records/record_file.h"
+#include "settings/settings_file.h"
+#include "support/fake_screen.h"
+#include "support/fake_system.h"
+#include "support/temp_dir.h"
+#include "workspace/workspace.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The error each step fails with; the two that are no errors are answered by the loops.
+int MappedErrno(FileOp op) {
+  switch (op) {
+    case FileOp::Open:
+    case FileOp::Rename:
+    case FileOp::Stat:
+      return EACCES;
+    case FileOp::Write:
+      return ENOSPC;
+    case FileOp::Link:
+      return EDQUOT;
+    case FileOp::Chmod:
+      return EPERM;
+    case FileOp::MakeDir:
+      return EROFS;
+    case FileOp::Remove:
+      return EBUSY;
+    default:
+      return EIO;
+  }
+}
+
+// Answers the file-access box with one answer throughout, every question with Yes and every
+// other box with OK; input boxes take the queued texts, then "".
+class PolicyDialogs : public Dialogs {
+ public:
+  int MsgBox(std::string_view, int style, std::string_view title) override {
+    titles.emplace_back(title);
+    if (title == "File Access Error") return fileAccessAnswer;
+    return (style & 7) == vbYesNo || (style & 7) == vbYesNoCancel ? vbYes : vbOK;
+  }
+  std::string InputBox(std::string_view, std::string_view title, std::string_view) override {
+    titles.emplace_back(title);
+    if (typed.empty()) return "";
+    std::string next = typed.front();
+    typed.erase(typed.begin());
+    return next;
+  }
+  int FileAccessBoxes() const {
+    return static_cast<int>(std::count(titles.begin(), titles.end(), "File Access Error"));
+  }
+
+  int fileAccessAnswer = vbRetry;
+  std::vector<std::string> titles;
+  std::vector<std::string> typed;
+};
+
+// One run of an operation in a fresh directory.
+struct Run {
+  Run() {
+    system.currentDirectory = dir.path().string();
+    system.executablePath = (dir.path() / "bin" / "korva").string();
+    system.env["KORVA_HOME"] = (dir.path() / "home").string();
+    SizeEstimateTable(ws.estimate, 1001);
+    ResetToEmptyEstimate(ws.estimate);
+    SizeDbaseTable(ws.dbase, 501);
+  }
+  std::string File(const std::string& name) const { return dir.File(name); }
+
+  testing::TempDir dir;
+  PolicyDialogs ui;
+  testing::FakeScreen screen;
+  FileLayer files;
+  testing::FakeSystem system;
+  Workspace ws{ui, screen, files, system};
+};
+
+// Every file below the directory with its bytes.
+std::map<std::string, std::string> Disk(const Run& run) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(run.dir.path()))
+    if (e.is_regular_file())
+      files[fs::relative(e.path(), run.dir.path()).string()] =
+          run.dir.Read(fs::relative(e.path(), run.dir.path()).string());
+  return files;
+}
+
+// A short fingerprint of bytes, so that a failing comparison stays readable.
+std::string Fingerprint(std::string_view bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return std::to_string(bytes.size()) + ":" + std::to_string(h % 1000000007);
+}
+
+std::string Describe(const EstimateDoc& doc) {
+  const auto items = TableItems(doc.items, doc.job.estimateItemCount);
+  return "estimate state " + std::to_string(doc.estimateState) + " file " + doc.estimateFileName +
+         " password " + doc.job.password + " content " +
+         Fingerprint(
+             SerializeEstimate(doc.job, std::vector<EstimateItem>(items.begin(), items.end()), ""));
+}
+
+std::string Describe(const DbaseDoc& db) {
+  const auto items = TableItems(db.items, db.details.dbaseItemCount);
+  return "dbase state " + std::to_string(db.dbaseState) + " file " + db.details.dbaseFileName +
+         " content " + Fingerprint(SerializeDbase(db.details, items));
+}
+
+std::string Describe(const AppSettings& s) {
+  return "settings " + Fingerprint(SettingsFileText(s)) + " keys " +
+         std::to_string(s.keyboardRateCode) + "/" + std::to_string(s.keyboardDelayCode);
+}
+
+void WriteEstimate(Run& run, const std::string& name, int items, const std::string& verifier = "") {
+  JobDetails job;
+  job.jobTexts[0] = "J-" + name;
+  std::vector<EstimateItem> list(static_cast<std::size_t>(items));
+  for (int i = 0; i < items; ++i)
+    list[static_cast<std::size_t>(i)].description = "Item " + std::to_string(i);
+  run.dir.Write(name, SerializeEstimate(job, list, verifier));
+}
+
+void WriteDbase(Run& run, const std::string& name, int items) {
+  DbaseDetails details;
+  details.description = "Timber";
+  std::vector<MaterialItem> list(static_cast<std::size_t>(items));
+  for (int i = 0; i < items; ++i)
+    list[static_cast<std::size_t>(i)].itemCode = "C" + std::to_string(i);
+  run.dir.Write(name, SerializeDbase(details, list));
+}
+
+// An estimate held in memory, modified since it was opened from `name`.
+void ModifiedEstimate(Run& run, const std::string& name, const std::string& password = "") {
+  auto& doc = run.ws.estimate;
+  doc.job.jobTexts[0] = "In memory";
+  doc.job.estimateItemCount = 3;
+  for (int i = 1; i <= 3; ++i)
+    doc.items[static_cast<std::size_t>(i)].description = "Line " + std::to_string(i);
+  doc.job.password = password;
+  doc.estimateFileName = run.File(name);
+  doc.estimateState = 2;
+}
+
+// One verifier for every run, so that the files of two runs can be compared.
+const VerifierMaker kFixedVerifier = [](std::string_view password) {
+  static const std::string verifier = MakeVerifier(password, PwhashCost{8 * 1024, 1});
+  return verifier;
+};
+
+struct Operation {
+  const char* name;
+  std::function<void(Run&)> arrange;     // the files on disk and the documents in memory
+  std::function<std::string(Run&)> act;  // runs it; says what it returned and left in memory
+  // What a cancelled run must say, from a run arranged but not yet acted on.
+  std::function<std::string(Run&)> cancelled;
+};
+
+const Operation kOperations[] = {
+    {"load estimate",
+     [](Run& r) {
+       WriteEstimate(r, "JOB.EST", 40);
+       ModifiedEstimate(r, "OLD.EST");
+     },
+     [](Run& r) {
+       const bool loaded = LoadEstimate(r.ui, r.files, r.ws.estimate, r.File("JOB.EST"));
+       return std::to_string(loaded) + Describe(r.ws.estimate);
+     },
+     [](Run& r) {
+       r.ws.estimate.estimateState = 0;
+       r.ws.estimate.estimateFileName = r.File("JOB.EST");
+       return "0" + Describe(r.ws.estimate);
+     }},
+    {"save estimate over an older one",
+     [](Run& r) {
+       WriteEstimate(r, "JOB.EST", 2);
+       ModifiedEstimate(r, "JOB.EST");
+     },
+     [](Run& r) {
+       const bool saved = SaveEstimate(r.ui, r.files, r.ws.estimate);
+       return std::to_string(saved) + Describe(r.ws.estimate);
+     },
+     [](Run& r) { return "0" + Describe(r.ws.estimate); }},
+    {"save a protected estimate as a new file",
+     [](Run& r) { ModifiedEstimate(r, "NEW.EST", "pw"); },
+     [](Run& r) {
+       const bool saved = SaveEstimate(r.ui, r.files, r.ws.estimate, kFixedVerifier);
+       return std::to_string(saved) + Describe(r.ws.estimate);
+     },
+     [](Run& r) { return "0" + Describe(r.ws.estimate); }},
+    {"load database",
+     [](Run& r) {
+       WriteDbase(r, "WOOD.DBE", 30);
+       r.ws.dbase.details.dbaseItemCount = 2;
+       r.ws.dbase.dbaseState = 1;
+     },
+     [](Run& r) {
+       const bool loaded = LoadDbase(r.ui, r.files, r.ws.dbase, r.File("WOOD.DBE"));
+       return std::to_string(loaded) + Describe(r.ws.dbase);
+     },
+     [](Run& r) {
+       r.ws.dbase.details.dbaseItemCount = 0;
+       r.ws.dbase.details.dbaseFileName = r.File("WOOD.DBE");
+       return "0" + Describe(r.ws.dbase);
+     }},
+    {"save database",
+     [](Run& r) {
+       WriteDbase(r, "WOOD.DBE", 1);
+       r.ws.dbase.details.dbaseFileName = r.File("WOOD.DBE");
+       r.ws.dbase.details.dbaseItemCount = 2;
+       r.ws.dbase.dbaseState = 2;
+     },
+     [](Run& r) {
+       const bool saved = SaveDbase(r.ui, r.files, r.ws.dbase);
+       return std::to_string(saved) + Describe(r.ws.dbase);
+     },
+     [](Run& r) { return "0" + Describe(r.ws.dbase); }},
+    {"format of a database", [](Run& r) { WriteDbase(r, "WOOD.DBE", 3); },
+     [](Run& r) { return std::to_string(DetectFileFormat(r.ui, r.files, r.File("WOOD.DBE"))); },
+     [](Run&) { return std::string("0"); }},
+    {"settings at start",
+     [](Run& r) {
+       AppSettings s;
+       s.companyName = "Builders";
+       s.keyboardAccelerator = 0;
+       r.dir.Write("Korva.ini", SettingsFileText(s));
+       r.dir.Write("VIDEOSET.INI", "1 2 3 4");
+     },
+     [](Run& r) {
+       InitialiseWorkspace(r.ws);
+       return Describe(r.ws.settings) + " fill " +
+              std::to_string(r.screen.scheme[kDesktopFillEntry]);
+     },
+     [](Run&) {
+       // The defaults, without the ranges and the keyboard rate a read file gets.
+       return Describe(AppSettings{}) + " fill 0";
+     }},
+    {"old settings file replaced", [](Run& r) { r.dir.Write("KORVA.INI", " 95.1 \r\nold\r\n"); },
+     [](Run& r) {
+       LoadSettings(r.ui, r.files, r.screen, r.dir.path().string(), r.ws.settings);
+       return Describe(r.ws.settings);
+     },
+     nullptr},  // a failed replacement is Cancel of the save within: the defaults all the same
+    {"settings at exit",
+     [](Run& r) {
+       r.dir.Write("KORVA.INI", SettingsFileText(AppSettings{}));
+       r.ws.settings.companyName = "Changed";
+     },
+     [](Run& r) {
+       try {
+         ExitProgram(r.ws, true);
+       } catch (const ProgramEnd& end) {
+         return "ended " + std::to_string(end.exitCode) + Describe(r.ws.settings);
+       }
+       return std::string("went on");
+     },
+     [](Run& r) { return "ended 0" + Describe(r.ws.settings); }},
+    {"file exists", [](Run& r) { r.dir.Write("A.EST", "x"); },
+     [](Run& r) {
+       const int byName = FileExists(r.ui, r.files, r.File("A.EST"));
+       const int byPattern = FileExists(r.ui, r.files, r.File("*.EST"));
+       return std::to_string(byName) + std::to_string(byPattern);
+     },
+     nullptr},  // each lookup answers 2 on its own Cancel
+    {"new file name",
+     [](Run& r) {
+       r.ws.selectedFileName = ".EST";
+       r.ui.typed = {r.File("FRESH")};
+     },
+     [](Run& r) {
+       const int answer = PromptNewFileName(r.ui, r.files, r.ws.selectedFileName);
+       return std::to_string(answer) + " " + r.ws.selectedFileName;
+     },
+     [](Run&) { return std::string("0 .EST"); }},
+};
+
+// Runs `op` once in a fresh directory, with `fault` failed when given.
+struct Outcome {
+  std::string result;
+  std::map<std::string, std::string> before;
+  std::map<std::string, std::string> after;
+  std::string expectedCancel;
+  int boxes = 0;
+};
+Outcome RunOnce(const Operation& op, std::optional<std::pair<FileOp, int>> fault, int answer) {
+  Run run;
+  op.arrange(run);
+  Outcome out;
+  out.before = Disk(run);
+  // Runs lie in directories of their own: their results are compared without them.
+  const auto relative = [](const Run& r, std::string text) {
+    const std::string dir = r.dir.path().string();
+    for (auto at = text.find(dir); at != std::string::npos; at = text.find(dir, at))
+      text.replace(at, dir.size(), "$DIR");
+    return text;
+  };
+  if (op.cancelled) {
+    Run copy;  // the same arrangement, to work out what a cancel leaves
+    op.arrange(copy);
+    out.expectedCancel = relative(copy, op.cancelled(copy));
+  }
+  run.ui.fileAccessAnswer = answer;
+  if (fault) run.files.FailNth(fault->first, fault->second, MappedErrno(fault->first));
+  out.result = relative(run, op.act(run));
+  out.after = Disk(run);
+  out.boxes = run.ui.FileAccessBoxes();
+  return out;
+}
+
+// The steps a clean run of `op` takes, by kind.
+std::vector<std::pair<FileOp, int>> Steps(const Operation& op) {
+  Run run;
+  op.arrange(run);
+  run.files.ResetCounts();
+  op.act(run);
+  std::vector<std::pair<FileOp, int>> steps;
+  for (int k = 0; k < kFileOpCount; ++k)
+    for (int nth = 1; nth <= run.files.Calls(static_cast<FileOp>(k)); ++nth)
+      steps.emplace_back(static_cast<FileOp>(k), nth);
+  return steps;
+}
+
+TEST(FaultTableTest, EveryStepOfEveryLoadAndSave) {
+  int walked = 0;
+  for (const Operation& op : kOperations) {
+    SCOPED_TRACE(op.name);
+    const Outcome clean = RunOnce(op, std::nullopt, vbRetry);
+    ASSERT_EQ(clean.boxes, 0);
+    const auto steps = Steps(op);
+    ASSERT_FALSE(steps.empty());
+    for (const auto& step : steps) {
+      SCOPED_TRACE("step " + std::to_string(static_cast<int>(step.first)) + " #" +
+                   std::to_string(step.second));
+      ++walked;
+      const Outcome retried = RunOnce(op, step, vbRetry);
+      EXPECT_EQ(retried.result, clean.result);
+      EXPECT_EQ(retried.after, clean.after);
+      EXPECT_LE(retried.boxes, 1);
+
+      const Outcome cancelled = RunOnce(op, step, vbCancel);
+      if (cancelled.boxes == 0) {  // a step whose failure the operation rides out
+        EXPECT_EQ(cancelled.result, clean.result);
+        EXPECT_EQ(cancelled.after, clean.after);
+        continue;
+      }
+      EXPECT_EQ(cancelled.boxes, 1);
+      EXPECT_EQ(cancelled.after, cancelled.before) << "Cancel changes no file";
+      if (!cancelled.expectedCancel.empty()) {
+        EXPECT_EQ(cancelled.result, cancelled.expectedCancel);
+      }
+    }
+  }
+  RecordProperty("injected faults", walked * 2);
+  std::printf("fault table: %d steps, each failed with Retry and with Cancel\n", walked);
+}
+
+// The home is filled silently; a failed step leaves each delivered file whole or missing, and
+// the next start fills in what is missing.
+TEST(FaultTableTest, EveryStepOfTheHomeSetUp) {
+  const auto arrange = [](testing::TempDir& dir, testing::FakeSystem& system) {
+    fs::create_directories(dir.path() / "bin" / "data" / "samples");
+    dir.Write("bin/data/korva.hlp", std::string(5000, 'h'));
+    dir.Write("bin/data/samples/HOUSE.EST", std::string(3000, 'e'));
+    system.executablePath = (dir.path() / "bin" / "korva").string();
+    system.env["KORVA_HOME"] = (dir.path() / "home").string();
+  };
+  int steps = 0;
+  {
+    testing::TempDir dir;
+    testing::FakeSystem system;
+    arrange(dir, system);
+    FileLayer files;
+    PrepareProgramHome(system, files);
+    for (int k = 0; k < kFileOpCount; ++k) steps += files.Calls(static_cast<FileOp>(k));
+  }
+  for (int k = 0; k < kFileOpCount; ++k) {
+    for (int nth = 1;; ++nth) {
+      testing::TempDir dir;
+      testing::FakeSystem system;
+      arrange(dir, system);
+      FileLayer files;
+      files.FailNth(static_cast<FileOp>(k), nth, MappedErrno(static_cast<FileOp>(k)));
+      PrepareProgramHome(system, files);
+      if (files.Calls(static_cast<FileOp>(k)) < nth) break;  // no such step
+      SCOPED_TRACE("step " + std::to_string(k) + " #" + std::to_string(nth));
+      for (const auto& e : fs::recursive_directory_iterator(dir.path() / "home")) {
+        if (!e.is_regular_file()) continue;
+        const auto rel = fs::relative(e.path(), dir.path() / "home").string();
+        EXPECT_EQ(dir.Read("home/" + rel), dir.Read("bin/data/" + rel)) << rel;
+      }
+      FileLayer again;
+      PrepareProgramHome(system, again);
+      EXPECT_EQ(dir.Read("home/korva.hlp"), std::string(5000, 'h'));
+      EXPECT_EQ(dir.Read("home/samples/HOUSE.EST"), std::string(3000, 'e'));
+    }
+  }
+  EXPECT_GT(steps, 0);
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,140 @@
+// A child process saves a 1000-item estimate and a 500-item database over and over and is
+// killed with SIGKILL at random moments. After every kill each file is the whole old or the
+// whole new version; a file of a save killed between naming its new file and the rename may
+// stand beside it, whole, and the next save removes it. KORVA_CRASH_KILLS sets the number of
+// kills (100 by default).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "estimate/estimate_file.h"
+#include "estimate/estimate_formats.h"
+#include "materials/dbase_file.h"
+#include "materials/dbase_formats.h"
+#include "records/record_file.h"
+#include "support/temp_dir.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The saves' "File was Saved" box, answered at once.
+class SilentDialogs : public Dialogs {
+ public:
+  int MsgBox(std::string_view, int, std::string_view) override { return vbOK; }
+  std::string InputBox(std::string_view, std::string_view, std::string_view) override { return ""; }
+};
+
+int Kills() {
+  const char* set = std::getenv("KORVA_CRASH_KILLS");
+  const int n = set != nullptr ? std::atoi(set) : 0;
+  return n > 0 ? n : 100;
+}
+
+// Version `v` of the estimate and of the database: every item differs between versions.
+void MakeVersion(EstimateDoc& estimate, DbaseDoc& dbase, int v) {
+  estimate.job.estimateItemCount = 1000;
+  for (int i = 1; i <= 1000; ++i) {
+    auto& item = estimate.items[static_cast<std::size_t>(i)];
+    item.description = "Item " + std::to_string(i) + " v" + std::to_string(v);
+    item.quantity = static_cast<float>(i * (v + 1));
+  }
+  dbase.details.dbaseItemCount = 500;
+  for (int i = 1; i <= 500; ++i) {
+    auto& item = dbase.items[static_cast<std::size_t>(i)];
+    item.itemCode = "C" + std::to_string(i) + "v" + std::to_string(v);
+    item.unitCost = static_cast<float>(i + v);
+  }
+}
+
+struct Documents {
+  explicit Documents(const testing::TempDir& dir) {
+    SizeEstimateTable(estimate, 1001);
+    ResetToEmptyEstimate(estimate);
+    SizeDbaseTable(dbase, 501);
+    estimate.estimateFileName = dir.File("JOB.EST");
+    dbase.details.dbaseFileName = dir.File("MAT.DBE");
+  }
+  // The bytes each version's files hold.
+  std::string EstimateBytes(int v) {
+    MakeVersion(estimate, dbase, v);
+    const auto items = TableItems(estimate.items, 1000);
+    return SerializeEstimate(estimate.job, items, "");
+  }
+  std::string DbaseBytes(int v) {
+    MakeVersion(estimate, dbase, v);
+    return SerializeDbase(dbase.details, TableItems(dbase.items, 500));
+  }
+  void Save(int v) {
+    MakeVersion(estimate, dbase, v);
+    SaveEstimate(ui, files, estimate);
+    SaveDbase(ui, files, dbase);
+  }
+
+  SilentDialogs ui;
+  FileLayer files;
+  EstimateDoc estimate;
+  DbaseDoc dbase;
+};
+
+[[noreturn]] void SaveForever(Documents& docs) {
+  for (int v = 1;; v = 1 - v) docs.Save(v);
+}
+
+TEST(CrashTest, KilledSavesLeaveWholeFiles) {
+  testing::TempDir dir;
+  Documents docs(dir);
+  const std::string estimates[2] = {docs.EstimateBytes(0), docs.EstimateBytes(1)};
+  const std::string dbases[2] = {docs.DbaseBytes(0), docs.DbaseBytes(1)};
+  docs.Save(0);
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> pause(0, 15000);  // microseconds
+
+  const auto whole = [](const std::string& bytes, const std::string(&versions)[2]) {
+    return bytes == versions[0] || bytes == versions[1];
+  };
+  const int kills = Kills();
+  int leftovers = 0;
+  for (int k = 0; k < kills; ++k) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForever(docs);
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + pause(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+
+    SCOPED_TRACE("kill " + std::to_string(k));
+    ASSERT_TRUE(whole(dir.Read("JOB.EST"), estimates));
+    ASSERT_TRUE(whole(dir.Read("MAT.DBE"), dbases));
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      const std::string name = e.path().filename().string();
+      if (name == "JOB.EST" || name == "MAT.DBE") continue;
+      ++leftovers;
+      const bool ofEstimate = name.starts_with(".JOB.EST.korva-tmp-");
+      ASSERT_TRUE(ofEstimate || name.starts_with(".MAT.DBE.korva-tmp-")) << name;
+      ASSERT_TRUE(whole(dir.Read(name), ofEstimate ? estimates : dbases)) << name;
+    }
+  }
+  docs.Save(0);  // removes what the last kill may have left
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+  std::printf("crash test: %d kills, %d files left between the last two steps of a save\n", kills,
+              leftovers);
+}
+
+}  // namespace
+}  // namespace korva
