@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "platform/error_map.h"
 #include "platform/file_steps.h"
@@ -84,9 +85,12 @@ bool NoUnnamedFiles(int e) {
   return e == EOPNOTSUPP || e == EISDIR || e == EINVAL;
 }
 
+// Writes the new content into a file descriptor; returns 0 or an errno.
+using ContentWriter = std::function<int(FileSteps& steps, int fd)>;
+
 // Writes, flushes and names an unnamed file, then renames it over `target`. `unsupported`
 // tells that the file system (or a missing /proc) gives no unnamed files.
-int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, std::string_view content,
+int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, const ContentWriter& write,
                            mode_t mode, bool& unsupported) {
   const std::string dir = DirectoryOf(target);
   Fd fd;
@@ -95,7 +99,7 @@ int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, std::str
     unsupported = true;
     return e;
   }
-  if (!e) e = steps.WriteAll(fd.get(), content);
+  if (!e) e = write(steps, fd.get());
   if (!e) e = steps.Chmod(fd.get(), mode);
   if (!e) e = steps.Sync(fd.get());
   if (e) return e;  // the unnamed file vanishes with its descriptor
@@ -116,13 +120,13 @@ int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, std::str
   return e;
 }
 
-int SaveThroughNamedFile(FileSteps& steps, const std::string& target, std::string_view content,
+int SaveThroughNamedFile(FileSteps& steps, const std::string& target, const ContentWriter& write,
                          mode_t mode) {
   std::string temp = JoinPath(DirectoryOf(target), TempPrefix(LastPart(target)) + "XXXXXX");
   Fd fd;
   int e = steps.CreateNamed(temp, fd);
   if (e) return e;
-  e = steps.WriteAll(fd.get(), content);
+  e = write(steps, fd.get());
   if (!e) e = steps.Chmod(fd.get(), mode);
   if (!e) e = steps.Sync(fd.get());
   const int closed = steps.Close(fd);
@@ -132,10 +136,8 @@ int SaveThroughNamedFile(FileSteps& steps, const std::string& target, std::strin
   return e;
 }
 
-}  // namespace
-
-int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
-  FileSteps steps(*this);
+// Replaces `path` atomically with what `write` puts into the new file.
+int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& write) {
   // A link is followed, so that the file it names is replaced and the link stays.
   std::string target = path;
   struct stat st {};
@@ -167,13 +169,45 @@ int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
   RemoveLeftovers(dir, LastPart(target));
   bool unsupported = false;
   if (steps.unnamedFiles()) {
-    e = SaveThroughUnnamedFile(steps, target, content, mode, unsupported);
+    e = SaveThroughUnnamedFile(steps, target, write, mode, unsupported);
     if (unsupported) steps.unnamedFiles() = false;
   }
-  if (!steps.unnamedFiles()) e = SaveThroughNamedFile(steps, target, content, mode);
+  if (!steps.unnamedFiles()) e = SaveThroughNamedFile(steps, target, write, mode);
   if (e) return ErrorNumberForPath(e, path);
   SyncDirectory(dir);
   return 0;
+}
+
+}  // namespace
+
+int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
+  FileSteps steps(*this);
+  return SaveAtomic(steps, path,
+                    [content](FileSteps& s, int fd) { return s.WriteAll(fd, content); });
+}
+
+int FileLayer::CopyFile(const std::string& from, const std::string& to) {
+  FileSteps steps(*this);
+  Fd source;
+  int e = steps.Open(from, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0, source);
+  struct stat st {};
+  if (!e) e = steps.FStat(source.get(), st);
+  if (!e && !S_ISREG(st.st_mode)) e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  if (e) return ErrorNumberForPath(e, from);
+  int readError = 0;
+  const int saved = SaveAtomic(steps, to, [&](FileSteps& s, int fd) {
+    char block[kCopyBlockBytes];
+    for (;;) {
+      std::size_t got = 0;
+      const int r = s.Read(source.get(), block, sizeof block, got);
+      if (r == EINTR) continue;
+      if (r) return readError = r;
+      if (got == 0) return 0;
+      if (const int w = s.WriteAll(fd, std::string_view(block, got))) return w;
+    }
+  });
+  // A failed read is the source's fault, and is reported under its name.
+  return readError ? ErrorNumberForPath(readError, from) : saved;
 }
 
 }  // namespace korva

@@ -143,6 +143,11 @@ int FileSteps::Remove(const std::string& path) {
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
+int FileSteps::RemoveDir(const std::string& dir) {
+  if (const int e = layer_.Injected(FileOp::Remove)) return e;
+  return ::rmdir(dir.c_str()) == 0 ? 0 : errno;
+}
+
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";

@@ -68,6 +68,7 @@ class FileSteps {
   const dirent* NextEntry(DirHandle& handle, int& error);
   int MakeDir(const std::string& dir, mode_t mode);  // MakeDir
   int Remove(const std::string& path);               // Remove
+  int RemoveDir(const std::string& dir);             // Remove
 
   std::size_t maxReadBytes() const { return layer_.maxReadBytes_; }
   bool& unnamedFiles() { return layer_.unnamedFiles_; }

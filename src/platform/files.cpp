@@ -215,6 +215,31 @@ int FileLayer::MakeDirectories(const std::string& dir) {
   return e == 0 || e == EEXIST ? 0 : ErrorNumberForPath(e, dir);
 }
 
+int FileLayer::Rename(const std::string& from, const std::string& to) {
+  FileSteps steps(*this);
+  const int e = steps.Rename(from, to);
+  if (e == ENOENT && ::access(from.c_str(), F_OK) == 0) return err::kPathNotFound;  // of `to`
+  return e ? ErrorNumberForPath(e, e == ENOENT ? from : to) : 0;
+}
+
+int FileLayer::Remove(const std::string& path) {
+  FileSteps steps(*this);
+  const int e = steps.Remove(path);
+  return e ? ErrorNumberForPath(e, path) : 0;
+}
+
+int FileLayer::MakeDirectory(const std::string& dir) {
+  FileSteps steps(*this);
+  const int e = steps.MakeDir(dir, 0777);
+  return e ? ErrorNumberForPath(e, dir) : 0;
+}
+
+int FileLayer::RemoveDirectory(const std::string& dir) {
+  FileSteps steps(*this);
+  const int e = steps.RemoveDir(dir);
+  return e ? ErrorNumberForPath(e, dir) : 0;
+}
+
 int FileLayer::Exists(const std::string& path) {
   FileSteps steps(*this);
   struct stat st {};

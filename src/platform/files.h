@@ -24,9 +24,12 @@ enum class FileOp {
   ReadDir,     // reading a directory (each opendir and the readdir calls that follow)
   Stat,        // looking a name up (stat, lstat, a permission test)
   MakeDir,     // creating a directory
-  Remove,      // removing a file
+  Remove,      // removing a file or an empty directory
 };
 inline constexpr int kFileOpCount = static_cast<int>(FileOp::Remove) + 1;
+
+// A copy reads and writes in blocks of this size.
+inline constexpr std::size_t kCopyBlockBytes = 4096;
 
 struct DirEntry {
   std::string name;
@@ -64,6 +67,17 @@ class FileLayer {
   // by someone else becomes the user's, keeping its permission bits. An old file that this
   // process may not write is refused ("Permission denied"), as writing it in place would be.
   int WriteAtomic(const std::string& path, std::string_view content);
+
+  // Copies a regular file to `to`, replacing `to` atomically as WriteAtomic does: a failed
+  // copy leaves `to` as it was and the source is only read.
+  int CopyFile(const std::string& from, const std::string& to);
+  // Renames a file or directory; an existing file of the new name is replaced atomically.
+  int Rename(const std::string& from, const std::string& to);
+  // Removes a file (not a directory).
+  int Remove(const std::string& path);
+  // Creates one directory; removes one empty directory.
+  int MakeDirectory(const std::string& dir);
+  int RemoveDirectory(const std::string& dir);
 
   // Names of the files matching a name or a pattern with * and ? in its last part: the last
   // parts only, sorted; "NAME.*" also matches "NAME"; dot files only for a pattern beginning

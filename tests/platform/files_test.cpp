@@ -353,3 +353,64 @@ TEST(FileLayerTest, AHardLinkedFileIsReplacedUnderItsOwnNameOnly) {
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+// A copy goes block by block into a new file that replaces the target only when whole; every
+// failed step leaves source and target as they were.
+TEST(FileLayerTest, CopyFileIsWholeOrNothing) {
+  std::string source;
+  for (int i = 0; i < 10000; ++i) source += static_cast<char>(i % 251);
+  const auto arrange = [&](TempDir& dir) {
+    dir.Write("SRC.EST", source);
+    dir.Write("DST.EST", "old target");
+  };
+  TempDir dir;
+  arrange(dir);
+  FileLayer files;
+  ASSERT_EQ(files.CopyFile(dir.File("SRC.EST"), dir.File("DST.EST")), 0);
+  EXPECT_EQ(dir.Read("DST.EST"), source);
+  EXPECT_EQ(files.Calls(FileOp::Read), 4);  // three blocks of 4096 and the end
+  for (int op = 0; op < kFileOpCount; ++op) {
+    const auto kind = static_cast<FileOp>(op);
+    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt) continue;
+    for (int nth = 1; nth <= files.Calls(kind); ++nth) {
+      SCOPED_TRACE("step " + std::to_string(op) + " #" + std::to_string(nth));
+      TempDir d;
+      arrange(d);
+      FileLayer faulty;
+      faulty.FailNth(kind, nth, EIO);
+      EXPECT_EQ(faulty.CopyFile(d.File("SRC.EST"), d.File("DST.EST")), err::kDeviceIOError);
+      EXPECT_EQ(d.Read("SRC.EST"), source);
+      EXPECT_EQ(d.Read("DST.EST"), "old target");
+      EXPECT_EQ(Listing(d), (std::vector<std::string>{"DST.EST", "SRC.EST"}));
+    }
+  }
+  EXPECT_EQ(files.CopyFile(dir.File("NONE.EST"), dir.File("X.EST")), err::kFileNotFound);
+  EXPECT_EQ(files.CopyFile(dir.path().string(), dir.File("X.EST")), err::kPathFileAccessError);
+  EXPECT_EQ(files.CopyFile(dir.File("SRC.EST"), dir.File("NO/X.EST")), err::kPathNotFound);
+}
+
+TEST(FileLayerTest, RenameRemoveAndDirectories) {
+  TempDir dir;
+  dir.Write("A.EST", "a");
+  dir.Write("B.EST", "b");
+  FileLayer files;
+  EXPECT_EQ(files.Rename(dir.File("A.EST"), dir.File("B.EST")), 0);  // replaces B
+  EXPECT_EQ(dir.Read("B.EST"), "a");
+  EXPECT_EQ(files.Rename(dir.File("A.EST"), dir.File("C.EST")), err::kFileNotFound);
+  EXPECT_EQ(files.Rename(dir.File("B.EST"), dir.File("NO/C.EST")), err::kPathNotFound);
+  EXPECT_EQ(files.MakeDirectory(dir.File("SUB")), 0);
+  EXPECT_EQ(files.MakeDirectory(dir.File("SUB")), err::kFileAlreadyExists);
+  EXPECT_EQ(files.Rename(dir.File("B.EST"), dir.File("SUB/B.EST")), 0);          // a move
+  EXPECT_EQ(files.RemoveDirectory(dir.File("SUB")), err::kPathFileAccessError);  // not empty
+  EXPECT_EQ(files.Remove(dir.File("SUB")), err::kPathFileAccessError);           // no file
+  EXPECT_EQ(files.Remove(dir.File("SUB/B.EST")), 0);
+  EXPECT_EQ(files.Remove(dir.File("SUB/B.EST")), err::kFileNotFound);
+  EXPECT_EQ(files.RemoveDirectory(dir.File("SUB")), 0);
+  EXPECT_TRUE(Listing(dir).empty());
+}
+
+}  // namespace
+}  // namespace korva
