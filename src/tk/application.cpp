@@ -1,5 +1,5 @@
 // The application's windows, its event loops and the composed screen. Key and mouse routing
-// live in app_routing.cpp, the screen services in app_screen.cpp, the boxes in app_dialogs.cpp.
+// live in app_routing.cpp, the screen services in app_screen.cpp, the boxes in message_box.cpp.
 #include "tk/application.h"
 
 #include <algorithm>

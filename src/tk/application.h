@@ -1,4 +1,3 @@
-// API READY
 // The application: the forms in z-order, the event loop and its routing, the composed screen,
 // the message and input boxes, and the screen services (colour scheme, text screen, text
 // rows, handing the terminal over).

@@ -1,4 +1,3 @@
-// API READY
 // A window of the toolkit: frame and caption, an optional menu bar, and the controls it owns.
 // A program's form derives from Form, adds its controls in the constructor and overrides the
 // Form_* event procedures it needs:

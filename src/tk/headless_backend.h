@@ -1,4 +1,3 @@
-// API READY
 // The backend of tests: the screen lives in memory and the input comes from a queue that the
 // test fills. It never waits: an empty queue means the input is used up.
 #pragma once
