@@ -8,12 +8,6 @@
 
 namespace korva::tk {
 
-namespace {
-bool IsLetterKey(int keyCode) {
-  return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9');
-}
-}  // namespace
-
 void Application::Dispatch(const Event& event) {
   if (const auto* key = std::get_if<KeyEvent>(&event)) {
     DispatchKey(*key);
@@ -69,7 +63,7 @@ bool Application::RouteMenuKeys(Form& form, const KeyEvent& key) {
     }
     return false;
   }
-  if ((key.shift & kAltMask) == 0 || (key.shift & kCtrlMask) != 0 || !IsLetterKey(key.keyCode))
+  if ((key.shift & kAltMask) == 0 || (key.shift & kCtrlMask) != 0 || !IsAccessKey(key.keyCode))
     return false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i]->Pickable() && items[i]->AccessKey() == key.keyCode) {
@@ -81,7 +75,7 @@ bool Application::RouteMenuKeys(Form& form, const KeyEvent& key) {
 }
 
 bool Application::RouteAccessKey(Form& form, const KeyEvent& key) {
-  if (!IsLetterKey(key.keyCode) || (key.shift & kCtrlMask) != 0) return false;
+  if (!IsAccessKey(key.keyCode) || (key.shift & kCtrlMask) != 0) return false;
   if ((key.shift & kAltMask) == 0) {
     // A plain letter belongs to the focused control when it types or listens to keys.
     const Control* focused = form.ActiveControl();

@@ -7,12 +7,6 @@
 
 namespace korva::tk {
 
-namespace {
-bool IsLetterKey(int keyCode) {
-  return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9');
-}
-}  // namespace
-
 const std::vector<std::unique_ptr<MenuItem>>& MenuTracker::Entries(std::size_t level) const {
   return level == 0 ? form_->menuBar.items() : Selected(level - 1).children();
 }
@@ -172,7 +166,7 @@ MenuTracker::Result MenuTracker::HandleKey(const KeyEvent& key) {
     case key::kReturn:
       return Choose(level, sel_[level]);
     default:
-      if (IsLetterKey(key.keyCode) && (key.shift & kCtrlMask) == 0)
+      if (IsAccessKey(key.keyCode) && (key.shift & kCtrlMask) == 0)
         return Letter(static_cast<char>(key.keyCode), (key.shift & kAltMask) != 0);
       return {};
   }
