@@ -1,5 +1,5 @@
 // What the toolkit needs of a terminal: input events and a place to show the screen. The
-// ncurses terminal and the in-memory headless backend implement it.
+// real terminal's backend and the in-memory headless backend implement it.
 #pragma once
 
 #include <optional>

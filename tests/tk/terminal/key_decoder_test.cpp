@@ -1,4 +1,4 @@
-#include "tk/key_decoder.h"
+#include "tk/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ void PrintTo(const ResizeEvent& r, std::ostream* os) {
   *os << "Resize{" << r.rows << "x" << r.cols << "}";
 }
 
+namespace terminal {
 namespace {
 
 using Kind = MouseEvent::Kind;
@@ -327,4 +328,5 @@ TEST(KeyDecoderTest, ThirdQuickPressStartsAgain) {
 }
 
 }  // namespace
+}  // namespace terminal
 }  // namespace korva::tk

@@ -11,7 +11,7 @@
 #include "tk/backend.h"
 #include "tk/keys.h"
 
-namespace korva::tk {
+namespace korva::tk::terminal {
 
 class KeyDecoder {
  public:
@@ -47,4 +47,4 @@ class KeyDecoder {
   Press lastPress_;
 };
 
-}  // namespace korva::tk
+}  // namespace korva::tk::terminal

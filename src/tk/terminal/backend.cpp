@@ -1,13 +1,13 @@
-#include "tk/terminal_backend.h"
+#include "tk/terminal/backend.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "tk/terminal_input.h"
+#include "tk/terminal/input.h"
 
-namespace korva::tk {
+namespace korva::tk::terminal {
 
 namespace {
 
@@ -65,7 +65,7 @@ std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
 }
 
 void TerminalBackend::ReadSome(int timeoutMs) {
-  const terminal::InputRead input = terminal::ReadInput(session_.inputFd(), timeoutMs);
+  const InputRead input = ReadInput(session_.inputFd(), timeoutMs);
   if (input.closed) throw std::runtime_error("the terminal has gone away");
   if (input.bytes.empty()) return;
   lastInputMs_ = NowMs();
@@ -75,7 +75,7 @@ void TerminalBackend::ReadSome(int timeoutMs) {
 
 std::optional<Event> TerminalBackend::CheckSize() {
   if (session_.suspended()) return std::nullopt;
-  const terminal::TermSize now = session_.QuerySize();
+  const TermSize now = session_.QuerySize();
   if (now == size_) return std::nullopt;
   size_ = now;
   session_.Resize(size_);
@@ -89,10 +89,10 @@ bool TerminalBackend::TooSmall() const {
 
 void TerminalBackend::Present(const Screen& screen) {
   if (session_.suspended()) return;
-  need_ = terminal::TermSize{screen.rows(), screen.cols()};
+  need_ = TermSize{screen.rows(), screen.cols()};
   // The notice has the terminal's size, so the screen after it is drawn in full.
   if (TooSmall()) {
-    painter_.Draw(terminal::SmallTerminalNotice(size_.rows, size_.cols, need_.rows, need_.cols));
+    painter_.Draw(SmallTerminalNotice(size_.rows, size_.cols, need_.rows, need_.cols));
   } else {
     painter_.Draw(screen);
   }
@@ -115,4 +115,4 @@ std::unique_ptr<Backend> MakeTerminalBackend() {
   return std::make_unique<TerminalBackend>();
 }
 
-}  // namespace korva::tk
+}  // namespace korva::tk::terminal

@@ -1,11 +1,11 @@
-#include "tk/key_decoder.h"
+#include "tk/terminal/key_decoder.h"
 
 #include <array>
 #include <optional>
 
 #include "core/cp437.h"
 
-namespace korva::tk {
+namespace korva::tk::terminal {
 
 namespace {
 
@@ -344,4 +344,4 @@ void KeyDecoder::Track(Event& event, std::int64_t nowMs) {
   }
 }
 
-}  // namespace korva::tk
+}  // namespace korva::tk::terminal

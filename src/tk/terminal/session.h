@@ -6,7 +6,7 @@
 
 #include <signal.h>
 
-#include "tk/terminal_colors.h"
+#include "tk/terminal/colors.h"
 
 struct screen;  // curses' SCREEN
 

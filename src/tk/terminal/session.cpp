@@ -1,4 +1,4 @@
-#include "tk/terminal_session.h"
+#include "tk/terminal/session.h"
 
 #include <curses.h>
 #include <langinfo.h>
