@@ -69,7 +69,7 @@ void KorvaProgram::OpenWindow(int n) {
       break;
     case kSetupDialog: {
       const std::int16_t before = ws_.settings.screenLines;
-      setup_->Show(tk::kModal);
+      setup_->Show(tk::ShowMode::Modal);
       if (ws_.settings.screenLines != before) SetScreenLines(ws_, ws_.settings.screenLines);
       ApplyKeyboardRate(ws_.settings);
       break;

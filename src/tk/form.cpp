@@ -97,24 +97,24 @@ void Form::Load() {
   app_.RunProcedure([this] { Form_Load(); });
 }
 
-void Form::Show(int mode) {
+void Form::Show(ShowMode mode) {
   // Taken first: Form_Load may show the form itself.
   Form* previous = app_.ActiveForm();
   Load();
-  if (!loaded_) return;                  // Form_Load unloaded it again
-  if (mode == kModal && modal_) return;  // already running its modal loop
+  if (!loaded_) return;                           // Form_Load unloaded it again
+  if (mode == ShowMode::Modal && modal_) return;  // already running its modal loop
   if (!Focusable(focused_)) {
     const auto order = TabOrder();
     FocusControl(order.empty() ? nullptr : order.front());
   }
   visible_ = true;
-  if (mode == kModal) modal_ = true;
+  if (mode == ShowMode::Modal) modal_ = true;
   app_.FormShown(*this);
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;
     Resized();
   }
-  if (mode == kModal) app_.RunModal(*this, previous == this ? nullptr : previous);
+  if (mode == ShowMode::Modal) app_.RunModal(*this, previous == this ? nullptr : previous);
 }
 
 void Form::Hide() {

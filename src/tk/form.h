@@ -36,7 +36,7 @@ enum class BorderStyle { None, Single, Double };
 // its caption strip shows (one row at its position, its width kept), without controls.
 enum class WindowState { Normal, Minimised, Maximised };
 
-enum ShowMode : int { kModeless = 0, kModal = 1 };
+enum class ShowMode { Modeless, Modal };
 
 class Form {
  public:
@@ -97,7 +97,7 @@ class Form {
   // Form_Load, Form_Resize. Showing a form also ends HideScreen. Modal: runs an event loop
   // until the form is hidden or unloaded, then gives the previous active form and its focus
   // back.
-  void Show(int mode = kModeless);
+  void Show(ShowMode mode = ShowMode::Modeless);
   void Hide();
   // Form_Unload(cancel): a non-zero cancel keeps the form and returns false. Otherwise the
   // form is hidden and unloaded (the next Show loads it again).

@@ -176,14 +176,14 @@ std::string InputBoxForm::Describe() const {
 
 int Application::MsgBox(std::string_view text, int style, std::string_view title) {
   MessageBoxForm box(*this, text, style, title);
-  box.Show(kModal);
+  box.Show(ShowMode::Modal);
   return box.result();
 }
 
 std::string Application::InputBox(std::string_view prompt, std::string_view title,
                                   std::string_view defaultText) {
   InputBoxForm box(*this, prompt, title, defaultText);
-  box.Show(kModal);
+  box.Show(ShowMode::Modal);
   return box.result();
 }
 

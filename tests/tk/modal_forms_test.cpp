@@ -24,7 +24,7 @@ class ModalFormsTest : public ::testing::Test {
   ModalFormsTest() {
     main.caption = "Main";
     main.Move(0, 0, 60, 12);
-    main.menuBar.Add("&File").Add("&Dialog", [this] { dialog->Show(kModal); });
+    main.menuBar.Add("&File").Add("&Dialog", [this] { dialog->Show(ShowMode::Modal); });
     second.onGotFocus = [this] { log.push_back("second GotFocus"); };
     main.Show();
     second.SetFocus();
@@ -90,7 +90,7 @@ TEST_F(ModalFormsTest, TheWindowActiveBeforeADialogMayBeDestroyedMeanwhile) {
     dialog->Hide();
   };
   user.QueueKey(key::kReturn, 0, 13);
-  dialog->Show(kModal);
+  dialog->Show(ShowMode::Modal);
   EXPECT_EQ(app.ActiveForm(), &main);
 }
 
