@@ -18,8 +18,8 @@ struct EventAbandoned {};
 
 Application::Application(Backend& backend)
     : backend_(backend),
-      screen_(25, 80),
-      textScreen_(25, 80),
+      screen_(kDefaultRows, kScreenCols),
+      textScreen_(kDefaultRows, kScreenCols),
       menu_(std::make_unique<MenuTracker>()) {}
 
 Application::~Application() = default;
@@ -218,7 +218,7 @@ bool Application::MenuOpen() const {
 // --- the screen ---
 
 void Application::Compose() {
-  if (screen_.rows() != rows_) screen_.Resize(rows_, 80);
+  if (screen_.rows() != rows_) screen_.Resize(rows_, kScreenCols);
   screen_.Fill(Cell{scheme_.FillChar(), scheme_.Attr(kDesktopText, kDesktopBack)});
   Form* active = ActiveForm();
   for (const Form* form : zOrder_) form->Draw(screen_, scheme_, form == active);

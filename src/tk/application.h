@@ -172,7 +172,7 @@ class Application : public Dialogs, public ScreenControl {
 
   Backend& backend_;
   ColorScheme scheme_;
-  int rows_ = 25;
+  int rows_ = kDefaultRows;
   Screen screen_;
   Screen textScreen_;
   int textRow_ = 0;

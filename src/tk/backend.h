@@ -23,8 +23,8 @@ struct MouseEvent {
 };
 
 struct ResizeEvent {
-  int rows = 25;
-  int cols = 80;
+  int rows = kDefaultRows;
+  int cols = kScreenCols;
   bool operator==(const ResizeEvent&) const = default;
 };
 

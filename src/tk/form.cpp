@@ -44,8 +44,8 @@ void Form::FitToScreen(int rows) {
 }
 
 void Form::Centre() {
-  Move(std::max(0, (80 - width_) / 2), std::max(0, (app_.TextRows() - height_) / 2), width_,
-       height_);
+  Move(std::max(0, (kScreenCols - width_) / 2), std::max(0, (app_.TextRows() - height_) / 2),
+       width_, height_);
 }
 
 void Form::SetWindowState(WindowState state) {
@@ -57,7 +57,7 @@ void Form::SetWindowState(WindowState state) {
 Rect Form::Bounds() const {
   switch (state_) {
     case WindowState::Maximised:
-      return Rect{0, 0, app_.TextRows(), 80};
+      return Rect{0, 0, app_.TextRows(), kScreenCols};
     case WindowState::Minimised:
       return Rect{top_, left_, 1, width_};
     case WindowState::Normal:
@@ -251,7 +251,8 @@ void Form::Draw(Screen& screen, const ColorScheme& scheme, bool active) const {
 
 void Form::DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) const {
   const Rect b = Bounds();
-  Painter painter(screen, scheme, b.row, b.col, b.Intersect(Rect{0, 0, screen.rows(), 80}));
+  Painter painter(screen, scheme, b.row, b.col,
+                  b.Intersect(Rect{0, 0, screen.rows(), screen.cols()}));
   const std::uint8_t frame = scheme.Attr(active ? kActiveFrame : kInactiveFrame, kWindowBack);
   const bool doubleLine = borderStyle == BorderStyle::Double;
   if (b.rows >= 2) {
@@ -272,7 +273,8 @@ void Form::DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) con
 void Form::DrawMenuBar(Screen& screen, const ColorScheme& scheme) const {
   const Rect bar = MenuBarRect();
   if (bar.rows == 0) return;
-  Painter painter(screen, scheme, bar.row, bar.col, bar.Intersect(Rect{0, 0, screen.rows(), 80}));
+  Painter painter(screen, scheme, bar.row, bar.col,
+                  bar.Intersect(Rect{0, 0, screen.rows(), screen.cols()}));
   painter.Fill(0, 0, 1, bar.cols, ' ', scheme.Attr(kMenuText, kMenuBack));
   for (const auto& slot : menuBar.Layout()) {
     const MenuItem& item = *menuBar.items()[slot.item];

@@ -11,7 +11,8 @@ namespace korva::tk {
 
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(int rows = 25, int cols = 80) : rows_(rows), cols_(cols) {}
+  explicit HeadlessBackend(int rows = kDefaultRows, int cols = kScreenCols)
+      : rows_(rows), cols_(cols) {}
 
   // --- input for the test ---
   void QueueKey(int keyCode, int shift = 0, int ch = 0);

@@ -52,6 +52,9 @@ std::string OneLine(std::string_view text) {
 }
 
 constexpr int kButtonGap = 2;
+// A box is as wide as its text area, the frame and a column of margin on either side.
+constexpr int kBoxBorder = 4;
+constexpr int kWidestText = kScreenCols - kBoxBorder;
 
 }  // namespace
 
@@ -82,10 +85,11 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
     buttonWidth = std::max(buttonWidth, static_cast<int>(CaptionText(b.caption).size()) + 4);
   const int n = static_cast<int>(buttons.size());
   const int rowWidth = n * buttonWidth + (n - 1) * kButtonGap;
-  const int inner = std::min(
-      76, std::max({textWidth + iconWidth, rowWidth, static_cast<int>(caption.size()) + 2}));
+  const int inner =
+      std::min(kWidestText,
+               std::max({textWidth + iconWidth, rowWidth, static_cast<int>(caption.size()) + 2}));
   const int rows = std::min(app.TextRows(), static_cast<int>(lines.size()) + 5);
-  Move(0, 0, inner + 4, rows);
+  Move(0, 0, inner + kBoxBorder, rows);
   Centre();
   const int textRows = rows - 5;
 
@@ -138,9 +142,10 @@ InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::strin
   const auto lines = SplitLines(prompt);
   int promptWidth = 0;
   for (const auto& line : lines) promptWidth = std::max(promptWidth, static_cast<int>(line.size()));
-  const int inner = std::min(76, std::max({promptWidth, 40, static_cast<int>(caption.size()) + 2}));
+  const int inner =
+      std::min(kWidestText, std::max({promptWidth, 40, static_cast<int>(caption.size()) + 2}));
   const int rows = std::min(app.TextRows(), static_cast<int>(lines.size()) + 7);
-  Move(0, 0, inner + 4, rows);
+  Move(0, 0, inner + kBoxBorder, rows);
   Centre();
   const int promptRows = rows - 7;
   for (int i = 0; i < promptRows; ++i) {
