@@ -64,9 +64,10 @@ void frmMain::BuildMenu() {
 
 void frmMain::Form_Load() {
   SetTop(0);
-  ws_.screen.SetSchemeEntry(2, 0);
-  ws_.screen.SetSchemeEntry(16, 4);
-  ws_.screen.SetSchemeEntry(17, 15);
+  // Black menu text, red access letters, bright white on the highlighted entry.
+  ws_.screen.SetSchemeEntry(kMenuText, 0);
+  ws_.screen.SetSchemeEntry(kMenuAccessText, 4);
+  ws_.screen.SetSchemeEntry(kMenuSelectedText, 15);
   SetUpWorkspace(ws_);
   WriteBanner();
   ws_.estimate.estimateFileName.clear();

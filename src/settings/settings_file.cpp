@@ -116,7 +116,7 @@ void ReadSettingLines(Workspace& ws, const std::vector<std::string>& lines) {
   if (has(7)) {
     ReadNumbers(lines[6],
                 {&s.wallpaperChar, &s.screenLines, &s.windowsResized, &s.keyboardAccelerator});
-    ws.screen.SetSchemeEntry(kDesktopFillEntry, s.wallpaperChar);
+    ws.screen.SetSchemeEntry(kDesktopFill, s.wallpaperChar);
   }
   // Lines 8 to 11 carry nothing.
 }

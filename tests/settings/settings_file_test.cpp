@@ -93,7 +93,7 @@ TEST_F(SettingsFileTest, ChosenSettingsWithCommasSurviveSaveAndLoad) {
   ws.settings = AppSettings{};
   LoadSettings(ws);
   EXPECT_EQ(Loaded(), Chosen());
-  EXPECT_EQ(screen.scheme[kDesktopFillEntry], 177);
+  EXPECT_EQ(screen.scheme[kDesktopFill], 177);
   EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -289,7 +289,7 @@ TEST_F(SettingsFileTest, VideoSettingsFillTheColourSchemeAndDecideTheWallpaper) 
   LoadSettings(ws);
   for (int i = 0; i < kSchemeEntries; ++i) EXPECT_EQ(screen.scheme[i], 100 + i) << "entry " << i;
   EXPECT_EQ(screen.calls.front(), "SetSchemeEntry(7,200)");
-  EXPECT_EQ(screen.scheme[kDesktopFillEntry], 107) << "videoset.ini comes last";
+  EXPECT_EQ(screen.scheme[kDesktopFill], 107) << "videoset.ini comes last";
   EXPECT_EQ(ws.settings.wallpaperChar, 200);
 }
 
