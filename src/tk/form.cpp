@@ -154,25 +154,21 @@ void Form::FocusControl(Control* control) {
   }
 }
 
-std::vector<Control*> Form::TabOrder() const {
-  std::vector<Control*> order;
-  for (const auto& c : controls_)
-    if (c->CanFocus()) order.push_back(c.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
-  return order;
-}
-
-namespace {
-// Every control in tab order, focusable or not: the place of a control that lost its right to
-// the focus (hidden, disabled) still tells where the next one is.
-std::vector<Control*> AllInTabOrder(const std::vector<std::unique_ptr<Control>>& controls) {
+std::vector<Control*> Form::AllInTabOrder() const {
   std::vector<Control*> all;
-  for (const auto& c : controls) all.push_back(c.get());
+  for (const auto& c : controls_) all.push_back(c.get());
   std::stable_sort(all.begin(), all.end(),
                    [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
   return all;
 }
+
+std::vector<Control*> Form::TabOrder() const {
+  std::vector<Control*> order = AllInTabOrder();
+  std::erase_if(order, [](const Control* c) { return !c->CanFocus(); });
+  return order;
+}
+
+namespace {
 
 Control* NextFocusable(const std::vector<Control*>& all, const Control* from, bool backwards) {
   const auto n = static_cast<std::ptrdiff_t>(all.size());
@@ -188,12 +184,11 @@ Control* NextFocusable(const std::vector<Control*>& all, const Control* from, bo
 }  // namespace
 
 void Form::FocusNext(bool backwards) {
-  if (Control* next = NextFocusable(AllInTabOrder(controls_), focused_, backwards))
-    FocusControl(next);
+  if (Control* next = NextFocusable(AllInTabOrder(), focused_, backwards)) FocusControl(next);
 }
 
 void Form::FocusAfter(const Control& control) {
-  const auto all = AllInTabOrder(controls_);
+  const auto all = AllInTabOrder();
   const auto at = std::find(all.begin(), all.end(), &control);
   for (auto it = at; it != all.end(); ++it) {
     if (*it != &control && (*it)->CanFocus()) {

@@ -158,6 +158,9 @@ class Form {
   void DrawMenuBar(Screen& screen, const ColorScheme& scheme) const;
   bool HasFrame() const { return borderStyle != BorderStyle::None; }
   bool Focusable(const Control* control) const;
+  // Every control in tab order, focusable or not: the place of a control that lost its right
+  // to the focus (hidden, disabled) still tells where the next one is.
+  std::vector<Control*> AllInTabOrder() const;
 
   Application& app_;
   std::string name_;
