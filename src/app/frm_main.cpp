@@ -7,6 +7,7 @@
 #include "app/program_error.h"
 #include "app/startup.h"
 #include "app/system_utils.h"
+#include "core/retry.h"
 #include "tk/backend.h"
 
 namespace korva {
@@ -76,16 +77,12 @@ void frmMain::Form_Load() {
 
 void frmMain::WriteBanner() {
   Picture1.Cls();
+  const auto retry = [this](const std::exception& e) {
+    return ShowProgramError(ws_, e) == vbRetry;
+  };
   for (const std::string& line : BannerLines(ws_.system.Now())) {
-    for (;;) {
-      try {
-        Picture1.PrintLine(line);
-        break;
-      } catch (const std::exception& e) {
-        // Cancel leaves the rest of the banner unwritten.
-        if (ShowProgramError(ws_, e) != vbRetry) return;
-      }
-    }
+    // Cancel leaves the rest of the banner unwritten.
+    if (!RunWithRetry([&] { Picture1.PrintLine(line); }, retry)) return;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/cp437.h"
+#include "core/retry.h"
 #include "tk/menu_tracker.h"
 
 namespace korva::tk {
@@ -59,31 +60,19 @@ void Application::RunProcedure(const std::function<void()>& procedure) {
     bool& flag;
     ~Running() { flag = false; }
   } running{inProcedure_};
-  for (;;) {
-    try {
-      procedure();
-      return;
-    } catch (const ModalWaitError&) {
-      throw;
-    } catch (const std::exception& error) {
-      if (!errorHandler_) throw;
-      if (!errorHandler_(error)) throw EventAbandoned{};
-    }
+  if (!errorHandler_) {
+    procedure();
+    return;
   }
+  if (!RunWithRetry<ModalWaitError>(procedure, errorHandler_)) throw EventAbandoned{};
 }
 
 void Application::Guarded(const std::function<void()>& step) {
-  for (;;) {
-    try {
-      step();
-      return;
-    } catch (const ModalWaitError&) {
-      throw;
-    } catch (const std::exception& error) {
-      if (!errorHandler_) throw;
-      if (!errorHandler_(error)) return;
-    }
+  if (!errorHandler_) {
+    step();
+    return;
   }
+  RunWithRetry<ModalWaitError>(step, errorHandler_);
 }
 
 void Application::Run() {
