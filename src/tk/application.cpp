@@ -1,5 +1,6 @@
-// The application's windows, its event loops and the composed screen. Key and mouse routing
-// live in app_routing.cpp, the screen services in app_screen.cpp, the boxes in message_box.cpp.
+// The application's windows, its event loops and the composed screen. Routing lives in
+// app_routing.cpp and form_routing.cpp, the screen services in app_screen.cpp, the boxes in
+// message_box.cpp.
 #include "tk/application.h"
 
 #include <algorithm>
@@ -143,10 +144,7 @@ void Application::Unregister(Form& form) {
   drop(modalStack_);
   if (lastActive_ == &form) lastActive_ = nullptr;
   if (menu_->form() == &form) menu_->Close();
-  if (captureForm_ == &form) capture_ = nullptr, captureForm_ = nullptr;
-  if (dragForm_ == &form) dragForm_ = nullptr;
-  if (clickForm_ == &form) clickForm_ = nullptr;
-  if (lastPress_.form == &form) lastPress_ = {};
+  mouse_.Forget(form);
 }
 
 void Application::FormShown(Form& form) {
@@ -156,8 +154,7 @@ void Application::FormShown(Form& form) {
 
 void Application::FormHidden(Form& form) {
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-  if (captureForm_ == &form) capture_ = nullptr, captureForm_ = nullptr;
-  if (dragForm_ == &form) dragForm_ = nullptr;
+  mouse_.Forget(form);
   UpdateActivation();
 }
 

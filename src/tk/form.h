@@ -141,6 +141,18 @@ class Form {
   virtual void Form_Activate() {}
 
   // --- for the application ---
+  // A key for the active form: its menu bar and access keys, Form_KeyDown/Form_KeyPress
+  // first with keyPreview, the focused control, Tab and the default and cancel buttons, and
+  // Form_KeyDown/Form_KeyPress for what nothing took.
+  void RouteKey(const KeyEvent& key);
+  // A press, double click or wheel event on the form (Drag and Up follow their press): its
+  // menu bar, its caption row, its control under the cursor, its free area.
+  void RouteMouse(const MouseEvent& mouse);
+  // A mouse event for `control`, in screen coordinates: a press focuses it and gives it the
+  // events that follow; onMouseDown/onMouseUp, HandleMouse and onDblClick.
+  void MouseToControl(Control& control, const MouseEvent& mouse);
+  // The enabled control under a screen cell, or nullptr.
+  Control* ControlUnder(int row, int col) const;
   // Draws the form at its bounds: frame, caption, menu bar, client area and controls.
   virtual void Draw(Screen& screen, const ColorScheme& scheme, bool active) const;
   // Names the form in the error a modal wait without input raises.
@@ -157,6 +169,11 @@ class Form {
   void DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) const;
   void DrawMenuBar(Screen& screen, const ColorScheme& scheme) const;
   bool HasFrame() const { return borderStyle != BorderStyle::None; }
+  // The steps of RouteKey; each answers whether it took the key.
+  bool RouteMenuKeys(const KeyEvent& key);
+  bool RouteAccessKey(const KeyEvent& key);
+  bool RouteToControl(KeyEvent key);
+  bool RouteFormKeys(const KeyEvent& key);
   bool Focusable(const Control* control) const;
   // Every control in tab order, focusable or not: the place of a control that lost its right
   // to the focus (hidden, disabled) still tells where the next one is.

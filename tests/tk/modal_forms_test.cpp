@@ -117,6 +117,47 @@ TEST_F(ModalFormsTest, AWindowDestroyedWhileInUseLeavesNothingBehind) {
   EXPECT_EQ(ScreenText(app.screen(), Rect{16, 20, 1, 10}), "░░░░░░░░░░");
 }
 
+// A window hidden between a press and its release forgets the press, even when it is back by
+// the release: the button held is not clicked, the caption taken does not move, the free area
+// pressed gets no Form_Click.
+TEST_F(ModalFormsTest, AWindowHiddenBetweenPressAndReleaseForgetsThePress) {
+  struct Clicked : Form {
+    using Form::Form;
+    void Form_Click() override { ++clicks; }
+    int clicks = 0;
+  };
+  struct Case {
+    const char* what;
+    int row, col;                // the press
+    int releaseRow, releaseCol;  // a drag there, then the release
+  };
+  const Case cases[] = {
+      {"a button held down", 15, 23, 15, 23},
+      {"the caption taken", 14, 30, 17, 35},
+      {"the free area pressed", 18, 40, 18, 40},
+  };
+  for (const Case& c : cases) {
+    for (const bool hidden : {false, true}) {
+      Clicked other(app, "frmOther");
+      other.Move(20, 14, 30, 8);
+      int held = 0;
+      AddButton(other, "Held", 0, 0).onClick = [&held] { ++held; };
+      other.Show();
+      user.QueueMouse(MouseEvent::Kind::Down, c.row, c.col);
+      app.RunUntilIdle();
+      if (hidden) {
+        other.Hide();
+        other.Show();
+      }
+      user.QueueMouse(MouseEvent::Kind::Drag, c.releaseRow, c.releaseCol);
+      user.QueueMouse(MouseEvent::Kind::Up, c.releaseRow, c.releaseCol);
+      app.RunUntilIdle();
+      const bool acted = held != 0 || other.left() != 20 || other.top() != 14 || other.clicks != 0;
+      EXPECT_EQ(acted, !hidden) << c.what << (hidden ? ", hidden meanwhile" : "");
+    }
+  }
+}
+
 // A window shown while a dialog waits for its answer comes up beneath the dialog, which keeps
 // the keys: Esc still reaches the dialog's Cancel.
 TEST_F(ModalFormsTest, AWindowShownDuringADialogComesUpBeneathIt) {
