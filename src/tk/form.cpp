@@ -97,24 +97,35 @@ void Form::Load() {
   app_.RunProcedure([this] { Form_Load(); });
 }
 
-void Form::Show(ShowMode mode) {
+int Form::Show(ShowMode mode) {
+  const bool modal = mode == ShowMode::Modal;
   // Taken first: Form_Load may show the form itself.
   Form* previous = app_.ActiveForm();
   Load();
-  if (!loaded_) return;                           // Form_Load unloaded it again
-  if (mode == ShowMode::Modal && modal_) return;  // already running its modal loop
+  if (!loaded_) return kModalClosed;         // Form_Load unloaded it again
+  if (modal && modal_) return kModalClosed;  // already running its modal loop
   if (!Focusable(focused_)) {
     const auto order = TabOrder();
     FocusControl(order.empty() ? nullptr : order.front());
   }
   visible_ = true;
-  if (mode == ShowMode::Modal) modal_ = true;
+  if (modal) {
+    modal_ = true;
+    modalResult_ = kModalClosed;
+  }
   app_.FormShown(*this);
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;
     Resized();
   }
-  if (mode == ShowMode::Modal) app_.RunModal(*this, previous == this ? nullptr : previous);
+  if (!modal) return kModalClosed;
+  app_.RunModal(*this, previous == this ? nullptr : previous);
+  return modalResult_;
+}
+
+void Form::EndModal(int code) {
+  modalResult_ = code;
+  Hide();
 }
 
 void Form::Hide() {

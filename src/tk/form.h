@@ -38,6 +38,9 @@ enum class WindowState { Normal, Minimised, Maximised };
 
 enum class ShowMode { Modeless, Modal };
 
+// What a modal Show returns when the form was hidden or unloaded instead of ended by EndModal.
+inline constexpr int kModalClosed = 0;
+
 class Form {
  public:
   // Registers with `app`, which must outlive the form.
@@ -95,9 +98,11 @@ class Form {
   // Loads if needed, shows the form in front and makes it active (Form_Activate, GotFocus of
   // its focused control, by default the first in tab order), then, on the first Show after
   // Form_Load, Form_Resize. Showing a form also ends HideScreen. Modal: runs an event loop
-  // until the form is hidden or unloaded, then gives the previous active form and its focus
-  // back.
-  void Show(ShowMode mode = ShowMode::Modeless);
+  // until EndModal, Hide or Unload, then gives the previous active form and its focus back,
+  // and returns the code EndModal gave, else kModalClosed. Modeless: returns kModalClosed.
+  int Show(ShowMode mode = ShowMode::Modeless);
+  // Hides the form and ends its modal loop, whose Show returns `code`.
+  void EndModal(int code);
   void Hide();
   // Form_Unload(cancel): a non-zero cancel keeps the form and returns false. Otherwise the
   // form is hidden and unloaded (the next Show loads it again).
@@ -189,6 +194,7 @@ class Form {
   bool loaded_ = false;
   bool visible_ = false;
   bool modal_ = false;
+  int modalResult_ = kModalClosed;
   bool shownSinceLoad_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   Control* focused_ = nullptr;

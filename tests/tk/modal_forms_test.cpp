@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "tk/command_button.h"
 #include "tk_harness.h"
 
@@ -38,6 +39,43 @@ class ModalFormsTest : public ::testing::Test {
   std::unique_ptr<Form> dialog;
   std::vector<std::string> log;
 };
+
+// A modal Show returns the code of EndModal, or kModalClosed when the dialog was hidden or
+// unloaded; each run and each of two nested loops has its own code.
+TEST_F(ModalFormsTest, AModalShowReturnsTheCodeItWasEndedWith) {
+  dialog = std::make_unique<Form>(app, "dlgCodes");
+  dialog->Move(5, 3, 60, 6);
+  Form inner(app, "dlgInner");
+  inner.Move(10, 10, 30, 5);
+  AddButton(inner, "&Yes", 0, 0).onClick = [&inner] { inner.EndModal(vbYes); };
+  int innerCode = -1;
+  AddButton(*dialog, "&End", 0, 0).onClick = [this] { dialog->EndModal(7); };
+  AddButton(*dialog, "&Hide", 12, 0).onClick = [this] { dialog->Hide(); };
+  AddButton(*dialog, "&Unload", 24, 0).onClick = [this] { dialog->Unload(); };
+  AddButton(*dialog, "&Ask", 36, 0).onClick = [&] {
+    innerCode = inner.Show(ShowMode::Modal);
+    dialog->EndModal(innerCode + 1);
+  };
+  struct Case {
+    const char* what;
+    std::vector<char> keys;  // with Alt
+    int code;
+  };
+  const Case cases[] = {
+      {"EndModal", {'E'}, 7},
+      {"Hide after an EndModal run", {'H'}, kModalClosed},
+      {"Unload", {'U'}, kModalClosed},
+      {"ended from the end of a nested loop", {'A', 'Y'}, vbYes + 1},
+  };
+  for (const Case& c : cases) {
+    for (const char k : c.keys) user.QueueKey(k, kAltMask);
+    EXPECT_EQ(dialog->Show(ShowMode::Modal), c.code) << c.what;
+    EXPECT_FALSE(dialog->visible()) << c.what;
+    EXPECT_EQ(user.pending(), 0u) << c.what;
+  }
+  EXPECT_EQ(innerCode, vbYes);
+  EXPECT_EQ(main.Show(), kModalClosed);  // modeless
+}
 
 TEST_F(ModalFormsTest, ADialogThatUnloadsItselfInFormLoadIsNotShown) {
   struct Refusing : Form {
