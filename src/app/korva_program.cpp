@@ -17,7 +17,7 @@ constexpr std::int32_t kHelpMemory = 60000;
 
 KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& system,
                            std::vector<std::string> commandLine)
-    : app_(app), ws_(app, app, files, system) {
+    : app_(app), boxes_(app), ws_(boxes_, app, files, system) {
   ws_.windows = this;
   ws_.commandLine = std::move(commandLine);
   main_ = std::make_unique<frmMain>(app, ws_);

@@ -10,6 +10,7 @@
 #include "app/workspace.h"
 #include "settings/frm_setup.h"
 #include "tk/application.h"
+#include "tk/boxes.h"
 
 namespace korva {
 
@@ -48,6 +49,7 @@ class KorvaProgram : public WindowHost {
   bool HandleUnexpectedError(const std::exception& error);
 
   tk::Application& app_;
+  tk::Boxes boxes_;
   Workspace ws_;
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmSetup> setup_;

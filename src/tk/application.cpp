@@ -1,6 +1,5 @@
 // The application's windows, its event loops and the composed screen. Routing lives in
-// app_routing.cpp and form_routing.cpp, the screen services in app_screen.cpp, the boxes in
-// message_box.cpp.
+// app_routing.cpp and form_routing.cpp, the screen services in app_screen.cpp.
 #include "tk/application.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The application: the forms in z-order and the modal ones, the event loops, the open menu,
-// the mouse capture, the composed screen, the message and input boxes, and the screen
-// services (colour scheme, text screen, text rows, handing the terminal over).
+// the mouse capture, the composed screen, and the screen services (colour scheme, text
+// screen, text rows, handing the terminal over). The message and input boxes are a unit of
+// their own over it (tk/boxes.h).
 //
 // Routing: the application takes each event and gives what belongs to one form to that form
 // (Form::RouteKey, Form::RouteMouse, in form_routing.cpp), as a group passes events on to its
@@ -42,7 +43,6 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs.h"
 #include "core/screen_control.h"
 #include "tk/backend.h"
 #include "tk/colors.h"
@@ -64,7 +64,7 @@ class ModalWaitError : public std::logic_error {
 // false drops the rest of its event and carries on with the next one.
 using ErrorHandler = std::function<bool(const std::exception&)>;
 
-class Application : public Dialogs, public ScreenControl {
+class Application : public ScreenControl {
  public:
   explicit Application(Backend& backend);
   ~Application() override;
@@ -117,11 +117,6 @@ class Application : public Dialogs, public ScreenControl {
   bool screenHidden() const { return hidden_; }
   // Composes and hands the screen (or, while hidden, the text screen) to the backend.
   void Present();
-
-  // --- Dialogs ---
-  int MsgBox(std::string_view text, int style, std::string_view title) override;
-  std::string InputBox(std::string_view prompt, std::string_view title,
-                       std::string_view defaultText) override;
 
   // --- ScreenControl ---
   int SchemeEntry(int index) const override { return scheme_.Get(index); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/dialogs.h"
 #include "tk/application.h"
 #include "tk/caption.h"
 
@@ -115,14 +114,11 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
     button.isDefault = i == defaultIndex;
     // OK alone answers Esc too; Yes/No has no answer for Esc.
     button.isCancel = choice.result == vbCancel || (n == 1);
-    button.onClick = [this, result = choice.result] {
-      result_ = result;
-      Hide();
-    };
+    button.onClick = [this, answer = choice.result] { EndModal(answer); };
     if (i == defaultIndex) FocusControl(&button);
     col += buttonWidth + kButtonGap;
   }
-  result_ = hasCancel ? vbCancel : buttons.front().result;
+  closedAnswer_ = hasCancel ? vbCancel : buttons.front().result;
 }
 
 void MessageBoxForm::Form_KeyDown(int& keyCode, int /*shift*/) {
@@ -165,10 +161,7 @@ InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::strin
     button.Move(col, promptRows + 4, 10, 1);
     button.isDefault = i == 0;
     button.isCancel = i == 1;
-    button.onClick = [this, ok = i == 0] {
-      result_ = ok ? field_->text() : std::string();
-      Hide();
-    };
+    button.onClick = [this, answer = i == 0 ? vbOK : vbCancel] { EndModal(answer); };
     col += 10 + kButtonGap;
   }
   FocusControl(&field);
@@ -177,19 +170,6 @@ InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::strin
 
 std::string InputBoxForm::Describe() const {
   return "input box \"" + caption + "\": " + OneLine(prompt_);
-}
-
-int Application::MsgBox(std::string_view text, int style, std::string_view title) {
-  MessageBoxForm box(*this, text, style, title);
-  box.Show(ShowMode::Modal);
-  return box.result();
-}
-
-std::string Application::InputBox(std::string_view prompt, std::string_view title,
-                                  std::string_view defaultText) {
-  InputBoxForm box(*this, prompt, title, defaultText);
-  box.Show(ShowMode::Modal);
-  return box.result();
 }
 
 }  // namespace korva::tk
