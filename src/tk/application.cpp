@@ -109,8 +109,8 @@ void Application::RunModal(Form& form, Form* previous) {
       form.modal_ = false;
     }
   } pop{*this, form};
+  Present();  // the form as it comes up; from now on each event presents what it changed
   while (form.visible() && !quit_) {
-    Present();
     const auto event = NextEvent(true);
     if (!event) {
       if (backend_.CanWait()) continue;

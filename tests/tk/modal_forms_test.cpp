@@ -77,6 +77,20 @@ TEST_F(ModalFormsTest, AModalShowReturnsTheCodeItWasEndedWith) {
   EXPECT_EQ(main.Show(), kModalClosed);  // modeless
 }
 
+// A dialog presents the screen when it comes up, then once for each event it handles.
+TEST_F(ModalFormsTest, ADialogPresentsTheScreenOncePerEvent) {
+  dialog = std::make_unique<Form>(app, "dlgKeys");
+  auto& close = AddButton(*dialog, "Close", 0, 0);
+  close.isCancel = true;
+  close.onClick = [this] { dialog->Hide(); };
+  AddButton(*dialog, "Other", 12, 0);
+  for (int i = 0; i < 3; ++i) user.QueueKey(key::kTab);
+  user.QueueKey(key::kEscape, 0, 27);
+  const int before = user.presentCount();
+  dialog->Show(ShowMode::Modal);
+  EXPECT_EQ(user.presentCount() - before, 1 + 4);
+}
+
 TEST_F(ModalFormsTest, ADialogThatUnloadsItselfInFormLoadIsNotShown) {
   struct Refusing : Form {
     using Form::Form;
