@@ -72,6 +72,12 @@ TerminalSession::TerminalSession(bool noColor) {
     colorMode_ = ChooseColorMode(false, true, COLORS);
     pairLimit_ = COLOR_PAIRS;
   }
+  // Until curses has come back from endwin once, it sends each cursor move on its own, one
+  // write for every changed row; from then on a refresh goes out in one write (as much as its
+  // buffer of a screen of plain text takes). Leaving and entering curses mode before anything
+  // is drawn puts it there from the start.
+  endwin();
+  refresh();
   MouseReporting(true);
 
   struct sigaction action {};
