@@ -39,7 +39,9 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
 std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
   const std::int64_t start = NowMs();
   for (bool first = true;; first = false) {
-    if (auto resized = CheckSize()) return resized;
+    if (session_.TakeSizeChange()) {
+      if (auto resized = CheckSize()) return resized;
+    }
     while (!queue_.empty()) {
       const Event event = queue_.front();
       queue_.pop_front();
@@ -107,7 +109,8 @@ void TerminalBackend::Suspend() {
 void TerminalBackend::Resume() {
   session_.Resume();
   painter_.Invalidate();
-  // The window may have changed while the other program had it.
+  // The window may have changed while the other program had it; that is checked here anyway.
+  session_.TakeSizeChange();
   if (auto resized = CheckSize()) queue_.push_front(*resized);
 }
 

@@ -33,6 +33,8 @@ class TerminalSession {
   void Resume();
   bool suspended() const { return suspended_; }
 
+  // Whether the terminal said it changed size (SIGWINCH) since the last call.
+  bool TakeSizeChange();
   // The terminal's size as the system reports it now.
   TermSize QuerySize() const;
   // Tells curses the terminal has this size.
