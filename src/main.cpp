@@ -8,14 +8,14 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "tk/application.h"
-#include "tk/terminal_backend.h"
+#include "tk/terminal/backend.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> commandLine(argv + 1, argv + argc);
   try {
     korva::System system;
     korva::FileLayer files;
-    auto backend = korva::tk::MakeTerminalBackend();
+    auto backend = korva::tk::terminal::MakeTerminalBackend();
     korva::tk::Application app(*backend);
     korva::KorvaProgram program(app, files, system, std::move(commandLine));
     return program.StartProgram();

@@ -5,6 +5,7 @@
 
 #include "app/exit_program.h"
 #include "app/startup.h"
+#include "core/retry.h"
 #include "shell/program_error.h"
 #include "shell/system_utils.h"
 #include "tk/backend.h"
@@ -64,9 +65,10 @@ void frmMain::BuildMenu() {
 
 void frmMain::Form_Load() {
   SetTop(0);
-  ws_.screen.SetSchemeEntry(2, 0);
-  ws_.screen.SetSchemeEntry(16, 4);
-  ws_.screen.SetSchemeEntry(17, 15);
+  // Black menu text, red access letters, bright white on the highlighted entry.
+  ws_.screen.SetSchemeEntry(kMenuText, 0);
+  ws_.screen.SetSchemeEntry(kMenuAccessText, 4);
+  ws_.screen.SetSchemeEntry(kMenuSelectedText, 15);
   SetUpWorkspace(ws_);
   WriteBanner();
   ws_.estimate.estimateFileName.clear();
@@ -75,16 +77,12 @@ void frmMain::Form_Load() {
 
 void frmMain::WriteBanner() {
   Picture1.Cls();
+  const auto retry = [this](const std::exception& e) {
+    return ShowProgramError(ws_.ui, ws_.screen, e) == vbRetry;
+  };
   for (const std::string& line : BannerLines(ws_.system.Now())) {
-    for (;;) {
-      try {
-        Picture1.PrintLine(line);
-        break;
-      } catch (const std::exception& e) {
-        // Cancel leaves the rest of the banner unwritten.
-        if (ShowProgramError(ws_.ui, ws_.screen, e) != vbRetry) return;
-      }
-    }
+    // Cancel leaves the rest of the banner unwritten.
+    if (!RunWithRetry([&] { Picture1.PrintLine(line); }, retry)) return;
   }
 }
 

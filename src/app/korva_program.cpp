@@ -17,7 +17,7 @@ constexpr std::int32_t kHelpMemory = 60000;
 
 KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& system,
                            std::vector<std::string> commandLine)
-    : app_(app), ws_(app, app, files, system) {
+    : app_(app), boxes_(app), ws_(boxes_, app, files, system) {
   ws_.windows = this;
   ws_.commandLine = std::move(commandLine);
   main_ = std::make_unique<frmMain>(app, ws_);
@@ -69,7 +69,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       break;
     case kSetupDialog: {
       const std::int16_t before = ws_.settings.screenLines;
-      setup_->Show(tk::kModal);
+      setup_->Show(tk::ShowMode::Modal);
       if (ws_.settings.screenLines != before)
         SetScreenLines(ws_.ui, ws_.screen, ws_.system, ws_.settings.screenLines);
       ApplyKeyboardRate(ws_.settings);

@@ -9,6 +9,7 @@
 #include "app/frm_main.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
+#include "tk/boxes.h"
 #include "workspace/workspace.h"
 
 namespace korva {
@@ -37,6 +38,7 @@ class KorvaProgram : public WindowHost {
   bool HandleUnexpectedError(const std::exception& error);
 
   tk::Application& app_;
+  tk::Boxes boxes_;
   Workspace ws_;
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmSetup> setup_;

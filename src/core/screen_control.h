@@ -7,9 +7,30 @@
 
 namespace korva {
 
-// Colour-scheme entries are 0..17; entry 7 is the desktop fill character.
+// The entries of the colour scheme and what each one colours. Each holds a PC colour 0..15,
+// except the desktop fill, which holds a character code.
+enum SchemeEntry : int {
+  kDesktopText = 0,        // the fill characters of the desktop
+  kDesktopBack = 1,        // the desktop behind them
+  kMenuText = 2,           // the menu bar and the drop-down menus
+  kMenuBack = 3,           // their background
+  kMenuSelectedBack = 4,   // the background of the highlighted menu entry
+  kWindowBack = 5,         // client areas of windows and dialogs, labels, frames
+  kWindowText = 6,         // text on them, and the caption of the active window
+  kDesktopFill = 7,        // the character that fills the desktop
+  kActiveFrame = 8,        // frame of the active window, and the back of its caption
+  kInactiveFrame = 9,      // frame and caption of the other windows
+  kButtonText = 10,        // command buttons and the arrow of a combo box
+  kButtonBack = 11,        // their background
+  kHighlightText = 12,     // focused control, list highlight bar, selected text
+  kHighlightBack = 13,     // their background
+  kFieldText = 14,         // text boxes, list boxes, combo boxes, picture boxes
+  kFieldBack = 15,         // their background
+  kMenuAccessText = 16,    // access letters of menus, buttons, boxes and labels
+  kMenuSelectedText = 17,  // text of the highlighted menu entry
+};
+
 inline constexpr int kSchemeEntries = 18;
-inline constexpr int kDesktopFillEntry = 7;
 
 class ScreenControl {
  public:

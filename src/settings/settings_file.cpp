@@ -235,7 +235,7 @@ void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const st
     if (read) {
       if (const auto data = ParseSettingsText(*content)) {
         settings = data->settings;
-        if (data->wallpaperRead) screen.SetSchemeEntry(kDesktopFillEntry, settings.wallpaperChar);
+        if (data->wallpaperRead) screen.SetSchemeEntry(kDesktopFill, settings.wallpaperChar);
       } else {
         ui.MsgBox(std::string("iNi file is old version - creating a new one,") +
                       std::string(lineBreak) + "all Setup options will have to be reset",

@@ -20,15 +20,15 @@ void Application::ShowScreen() {
 bool Application::SetTextRows(int rows) {
   const bool fits = rows > 0 && backend_.Rows() >= rows;
   const int before = rows_;
-  rows_ = fits ? rows : 25;
+  rows_ = fits ? rows : kDefaultRows;
   if (rows_ != before) {
     // A copy: a Form_Resize may show a message box, whose form registers while we go.
     const std::vector<Form*> forms = forms_;
     for (Form* form : forms)
       if (std::find(forms_.begin(), forms_.end(), form) != forms_.end()) form->FitToScreen(rows_);
   }
-  screen_.Resize(rows_, 80);
-  textScreen_.Resize(rows_, 80);
+  screen_.Resize(rows_, kScreenCols);
+  textScreen_.Resize(rows_, kScreenCols);
   textRow_ = 0;
   textCol_ = 0;
   Present();

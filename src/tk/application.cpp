@@ -1,11 +1,12 @@
-// The application's windows, its event loops and the composed screen. Key and mouse routing
-// live in app_routing.cpp, the screen services in app_screen.cpp, the boxes in app_dialogs.cpp.
+// The application's windows, its event loops and the composed screen. Routing lives in
+// app_routing.cpp and form_routing.cpp, the screen services in app_screen.cpp.
 #include "tk/application.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/cp437.h"
+#include "core/retry.h"
 #include "tk/menu_tracker.h"
 
 namespace korva::tk {
@@ -18,8 +19,8 @@ struct EventAbandoned {};
 
 Application::Application(Backend& backend)
     : backend_(backend),
-      screen_(25, 80),
-      textScreen_(25, 80),
+      screen_(kDefaultRows, kScreenCols),
+      textScreen_(kDefaultRows, kScreenCols),
       menu_(std::make_unique<MenuTracker>()) {}
 
 Application::~Application() = default;
@@ -59,31 +60,19 @@ void Application::RunProcedure(const std::function<void()>& procedure) {
     bool& flag;
     ~Running() { flag = false; }
   } running{inProcedure_};
-  for (;;) {
-    try {
-      procedure();
-      return;
-    } catch (const ModalWaitError&) {
-      throw;
-    } catch (const std::exception& error) {
-      if (!errorHandler_) throw;
-      if (!errorHandler_(error)) throw EventAbandoned{};
-    }
+  if (!errorHandler_) {
+    procedure();
+    return;
   }
+  if (!RunWithRetry<ModalWaitError>(procedure, errorHandler_)) throw EventAbandoned{};
 }
 
 void Application::Guarded(const std::function<void()>& step) {
-  for (;;) {
-    try {
-      step();
-      return;
-    } catch (const ModalWaitError&) {
-      throw;
-    } catch (const std::exception& error) {
-      if (!errorHandler_) throw;
-      if (!errorHandler_(error)) return;
-    }
+  if (!errorHandler_) {
+    step();
+    return;
   }
+  RunWithRetry<ModalWaitError>(step, errorHandler_);
 }
 
 void Application::Run() {
@@ -120,8 +109,8 @@ void Application::RunModal(Form& form, Form* previous) {
       form.modal_ = false;
     }
   } pop{*this, form};
+  Present();  // the form as it comes up; from now on each event presents what it changed
   while (form.visible() && !quit_) {
-    Present();
     const auto event = NextEvent(true);
     if (!event) {
       if (backend_.CanWait()) continue;
@@ -154,10 +143,7 @@ void Application::Unregister(Form& form) {
   drop(modalStack_);
   if (lastActive_ == &form) lastActive_ = nullptr;
   if (menu_->form() == &form) menu_->Close();
-  if (captureForm_ == &form) capture_ = nullptr, captureForm_ = nullptr;
-  if (dragForm_ == &form) dragForm_ = nullptr;
-  if (clickForm_ == &form) clickForm_ = nullptr;
-  if (lastPress_.form == &form) lastPress_ = {};
+  mouse_.Forget(form);
 }
 
 void Application::FormShown(Form& form) {
@@ -167,8 +153,7 @@ void Application::FormShown(Form& form) {
 
 void Application::FormHidden(Form& form) {
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-  if (captureForm_ == &form) capture_ = nullptr, captureForm_ = nullptr;
-  if (dragForm_ == &form) dragForm_ = nullptr;
+  mouse_.Forget(form);
   UpdateActivation();
 }
 
@@ -218,7 +203,7 @@ bool Application::MenuOpen() const {
 // --- the screen ---
 
 void Application::Compose() {
-  if (screen_.rows() != rows_) screen_.Resize(rows_, 80);
+  if (screen_.rows() != rows_) screen_.Resize(rows_, kScreenCols);
   screen_.Fill(Cell{scheme_.FillChar(), scheme_.Attr(kDesktopText, kDesktopBack)});
   Form* active = ActiveForm();
   for (const Form* form : zOrder_) form->Draw(screen_, scheme_, form == active);

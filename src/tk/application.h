@@ -1,30 +1,40 @@
-// API READY
-// The application: the forms in z-order, the event loop and its routing, the composed screen,
-// the message and input boxes, and the screen services (colour scheme, text screen, text
-// rows, handing the terminal over).
+// The application: the forms in z-order and the modal ones, the event loops, the open menu,
+// the mouse capture, the composed screen, and the screen services (colour scheme, text
+// screen, text rows, handing the terminal over). The message and input boxes are a unit of
+// their own over it (tk/boxes.h).
 //
-// Key routing, in this order, for the active form (the topmost visible one):
-//  1. an open menu takes every key; F10 opens the form's menu bar; Alt+letter opens the
-//     bar entry with that access letter, else presses the control with that access key;
-//     a plain letter presses a control's access key only when the focused control neither
-//     TakesText() nor has an onKeyDown/onKeyPress handler of the program;
-//  2. with keyPreview, Form_KeyDown (keyCode 0 swallows the key) and Form_KeyPress;
-//  3. the focused control: onKeyDown (keyCode 0 swallows), onKeyPress for a typed character
-//     (ch 0 swallows), HandleKey, then onKeyUp;
-//  4. Tab / Shift+Tab move the focus;
-//  5. Enter presses the default button, Esc the cancel button, unless the focused control
-//     WantsKey() them;
-//  6. Form_KeyDown and Form_KeyPress (without keyPreview); else the key is dropped.
-// Mouse routing: an open menu; the focused control's overlay; the topmost form under the
-// cursor (brought to the front unless a modal form is up, which blocks the forms below it);
-// its menu bar, its caption row (drag to move), its control under the cursor (a Down
-// focuses a CanFocus() control; onMouseDown/onMouseUp fire and HandleMouse gets control-
-// relative coordinates; Drag and Up go to the control that got the Down). A DoubleClick is
-// handled as a Down and then the toolkit fires the control's onDblClick (controls do not
-// fire DblClick themselves); it goes nowhere when its first press went elsewhere (the first
-// one closed the list or menu that lay over this cell, or opened a dialog here). A click
-// outside every control fires Form_Click, a double click Form_DblClick. A press outside the
-// open drop-down list of the focused control closes it, and so does a menu opening.
+// Routing: the application takes each event and gives what belongs to one form to that form
+// (Form::RouteKey, Form::RouteMouse, in form_routing.cpp), as a group passes events on to its
+// children.
+// Keys, in this order:
+//  1. an open menu takes every key;
+//  2. the active form (the topmost visible one) routes the rest:
+//     a. F10 opens its menu bar; Alt+letter opens the bar entry with that access letter, else
+//        presses the control with that access key; a plain letter presses a control's access
+//        key only when the focused control neither TakesText() nor has an onKeyDown/
+//        onKeyPress handler of the program;
+//     b. with keyPreview, Form_KeyDown (keyCode 0 swallows the key) and Form_KeyPress;
+//     c. the focused control: onKeyDown (keyCode 0 swallows), onKeyPress for a typed
+//        character (ch 0 swallows), HandleKey, then onKeyUp;
+//     d. Tab / Shift+Tab move the focus;
+//     e. Enter presses the default button, Esc the cancel button, unless the focused control
+//        WantsKey() them;
+//     f. Form_KeyDown and Form_KeyPress (without keyPreview); else the key is dropped.
+// Mouse, in this order:
+//  1. an open menu takes every event;
+//  2. Drag and Up follow their press: to the control that got the Down, to the caption being
+//     dragged, or, for an Up on the form whose free area got the Down, Form_Click;
+//  3. the focused control's overlay (an open drop-down list) takes the events over it; a press
+//     elsewhere closes it, and so does a menu opening;
+//  4. the topmost form under the cursor, brought to the front unless a modal form is up
+//     (which blocks the forms below it), routes the event: its menu bar, its caption row (a
+//     press starts a drag), its control under the cursor (a Down focuses a CanFocus()
+//     control; onMouseDown/onMouseUp fire and HandleMouse gets control-relative
+//     coordinates), else its free area (a double click fires Form_DblClick).
+// A DoubleClick is handled as a Down and then the toolkit fires the control's onDblClick
+// (controls do not fire DblClick themselves); it goes nowhere when its first press went
+// elsewhere (the first one closed the list or menu that lay over this cell, or opened a
+// dialog here).
 #pragma once
 
 #include <functional>
@@ -33,7 +43,6 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs.h"
 #include "core/screen_control.h"
 #include "tk/backend.h"
 #include "tk/colors.h"
@@ -55,7 +64,7 @@ class ModalWaitError : public std::logic_error {
 // false drops the rest of its event and carries on with the next one.
 using ErrorHandler = std::function<bool(const std::exception&)>;
 
-class Application : public Dialogs, public ScreenControl {
+class Application : public ScreenControl {
  public:
   explicit Application(Backend& backend);
   ~Application() override;
@@ -109,11 +118,6 @@ class Application : public Dialogs, public ScreenControl {
   // Composes and hands the screen (or, while hidden, the text screen) to the backend.
   void Present();
 
-  // --- Dialogs ---
-  int MsgBox(std::string_view text, int style, std::string_view title) override;
-  std::string InputBox(std::string_view prompt, std::string_view title,
-                       std::string_view defaultText) override;
-
   // --- ScreenControl ---
   int SchemeEntry(int index) const override { return scheme_.Get(index); }
   void SetSchemeEntry(int index, int value) override { scheme_.Set(index, value); }
@@ -138,15 +142,19 @@ class Application : public Dialogs, public ScreenControl {
   // Runs the modal loop of a form just shown; returns when it is hidden or unloaded, and
   // brings `previous` (the form active before) to the front again.
   void RunModal(Form& form, Form* previous);
+  // What a press on a form started (Form::RouteMouse): `control` gets the Drag and Up events
+  // that follow; the caption, taken `row` and `col` cells from the form's top left corner,
+  // follows the Drag; an Up on the form fires its Form_Click.
+  void CaptureMouse(Form& form, Control& control);
+  void DragCaption(Form& form, int row, int col);
+  void AwaitFormClick(Form& form);
 
  private:
   void Dispatch(const Event& event);
   void DispatchKey(const KeyEvent& key);
   void DispatchMouse(const MouseEvent& mouse);
-  bool RouteMenuKeys(Form& form, const KeyEvent& key);
-  bool RouteAccessKey(Form& form, const KeyEvent& key);
-  bool RouteToControl(Form& form, KeyEvent key);
-  bool RouteFormKeys(Form& form, const KeyEvent& key);
+  // Drag and Up go where the press before them went.
+  void FollowPress(const MouseEvent& mouse);
   // What a press goes to, so that the second press of a double click can be held to the
   // place the first one went: a menu (open, or a form's bar), a control, or the rest of a form.
   struct PressTarget {
@@ -161,8 +169,6 @@ class Application : public Dialogs, public ScreenControl {
   bool MouseToOverlay(const MouseEvent& mouse);
   // Closes the drop-down of the active form's focused control, if one is open.
   void CloseFocusedOverlay();
-  bool MouseToForm(Form& form, const MouseEvent& mouse);
-  void MouseToControl(Form& form, Control& control, const MouseEvent& mouse);
   Form* FormAt(int row, int col) const;
   bool Reachable(const Form& form) const;
   void RunPicked(std::optional<EventHandler> picked);
@@ -171,9 +177,22 @@ class Application : public Dialogs, public ScreenControl {
   // One event for a loop: waits when the backend can; nullopt when none is left.
   std::optional<Event> NextEvent(bool wait);
 
+  // Where the mouse events after a press go, and what the last press hit.
+  struct MouseCapture {
+    Control* control = nullptr;  // got the last Down: Drag and Up go to it
+    Form* controlForm = nullptr;
+    Form* dragForm = nullptr;  // its caption was pressed: Drag moves the form
+    int dragRow = 0;           // the cell taken, from the form's top left corner
+    int dragCol = 0;
+    Form* clickForm = nullptr;  // its free area got the Down: Form_Click at the Up
+    PressTarget lastPress;      // for the DoubleClick that may follow
+    // Drops what refers to `form`, which goes away or is hidden.
+    void Forget(const Form& form);
+  };
+
   Backend& backend_;
   ColorScheme scheme_;
-  int rows_ = 25;
+  int rows_ = kDefaultRows;
   Screen screen_;
   Screen textScreen_;
   int textRow_ = 0;
@@ -187,14 +206,7 @@ class Application : public Dialogs, public ScreenControl {
   std::vector<Form*> modalStack_;
   Form* lastActive_ = nullptr;
   std::unique_ptr<MenuTracker> menu_;
-  // The control that got the last mouse Down (Drag and Up go to it), and a caption drag.
-  Control* capture_ = nullptr;
-  Form* captureForm_ = nullptr;
-  Form* dragForm_ = nullptr;
-  int dragRow_ = 0;
-  int dragCol_ = 0;
-  Form* clickForm_ = nullptr;  // a Down on a form's free client area, for Form_Click
-  PressTarget lastPress_;
+  MouseCapture mouse_;
   // An event is being handled, and one of its procedures is running (RunProcedure).
   bool inEvent_ = false;
   bool inProcedure_ = false;

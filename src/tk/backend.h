@@ -1,45 +1,14 @@
 // What the toolkit needs of a terminal: input events and a place to show the screen. The
-// ncurses terminal and the in-memory headless backend implement it.
+// real terminal's backend and the in-memory headless backend implement it.
 #pragma once
 
 #include <optional>
 #include <variant>
 
+#include "tk/keys.h"
 #include "tk/screen.h"
 
 namespace korva::tk {
-
-// Shift flags of key and mouse events.
-enum ShiftMask : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
-
-// Key-down codes. Letters arrive as the capital's code, digits as '0'..'9'.
-namespace key {
-inline constexpr int kBack = 8;
-inline constexpr int kTab = 9;
-inline constexpr int kReturn = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kSpace = 32;
-inline constexpr int kPageUp = 33;
-inline constexpr int kPageDown = 34;
-inline constexpr int kEnd = 35;
-inline constexpr int kHome = 36;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
-inline constexpr int kInsert = 45;
-inline constexpr int kDelete = 46;
-inline constexpr int kF1 = 112;  // F2..F12 follow: 113..123
-inline constexpr int kF10 = 121;
-inline constexpr int kF12 = 123;
-}  // namespace key
-
-struct KeyEvent {
-  int keyCode = 0;  // key-down code
-  int shift = 0;    // ShiftMask flags
-  int ch = 0;       // the code-page-437 character typed (KeyPress), 0 when none
-  bool operator==(const KeyEvent&) const = default;
-};
 
 struct MouseEvent {
   // A second press soon after the first, on the same cell, comes as DoubleClick instead of
@@ -54,8 +23,8 @@ struct MouseEvent {
 };
 
 struct ResizeEvent {
-  int rows = 25;
-  int cols = 80;
+  int rows = kDefaultRows;
+  int cols = kScreenCols;
   bool operator==(const ResizeEvent&) const = default;
 };
 

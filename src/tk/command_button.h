@@ -1,4 +1,3 @@
-// API READY
 // A push button shown as "< caption >"; highlighted while it has the focus. Enter or Space
 // press it when focused, a click presses it, and so does its access key.
 #pragma once

@@ -44,8 +44,8 @@ void Form::FitToScreen(int rows) {
 }
 
 void Form::Centre() {
-  Move(std::max(0, (80 - width_) / 2), std::max(0, (app_.TextRows() - height_) / 2), width_,
-       height_);
+  Move(std::max(0, (kScreenCols - width_) / 2), std::max(0, (app_.TextRows() - height_) / 2),
+       width_, height_);
 }
 
 void Form::SetWindowState(WindowState state) {
@@ -57,7 +57,7 @@ void Form::SetWindowState(WindowState state) {
 Rect Form::Bounds() const {
   switch (state_) {
     case WindowState::Maximised:
-      return Rect{0, 0, app_.TextRows(), 80};
+      return Rect{0, 0, app_.TextRows(), kScreenCols};
     case WindowState::Minimised:
       return Rect{top_, left_, 1, width_};
     case WindowState::Normal:
@@ -97,24 +97,35 @@ void Form::Load() {
   app_.RunProcedure([this] { Form_Load(); });
 }
 
-void Form::Show(int mode) {
+int Form::Show(ShowMode mode) {
+  const bool modal = mode == ShowMode::Modal;
   // Taken first: Form_Load may show the form itself.
   Form* previous = app_.ActiveForm();
   Load();
-  if (!loaded_) return;                  // Form_Load unloaded it again
-  if (mode == kModal && modal_) return;  // already running its modal loop
+  if (!loaded_) return kModalClosed;         // Form_Load unloaded it again
+  if (modal && modal_) return kModalClosed;  // already running its modal loop
   if (!Focusable(focused_)) {
     const auto order = TabOrder();
     FocusControl(order.empty() ? nullptr : order.front());
   }
   visible_ = true;
-  if (mode == kModal) modal_ = true;
+  if (modal) {
+    modal_ = true;
+    modalResult_ = kModalClosed;
+  }
   app_.FormShown(*this);
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;
     Resized();
   }
-  if (mode == kModal) app_.RunModal(*this, previous == this ? nullptr : previous);
+  if (!modal) return kModalClosed;
+  app_.RunModal(*this, previous == this ? nullptr : previous);
+  return modalResult_;
+}
+
+void Form::EndModal(int code) {
+  modalResult_ = code;
+  Hide();
 }
 
 void Form::Hide() {
@@ -154,25 +165,21 @@ void Form::FocusControl(Control* control) {
   }
 }
 
-std::vector<Control*> Form::TabOrder() const {
-  std::vector<Control*> order;
-  for (const auto& c : controls_)
-    if (c->CanFocus()) order.push_back(c.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
-  return order;
-}
-
-namespace {
-// Every control in tab order, focusable or not: the place of a control that lost its right to
-// the focus (hidden, disabled) still tells where the next one is.
-std::vector<Control*> AllInTabOrder(const std::vector<std::unique_ptr<Control>>& controls) {
+std::vector<Control*> Form::AllInTabOrder() const {
   std::vector<Control*> all;
-  for (const auto& c : controls) all.push_back(c.get());
+  for (const auto& c : controls_) all.push_back(c.get());
   std::stable_sort(all.begin(), all.end(),
                    [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
   return all;
 }
+
+std::vector<Control*> Form::TabOrder() const {
+  std::vector<Control*> order = AllInTabOrder();
+  std::erase_if(order, [](const Control* c) { return !c->CanFocus(); });
+  return order;
+}
+
+namespace {
 
 Control* NextFocusable(const std::vector<Control*>& all, const Control* from, bool backwards) {
   const auto n = static_cast<std::ptrdiff_t>(all.size());
@@ -188,12 +195,11 @@ Control* NextFocusable(const std::vector<Control*>& all, const Control* from, bo
 }  // namespace
 
 void Form::FocusNext(bool backwards) {
-  if (Control* next = NextFocusable(AllInTabOrder(controls_), focused_, backwards))
-    FocusControl(next);
+  if (Control* next = NextFocusable(AllInTabOrder(), focused_, backwards)) FocusControl(next);
 }
 
 void Form::FocusAfter(const Control& control) {
-  const auto all = AllInTabOrder(controls_);
+  const auto all = AllInTabOrder();
   const auto at = std::find(all.begin(), all.end(), &control);
   for (auto it = at; it != all.end(); ++it) {
     if (*it != &control && (*it)->CanFocus()) {
@@ -251,7 +257,8 @@ void Form::Draw(Screen& screen, const ColorScheme& scheme, bool active) const {
 
 void Form::DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) const {
   const Rect b = Bounds();
-  Painter painter(screen, scheme, b.row, b.col, b.Intersect(Rect{0, 0, screen.rows(), 80}));
+  Painter painter(screen, scheme, b.row, b.col,
+                  b.Intersect(Rect{0, 0, screen.rows(), screen.cols()}));
   const std::uint8_t frame = scheme.Attr(active ? kActiveFrame : kInactiveFrame, kWindowBack);
   const bool doubleLine = borderStyle == BorderStyle::Double;
   if (b.rows >= 2) {
@@ -272,7 +279,8 @@ void Form::DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) con
 void Form::DrawMenuBar(Screen& screen, const ColorScheme& scheme) const {
   const Rect bar = MenuBarRect();
   if (bar.rows == 0) return;
-  Painter painter(screen, scheme, bar.row, bar.col, bar.Intersect(Rect{0, 0, screen.rows(), 80}));
+  Painter painter(screen, scheme, bar.row, bar.col,
+                  bar.Intersect(Rect{0, 0, screen.rows(), screen.cols()}));
   painter.Fill(0, 0, 1, bar.cols, ' ', scheme.Attr(kMenuText, kMenuBack));
   for (const auto& slot : menuBar.Layout()) {
     const MenuItem& item = *menuBar.items()[slot.item];

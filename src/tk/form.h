@@ -1,4 +1,3 @@
-// API READY
 // A window of the toolkit: frame and caption, an optional menu bar, and the controls it owns.
 // A program's form derives from Form, adds its controls in the constructor and overrides the
 // Form_* event procedures it needs:
@@ -37,7 +36,10 @@ enum class BorderStyle { None, Single, Double };
 // its caption strip shows (one row at its position, its width kept), without controls.
 enum class WindowState { Normal, Minimised, Maximised };
 
-enum ShowMode : int { kModeless = 0, kModal = 1 };
+enum class ShowMode { Modeless, Modal };
+
+// What a modal Show returns when the form was hidden or unloaded instead of ended by EndModal.
+inline constexpr int kModalClosed = 0;
 
 class Form {
  public:
@@ -96,9 +98,11 @@ class Form {
   // Loads if needed, shows the form in front and makes it active (Form_Activate, GotFocus of
   // its focused control, by default the first in tab order), then, on the first Show after
   // Form_Load, Form_Resize. Showing a form also ends HideScreen. Modal: runs an event loop
-  // until the form is hidden or unloaded, then gives the previous active form and its focus
-  // back.
-  void Show(int mode = kModeless);
+  // until EndModal, Hide or Unload, then gives the previous active form and its focus back,
+  // and returns the code EndModal gave, else kModalClosed. Modeless: returns kModalClosed.
+  int Show(ShowMode mode = ShowMode::Modeless);
+  // Hides the form and ends its modal loop, whose Show returns `code`.
+  void EndModal(int code);
   void Hide();
   // Form_Unload(cancel): a non-zero cancel keeps the form and returns false. Otherwise the
   // form is hidden and unloaded (the next Show loads it again).
@@ -142,6 +146,18 @@ class Form {
   virtual void Form_Activate() {}
 
   // --- for the application ---
+  // A key for the active form: its menu bar and access keys, Form_KeyDown/Form_KeyPress
+  // first with keyPreview, the focused control, Tab and the default and cancel buttons, and
+  // Form_KeyDown/Form_KeyPress for what nothing took.
+  void RouteKey(const KeyEvent& key);
+  // A press, double click or wheel event on the form (Drag and Up follow their press): its
+  // menu bar, its caption row, its control under the cursor, its free area.
+  void RouteMouse(const MouseEvent& mouse);
+  // A mouse event for `control`, in screen coordinates: a press focuses it and gives it the
+  // events that follow; onMouseDown/onMouseUp, HandleMouse and onDblClick.
+  void MouseToControl(Control& control, const MouseEvent& mouse);
+  // The enabled control under a screen cell, or nullptr.
+  Control* ControlUnder(int row, int col) const;
   // Draws the form at its bounds: frame, caption, menu bar, client area and controls.
   virtual void Draw(Screen& screen, const ColorScheme& scheme, bool active) const;
   // Names the form in the error a modal wait without input raises.
@@ -158,7 +174,15 @@ class Form {
   void DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) const;
   void DrawMenuBar(Screen& screen, const ColorScheme& scheme) const;
   bool HasFrame() const { return borderStyle != BorderStyle::None; }
+  // The steps of RouteKey; each answers whether it took the key.
+  bool RouteMenuKeys(const KeyEvent& key);
+  bool RouteAccessKey(const KeyEvent& key);
+  bool RouteToControl(KeyEvent key);
+  bool RouteFormKeys(const KeyEvent& key);
   bool Focusable(const Control* control) const;
+  // Every control in tab order, focusable or not: the place of a control that lost its right
+  // to the focus (hidden, disabled) still tells where the next one is.
+  std::vector<Control*> AllInTabOrder() const;
 
   Application& app_;
   std::string name_;
@@ -170,6 +194,7 @@ class Form {
   bool loaded_ = false;
   bool visible_ = false;
   bool modal_ = false;
+  int modalResult_ = kModalClosed;
   bool shownSinceLoad_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   Control* focused_ = nullptr;

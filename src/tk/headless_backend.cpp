@@ -1,6 +1,6 @@
 #include "tk/headless_backend.h"
 
-#include "tk/key_decoder.h"
+#include "tk/keys.h"
 
 namespace korva::tk {
 

@@ -1,4 +1,3 @@
-// API READY
 // The backend of tests: the screen lives in memory and the input comes from a queue that the
 // test fills. It never waits: an empty queue means the input is used up.
 #pragma once
@@ -12,7 +11,8 @@ namespace korva::tk {
 
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(int rows = 25, int cols = 80) : rows_(rows), cols_(cols) {}
+  explicit HeadlessBackend(int rows = kDefaultRows, int cols = kScreenCols)
+      : rows_(rows), cols_(cols) {}
 
   // --- input for the test ---
   void QueueKey(int keyCode, int shift = 0, int ch = 0);

@@ -1,4 +1,3 @@
-// API READY
 // A line (or lines) of text on a form. With useMnemonic, "&" marks an access letter whose key
 // focuses the next control in tab order.
 #pragma once

@@ -1,4 +1,3 @@
-// API READY
 // Menus: a bar of top entries, each with an optional drop-down of entries, which may carry
 // submenus of their own. A form owns its bar; the application opens and tracks menus.
 #pragma once

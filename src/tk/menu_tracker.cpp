@@ -7,12 +7,6 @@
 
 namespace korva::tk {
 
-namespace {
-bool IsLetterKey(int keyCode) {
-  return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9');
-}
-}  // namespace
-
 const std::vector<std::unique_ptr<MenuItem>>& MenuTracker::Entries(std::size_t level) const {
   return level == 0 ? form_->menuBar.items() : Selected(level - 1).children();
 }
@@ -172,7 +166,7 @@ MenuTracker::Result MenuTracker::HandleKey(const KeyEvent& key) {
     case key::kReturn:
       return Choose(level, sel_[level]);
     default:
-      if (IsLetterKey(key.keyCode) && (key.shift & kCtrlMask) == 0)
+      if (IsAccessKey(key.keyCode) && (key.shift & kCtrlMask) == 0)
         return Letter(static_cast<char>(key.keyCode), (key.shift & kAltMask) != 0);
       return {};
   }
@@ -227,7 +221,7 @@ Rect MenuTracker::DropRect(std::size_t level) const {
     ++rows;
     longest = std::max(longest, static_cast<int>(e->Text().size()));
   }
-  const int cols = std::min(80, longest + 6);
+  const int cols = std::min(kScreenCols, longest + 6);
   int row = 0;
   int col = 0;
   if (level == 1) {
@@ -240,9 +234,9 @@ Rect MenuTracker::DropRect(std::size_t level) const {
     const Rect parent = DropRect(level - 1);
     row = parent.row + RowOf(level - 1, sel_[level - 1]);  // first entry beside its parent
     col = parent.col + parent.cols;
-    if (col + cols > 80) col = parent.col - cols;
+    if (col + cols > kScreenCols) col = parent.col - cols;
   }
-  col = std::clamp(col, 0, 80 - cols);
+  col = std::clamp(col, 0, kScreenCols - cols);
   const int screenRows = form_->app().TextRows();
   if (row + rows + 2 > screenRows) row = std::max(0, screenRows - rows - 2);
   return Rect{row, col, rows + 2, cols};

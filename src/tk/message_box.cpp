@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/dialogs.h"
 #include "tk/application.h"
 #include "tk/caption.h"
 
@@ -52,6 +51,9 @@ std::string OneLine(std::string_view text) {
 }
 
 constexpr int kButtonGap = 2;
+// A box is as wide as its text area, the frame and a column of margin on either side.
+constexpr int kBoxBorder = 4;
+constexpr int kWidestText = kScreenCols - kBoxBorder;
 
 }  // namespace
 
@@ -82,10 +84,11 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
     buttonWidth = std::max(buttonWidth, static_cast<int>(CaptionText(b.caption).size()) + 4);
   const int n = static_cast<int>(buttons.size());
   const int rowWidth = n * buttonWidth + (n - 1) * kButtonGap;
-  const int inner = std::min(
-      76, std::max({textWidth + iconWidth, rowWidth, static_cast<int>(caption.size()) + 2}));
+  const int inner =
+      std::min(kWidestText,
+               std::max({textWidth + iconWidth, rowWidth, static_cast<int>(caption.size()) + 2}));
   const int rows = std::min(app.TextRows(), static_cast<int>(lines.size()) + 5);
-  Move(0, 0, inner + 4, rows);
+  Move(0, 0, inner + kBoxBorder, rows);
   Centre();
   const int textRows = rows - 5;
 
@@ -111,14 +114,11 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
     button.isDefault = i == defaultIndex;
     // OK alone answers Esc too; Yes/No has no answer for Esc.
     button.isCancel = choice.result == vbCancel || (n == 1);
-    button.onClick = [this, result = choice.result] {
-      result_ = result;
-      Hide();
-    };
+    button.onClick = [this, answer = choice.result] { EndModal(answer); };
     if (i == defaultIndex) FocusControl(&button);
     col += buttonWidth + kButtonGap;
   }
-  result_ = hasCancel ? vbCancel : buttons.front().result;
+  closedAnswer_ = hasCancel ? vbCancel : buttons.front().result;
 }
 
 void MessageBoxForm::Form_KeyDown(int& keyCode, int /*shift*/) {
@@ -138,9 +138,10 @@ InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::strin
   const auto lines = SplitLines(prompt);
   int promptWidth = 0;
   for (const auto& line : lines) promptWidth = std::max(promptWidth, static_cast<int>(line.size()));
-  const int inner = std::min(76, std::max({promptWidth, 40, static_cast<int>(caption.size()) + 2}));
+  const int inner =
+      std::min(kWidestText, std::max({promptWidth, 40, static_cast<int>(caption.size()) + 2}));
   const int rows = std::min(app.TextRows(), static_cast<int>(lines.size()) + 7);
-  Move(0, 0, inner + 4, rows);
+  Move(0, 0, inner + kBoxBorder, rows);
   Centre();
   const int promptRows = rows - 7;
   for (int i = 0; i < promptRows; ++i) {
@@ -160,10 +161,7 @@ InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::strin
     button.Move(col, promptRows + 4, 10, 1);
     button.isDefault = i == 0;
     button.isCancel = i == 1;
-    button.onClick = [this, ok = i == 0] {
-      result_ = ok ? field_->text() : std::string();
-      Hide();
-    };
+    button.onClick = [this, answer = i == 0 ? vbOK : vbCancel] { EndModal(answer); };
     col += 10 + kButtonGap;
   }
   FocusControl(&field);
@@ -172,19 +170,6 @@ InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::strin
 
 std::string InputBoxForm::Describe() const {
   return "input box \"" + caption + "\": " + OneLine(prompt_);
-}
-
-int Application::MsgBox(std::string_view text, int style, std::string_view title) {
-  MessageBoxForm box(*this, text, style, title);
-  box.Show(kModal);
-  return box.result();
-}
-
-std::string Application::InputBox(std::string_view prompt, std::string_view title,
-                                  std::string_view defaultText) {
-  InputBoxForm box(*this, prompt, title, defaultText);
-  box.Show(kModal);
-  return box.result();
 }
 
 }  // namespace korva::tk

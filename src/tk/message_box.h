@@ -1,10 +1,11 @@
-// The forms behind Application::MsgBox and Application::InputBox.
+// The forms behind the message and input boxes (tk/boxes.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "tk/command_button.h"
 #include "tk/form.h"
 #include "tk/label.h"
@@ -14,33 +15,31 @@ namespace korva::tk {
 
 // Text lines split at carriage returns, an optional icon, a row of buttons. The focus starts
 // on the default button; arrows and Tab move between the buttons.
+// A button ends the box's modal loop with its answer (MsgBoxResult).
 class MessageBoxForm : public Form {
  public:
   MessageBoxForm(Application& app, std::string_view text, int style, std::string_view title);
-  // The button pressed (MsgBoxResult); the cancel answer when the box closed otherwise.
-  int result() const { return result_; }
+  // The answer of a box closed otherwise: Cancel, or the only answer there is.
+  int closedAnswer() const { return closedAnswer_; }
   void Form_KeyDown(int& keyCode, int shift) override;
   std::string Describe() const override;
 
  private:
   std::string text_;
-  int result_ = 0;
+  int closedAnswer_ = vbCancel;
 };
 
 // A prompt, a text box holding the default answer (selected, so typing replaces it), OK and
-// Cancel.
+// Cancel, which end the box's modal loop with vbOK and vbCancel.
 class InputBoxForm : public Form {
  public:
   InputBoxForm(Application& app, std::string_view prompt, std::string_view title,
                std::string_view defaultText);
-  // The text on OK, "" on Cancel or when closed otherwise.
-  const std::string& result() const { return result_; }
   TextBox& field() { return *field_; }
   std::string Describe() const override;
 
  private:
   std::string prompt_;
-  std::string result_;
   TextBox* field_ = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// A grid of code-page-437 cells with colour attributes, 80 columns wide.
+// A grid of code-page-437 cells with colour attributes.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,10 @@
 #include <vector>
 
 namespace korva::tk {
+
+// The program's screen: always 80 columns; 25 rows unless the program asks for 43 or 50.
+inline constexpr int kScreenCols = 80;
+inline constexpr int kDefaultRows = 25;
 
 // Attribute byte: foreground in the low nibble, background in the high nibble, PC colours
 // 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8..15 bright.
@@ -22,7 +26,7 @@ struct Cell {
 
 class Screen {
  public:
-  explicit Screen(int rows = 25, int cols = 80) { Resize(rows, cols); }
+  explicit Screen(int rows = kDefaultRows, int cols = kScreenCols) { Resize(rows, cols); }
 
   void Resize(int rows, int cols) {
     rows_ = rows;

@@ -1,4 +1,3 @@
-// API READY
 // A one-line text field: code-page-437 text, a caret, a selection, insert and overwrite
 // typing, horizontal scrolling when the text is wider than the box. onChange follows every
 // change of the text, by typing or by SetText.

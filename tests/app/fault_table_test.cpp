@@ -256,7 +256,7 @@ const Operation kOperations[] = {
      [](Run& r) {
        InitialiseWorkspace(r.ws);
        return Describe(r.ws.settings) + " fill " +
-              std::to_string(r.screen.scheme[kDesktopFillEntry]);
+              std::to_string(r.screen.scheme[kDesktopFill]);
      },
      [](Run&) {
        // The defaults, without the ranges and the keyboard rate a read file gets.

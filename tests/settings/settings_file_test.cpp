@@ -90,7 +90,7 @@ TEST_F(SettingsFileTest, ChosenSettingsWithCommasSurviveSaveAndLoad) {
   settings = AppSettings{};
   Load();
   EXPECT_EQ(Loaded(), Chosen());
-  EXPECT_EQ(screen.scheme[kDesktopFillEntry], 177);
+  EXPECT_EQ(screen.scheme[kDesktopFill], 177);
   EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -286,7 +286,7 @@ TEST_F(SettingsFileTest, VideoSettingsFillTheColourSchemeAndDecideTheWallpaper) 
   Load();
   for (int i = 0; i < kSchemeEntries; ++i) EXPECT_EQ(screen.scheme[i], 100 + i) << "entry " << i;
   EXPECT_EQ(screen.calls.front(), "SetSchemeEntry(7,200)");
-  EXPECT_EQ(screen.scheme[kDesktopFillEntry], 107) << "videoset.ini comes last";
+  EXPECT_EQ(screen.scheme[kDesktopFill], 107) << "videoset.ini comes last";
   EXPECT_EQ(settings.wallpaperChar, 200);
 }
 

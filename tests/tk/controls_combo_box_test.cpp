@@ -6,7 +6,7 @@
 #include "core/cp437.h"
 #include "tk/colors.h"
 #include "tk/combo_box.h"
-#include "tk/key_decoder.h"
+#include "tk/keys.h"
 
 namespace korva::tk {
 namespace {

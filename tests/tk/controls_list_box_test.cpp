@@ -5,7 +5,7 @@
 
 #include "core/cp437.h"
 #include "tk/colors.h"
-#include "tk/key_decoder.h"
+#include "tk/keys.h"
 #include "tk/list_box.h"
 
 namespace korva::tk {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dialogs.h"
+#include "tk/boxes.h"
 #include "tk_harness.h"
 
 namespace korva::tk {
@@ -16,6 +17,7 @@ class DialogsTest : public ::testing::Test {
  protected:
   testing::ScriptedUser user;
   Application app{user};
+  Boxes boxes{app};
 };
 
 constexpr KeyEvent kEnter{key::kReturn, 0, 13};
@@ -61,7 +63,7 @@ TEST_F(DialogsTest, MessageBoxAnswersByKey) {
   };
   for (const Case& c : cases) {
     for (const KeyEvent& k : c.keys) user.QueueKey(k.keyCode, k.shift, k.ch);
-    EXPECT_EQ(app.MsgBox("Question", c.style, "Title"), c.answer)
+    EXPECT_EQ(boxes.MsgBox("Question", c.style, "Title"), c.answer)
         << "style " << c.style << ", first key " << c.keys.front().keyCode;
     EXPECT_EQ(user.pending(), 0u) << "style " << c.style;
   }
@@ -84,7 +86,7 @@ TEST_F(DialogsTest, MessageBoxAnswersByClick) {
   for (const Case& c : cases) {
     user.WhenIdle(
         [&c](testing::ScriptedUser& u) { ASSERT_TRUE(u.ClickText(c.button)) << c.button; });
-    EXPECT_EQ(app.MsgBox("Pick one", c.style, "Title"), c.answer) << c.button;
+    EXPECT_EQ(boxes.MsgBox("Pick one", c.style, "Title"), c.answer) << c.button;
   }
 }
 
@@ -94,8 +96,9 @@ TEST_F(DialogsTest, MessageBoxLooksClassic) {
     shown = ScreenText(u.presented(), Rect{8, 19, 8, 41});
     u.QueueKey(key::kReturn, 0, 13);
   });
-  EXPECT_EQ(app.MsgBox("Confirm exit to operating system\r\rReally?", vbYesNo + vbQuestion, "Quit"),
-            vbYes);
+  EXPECT_EQ(
+      boxes.MsgBox("Confirm exit to operating system\r\rReally?", vbYesNo + vbQuestion, "Quit"),
+      vbYes);
   EXPECT_EQ(shown,
             "╔════════════════ Quit ═════════════════╗\n"
             "║                                       ║\n"
@@ -125,23 +128,23 @@ TEST_F(DialogsTest, InputBox) {
       user.QueueText("1\r");
     }
     user.QueueText(c.typed);
-    EXPECT_EQ(app.InputBox("Enter number of Items to add", "Add Items", "5"), c.answer) << c.what;
+    EXPECT_EQ(boxes.InputBox("Enter number of Items to add", "Add Items", "5"), c.answer) << c.what;
   }
   user.WhenIdle([](testing::ScriptedUser& u) {
     u.QueueText("typed");
     u.WhenIdle([](testing::ScriptedUser& v) { ASSERT_TRUE(v.ClickText("< Cancel >")); });
   });
-  EXPECT_EQ(app.InputBox("Prompt\rSecond line", "Find", ""), "");
+  EXPECT_EQ(boxes.InputBox("Prompt\rSecond line", "Find", ""), "");
   user.WhenIdle([](testing::ScriptedUser& u) {
     u.QueueText("abc");
     u.WhenIdle([](testing::ScriptedUser& v) { ASSERT_TRUE(v.ClickText("< OK >")); });
   });
-  EXPECT_EQ(app.InputBox("Prompt", "Find", "old"), "abc");
+  EXPECT_EQ(boxes.InputBox("Prompt", "Find", "old"), "abc");
 }
 
 TEST_F(DialogsTest, UnansweredBoxFailsNamingTheDialog) {
   try {
-    app.MsgBox("File was Saved", vbOKOnly, "File Save");
+    boxes.MsgBox("File was Saved", vbOKOnly, "File Save");
     FAIL() << "no error";
   } catch (const ModalWaitError& e) {
     EXPECT_THAT(e.what(), HasSubstr("\"File Save\""));
@@ -150,7 +153,7 @@ TEST_F(DialogsTest, UnansweredBoxFailsNamingTheDialog) {
   EXPECT_EQ(app.ModalForm(), nullptr);
   EXPECT_EQ(app.ActiveForm(), nullptr);
   try {
-    app.InputBox("Enter text to search for", "Find", "");
+    boxes.InputBox("Enter text to search for", "Find", "");
     FAIL() << "no error";
   } catch (const ModalWaitError& e) {
     EXPECT_THAT(e.what(), HasSubstr("\"Find\": Enter text to search for"));

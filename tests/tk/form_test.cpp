@@ -169,11 +169,11 @@ TEST_F(FormTest, ModalInsideModalRestoresActiveFormAndFocus) {
                                  app.ActiveForm()->ActiveControl()->name();
   };
   open.onClick = [&] {
-    outer.Show(kModal);
+    outer.Show(ShowMode::Modal);
     seen.push_back(state());
   };
   inner.onClick = [&] {
-    dialog.Show(kModal);
+    dialog.Show(ShowMode::Modal);
     seen.push_back(state());
   };
   main.Show();
@@ -289,14 +289,14 @@ TEST_F(FormTest, ProgramEndLeavesNestedModalLoops) {
   inner.Move(0, 10, 20, 5);
   Form outer(app, "Outer");
   outer.Move(0, 0, 40, 5);
-  AddButton(outer, "Command1", "Next", 0, 0).onClick = [&] { inner.Show(kModal); };
+  AddButton(outer, "Command1", "Next", 0, 0).onClick = [&] { inner.Show(ShowMode::Modal); };
   bool handlerCalled = false;
   app.SetErrorHandler([&](const std::exception&) { return handlerCalled = true; });
   user.QueueKey(key::kReturn, 0, 13);
   user.QueueKey('X', kAltMask);
   int exitCode = -1;
   try {
-    outer.Show(kModal);
+    outer.Show(ShowMode::Modal);
   } catch (const ProgramEnd& end) {
     exitCode = end.exitCode;
   }

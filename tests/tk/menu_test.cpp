@@ -180,7 +180,7 @@ TEST_F(MenuTest, ModalFormBlocksTheOwnersMenu) {
     user.QueueKey('F', kAltMask);
     user.QueueClick(2, 4);
     user.QueueKey(key::kEscape, 0, 27);  // would close the owner's menu instead if it opened
-    dialog.Show(kModal);
+    dialog.Show(ShowMode::Modal);
     form.picked.push_back("dialog closed");
   };
   Keys({kAltF, kEnter});

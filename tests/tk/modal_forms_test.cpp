@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "tk/command_button.h"
 #include "tk_harness.h"
 
@@ -24,7 +25,7 @@ class ModalFormsTest : public ::testing::Test {
   ModalFormsTest() {
     main.caption = "Main";
     main.Move(0, 0, 60, 12);
-    main.menuBar.Add("&File").Add("&Dialog", [this] { dialog->Show(kModal); });
+    main.menuBar.Add("&File").Add("&Dialog", [this] { dialog->Show(ShowMode::Modal); });
     second.onGotFocus = [this] { log.push_back("second GotFocus"); };
     main.Show();
     second.SetFocus();
@@ -38,6 +39,57 @@ class ModalFormsTest : public ::testing::Test {
   std::unique_ptr<Form> dialog;
   std::vector<std::string> log;
 };
+
+// A modal Show returns the code of EndModal, or kModalClosed when the dialog was hidden or
+// unloaded; each run and each of two nested loops has its own code.
+TEST_F(ModalFormsTest, AModalShowReturnsTheCodeItWasEndedWith) {
+  dialog = std::make_unique<Form>(app, "dlgCodes");
+  dialog->Move(5, 3, 60, 6);
+  Form inner(app, "dlgInner");
+  inner.Move(10, 10, 30, 5);
+  AddButton(inner, "&Yes", 0, 0).onClick = [&inner] { inner.EndModal(vbYes); };
+  int innerCode = -1;
+  AddButton(*dialog, "&End", 0, 0).onClick = [this] { dialog->EndModal(7); };
+  AddButton(*dialog, "&Hide", 12, 0).onClick = [this] { dialog->Hide(); };
+  AddButton(*dialog, "&Unload", 24, 0).onClick = [this] { dialog->Unload(); };
+  AddButton(*dialog, "&Ask", 36, 0).onClick = [&] {
+    innerCode = inner.Show(ShowMode::Modal);
+    dialog->EndModal(innerCode + 1);
+  };
+  struct Case {
+    const char* what;
+    std::vector<char> keys;  // with Alt
+    int code;
+  };
+  const Case cases[] = {
+      {"EndModal", {'E'}, 7},
+      {"Hide after an EndModal run", {'H'}, kModalClosed},
+      {"Unload", {'U'}, kModalClosed},
+      {"ended from the end of a nested loop", {'A', 'Y'}, vbYes + 1},
+  };
+  for (const Case& c : cases) {
+    for (const char k : c.keys) user.QueueKey(k, kAltMask);
+    EXPECT_EQ(dialog->Show(ShowMode::Modal), c.code) << c.what;
+    EXPECT_FALSE(dialog->visible()) << c.what;
+    EXPECT_EQ(user.pending(), 0u) << c.what;
+  }
+  EXPECT_EQ(innerCode, vbYes);
+  EXPECT_EQ(main.Show(), kModalClosed);  // modeless
+}
+
+// A dialog presents the screen when it comes up, then once for each event it handles.
+TEST_F(ModalFormsTest, ADialogPresentsTheScreenOncePerEvent) {
+  dialog = std::make_unique<Form>(app, "dlgKeys");
+  auto& close = AddButton(*dialog, "Close", 0, 0);
+  close.isCancel = true;
+  close.onClick = [this] { dialog->Hide(); };
+  AddButton(*dialog, "Other", 12, 0);
+  for (int i = 0; i < 3; ++i) user.QueueKey(key::kTab);
+  user.QueueKey(key::kEscape, 0, 27);
+  const int before = user.presentCount();
+  dialog->Show(ShowMode::Modal);
+  EXPECT_EQ(user.presentCount() - before, 1 + 4);
+}
 
 TEST_F(ModalFormsTest, ADialogThatUnloadsItselfInFormLoadIsNotShown) {
   struct Refusing : Form {
@@ -90,7 +142,7 @@ TEST_F(ModalFormsTest, TheWindowActiveBeforeADialogMayBeDestroyedMeanwhile) {
     dialog->Hide();
   };
   user.QueueKey(key::kReturn, 0, 13);
-  dialog->Show(kModal);
+  dialog->Show(ShowMode::Modal);
   EXPECT_EQ(app.ActiveForm(), &main);
 }
 
@@ -115,6 +167,47 @@ TEST_F(ModalFormsTest, AWindowDestroyedWhileInUseLeavesNothingBehind) {
   app.RunUntilIdle();
   EXPECT_EQ(log, std::vector<std::string>{"second"});
   EXPECT_EQ(ScreenText(app.screen(), Rect{16, 20, 1, 10}), "░░░░░░░░░░");
+}
+
+// A window hidden between a press and its release forgets the press, even when it is back by
+// the release: the button held is not clicked, the caption taken does not move, the free area
+// pressed gets no Form_Click.
+TEST_F(ModalFormsTest, AWindowHiddenBetweenPressAndReleaseForgetsThePress) {
+  struct Clicked : Form {
+    using Form::Form;
+    void Form_Click() override { ++clicks; }
+    int clicks = 0;
+  };
+  struct Case {
+    const char* what;
+    int row, col;                // the press
+    int releaseRow, releaseCol;  // a drag there, then the release
+  };
+  const Case cases[] = {
+      {"a button held down", 15, 23, 15, 23},
+      {"the caption taken", 14, 30, 17, 35},
+      {"the free area pressed", 18, 40, 18, 40},
+  };
+  for (const Case& c : cases) {
+    for (const bool hidden : {false, true}) {
+      Clicked other(app, "frmOther");
+      other.Move(20, 14, 30, 8);
+      int held = 0;
+      AddButton(other, "Held", 0, 0).onClick = [&held] { ++held; };
+      other.Show();
+      user.QueueMouse(MouseEvent::Kind::Down, c.row, c.col);
+      app.RunUntilIdle();
+      if (hidden) {
+        other.Hide();
+        other.Show();
+      }
+      user.QueueMouse(MouseEvent::Kind::Drag, c.releaseRow, c.releaseCol);
+      user.QueueMouse(MouseEvent::Kind::Up, c.releaseRow, c.releaseCol);
+      app.RunUntilIdle();
+      const bool acted = held != 0 || other.left() != 20 || other.top() != 14 || other.clicks != 0;
+      EXPECT_EQ(acted, !hidden) << c.what << (hidden ? ", hidden meanwhile" : "");
+    }
+  }
 }
 
 // A window shown while a dialog waits for its answer comes up beneath the dialog, which keeps

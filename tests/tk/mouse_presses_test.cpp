@@ -94,7 +94,7 @@ TEST(MousePressesTest, TheSecondPressOfADoubleClickStaysWithWhatTheFirstOneHit) 
          }
          f.button.onClick = [&f] {
            f.log.push_back("button");
-           f.dialog.Show(kModal);
+           f.dialog.Show(ShowMode::Modal);
          };
          f.user.QueueDoubleClick(4, 4);
          f.user.WhenIdle([](testing::ScriptedUser& u) { u.QueueKey(key::kEscape, 0, 27); });

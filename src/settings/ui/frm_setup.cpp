@@ -190,7 +190,7 @@ void frmSetup::Form_Load() {
 }
 
 void frmSetup::Combo3_Click() {
-  ws_.screen.SetSchemeEntry(kDesktopFillEntry, WallpaperFromEntry(Combo3.listIndex()));
+  ws_.screen.SetSchemeEntry(kDesktopFill, WallpaperFromEntry(Combo3.listIndex()));
 }
 
 void frmSetup::StoreSettings() {
@@ -212,7 +212,7 @@ void frmSetup::Close(bool store) {
   if (store) {
     StoreSettings();
   } else {
-    ws_.screen.SetSchemeEntry(kDesktopFillEntry, wallpaperOnLoad_);
+    ws_.screen.SetSchemeEntry(kDesktopFill, wallpaperOnLoad_);
   }
   Unload();
 }

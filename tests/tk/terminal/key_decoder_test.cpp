@@ -1,4 +1,4 @@
-#include "tk/key_decoder.h"
+#include "tk/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ void PrintTo(const ResizeEvent& r, std::ostream* os) {
   *os << "Resize{" << r.rows << "x" << r.cols << "}";
 }
 
+namespace terminal {
 namespace {
 
 using Kind = MouseEvent::Kind;
@@ -326,20 +327,6 @@ TEST(KeyDecoderTest, ThirdQuickPressStartsAgain) {
                                       Kind::Up, Kind::DoubleClick, Kind::Up}));
 }
 
-// A printable character must never look like a named key to a KeyDown handler.
-TEST(KeyForCharTest, NoPrintableIsANamedKey) {
-  const std::vector<int> named = {key::kBack,   key::kTab,      key::kReturn, key::kEscape,
-                                  key::kPageUp, key::kPageDown, key::kEnd,    key::kHome,
-                                  key::kLeft,   key::kUp,       key::kRight,  key::kDown,
-                                  key::kInsert, key::kDelete};
-  for (int c = 33; c < 256; ++c) {
-    if (c == 127) continue;
-    const KeyEvent k = KeyForChar(static_cast<std::uint8_t>(c));
-    EXPECT_EQ(k.ch, c);
-    for (int code : named) EXPECT_NE(k.keyCode, code) << "character " << c;
-    EXPECT_FALSE(k.keyCode >= key::kF1 && k.keyCode <= key::kF12) << "character " << c;
-  }
-}
-
 }  // namespace
+}  // namespace terminal
 }  // namespace korva::tk

@@ -1,10 +1,11 @@
-#include "tk/terminal_session.h"
+#include "tk/terminal/session.h"
 
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -39,9 +40,16 @@ void UseUtf8CharacterType() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// Does nothing; its being there makes a resize interrupt the wait for input, so that the
-// new size is noticed at once.
-extern "C" void OnWindowChange(int) {}
+// Set by the SIGWINCH handler, taken by TakeSizeChange. A signal handler can tell the program
+// nothing but through a flag of its own, so this is the one piece of state outside an object.
+std::atomic<bool> sizeChanged{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+// Besides noting the change, the handler's being there makes a resize interrupt the wait for
+// input, so that the new size is seen at once.
+extern "C" void OnWindowChange(int) {
+  sizeChanged.store(true);
+}
 
 }  // namespace
 
@@ -72,6 +80,12 @@ TerminalSession::TerminalSession(bool noColor) {
     colorMode_ = ChooseColorMode(false, true, COLORS);
     pairLimit_ = COLOR_PAIRS;
   }
+  // Until curses has come back from endwin once, it sends each cursor move on its own, one
+  // write for every changed row; from then on a refresh goes out in one write (as much as its
+  // buffer of a screen of plain text takes). Leaving and entering curses mode before anything
+  // is drawn puts it there from the start.
+  endwin();
+  refresh();
   MouseReporting(true);
 
   struct sigaction action {};
@@ -101,6 +115,10 @@ void TerminalSession::Resume() {
   curs_set(0);
   MouseReporting(true);
   suspended_ = false;
+}
+
+bool TerminalSession::TakeSizeChange() {
+  return sizeChanged.exchange(false);
 }
 
 TermSize TerminalSession::QuerySize() const {

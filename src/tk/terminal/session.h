@@ -6,7 +6,7 @@
 
 #include <signal.h>
 
-#include "tk/terminal_colors.h"
+#include "tk/terminal/colors.h"
 
 struct screen;  // curses' SCREEN
 
@@ -33,6 +33,8 @@ class TerminalSession {
   void Resume();
   bool suspended() const { return suspended_; }
 
+  // Whether the terminal said it changed size (SIGWINCH) since the last call.
+  bool TakeSizeChange();
   // The terminal's size as the system reports it now.
   TermSize QuerySize() const;
   // Tells curses the terminal has this size.

@@ -9,17 +9,9 @@
 #include <vector>
 
 #include "tk/backend.h"
+#include "tk/keys.h"
 
-namespace korva::tk {
-
-// The key event of typing the code-page-437 character `ch` on a US keyboard. Letters come
-// as the capital's code (Shift for capitals), digits as '0'..'9'. Other keys come as the
-// key-down code of the key that carries them, so that no punctuation mark is taken for a
-// named key ('.' is 46, Delete; '(' is 40, Down): ';' 186, '=' 187, ',' 188, '-' 189,
-// '.' 190, '/' 191, '`' 192, '[' 219, '\' 220, ']' 221, '\'' 222, and their shifted marks
-// with Shift ('!' is Shift + '1', '+' is Shift + 187). Characters above 127 carry their own
-// code; the glyphs of codes 1..31 and 127 carry none (0).
-KeyEvent KeyForChar(std::uint8_t ch);
+namespace korva::tk::terminal {
 
 class KeyDecoder {
  public:
@@ -55,4 +47,4 @@ class KeyDecoder {
   Press lastPress_;
 };
 
-}  // namespace korva::tk
+}  // namespace korva::tk::terminal

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "tk/backend.h"
-#include "tk/key_decoder.h"
-#include "tk/terminal_painter.h"
-#include "tk/terminal_session.h"
+#include "tk/terminal/key_decoder.h"
+#include "tk/terminal/painter.h"
+#include "tk/terminal/session.h"
 
-namespace korva::tk {
+namespace korva::tk::terminal {
 
 struct TerminalOptions {
   bool noColor = false;    // attributes by reverse and bold only
@@ -43,16 +43,16 @@ class TerminalBackend final : public Backend {
   void ReadSome(int timeoutMs);
 
   TerminalOptions options_;
-  terminal::TerminalSession session_;
-  terminal::TerminalPainter painter_;
+  TerminalSession session_;
+  TerminalPainter painter_;
   KeyDecoder decoder_;
   std::deque<Event> queue_;
-  terminal::TermSize size_;
-  terminal::TermSize need_{0, 0};  // the size of the last screen presented
+  TermSize size_;
+  TermSize need_{0, 0};  // the size of the last screen presented
   std::int64_t lastInputMs_ = 0;
 };
 
 // The backend the program runs on, set up from the environment.
 std::unique_ptr<Backend> MakeTerminalBackend();
 
-}  // namespace korva::tk
+}  // namespace korva::tk::terminal

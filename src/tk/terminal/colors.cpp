@@ -1,4 +1,4 @@
-#include "tk/terminal_colors.h"
+#include "tk/terminal/colors.h"
 
 namespace korva::tk::terminal {
 

@@ -1,13 +1,13 @@
-#include "tk/terminal_backend.h"
+#include "tk/terminal/backend.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "tk/terminal_input.h"
+#include "tk/terminal/input.h"
 
-namespace korva::tk {
+namespace korva::tk::terminal {
 
 namespace {
 
@@ -39,7 +39,9 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
 std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
   const std::int64_t start = NowMs();
   for (bool first = true;; first = false) {
-    if (auto resized = CheckSize()) return resized;
+    if (session_.TakeSizeChange()) {
+      if (auto resized = CheckSize()) return resized;
+    }
     while (!queue_.empty()) {
       const Event event = queue_.front();
       queue_.pop_front();
@@ -65,7 +67,7 @@ std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
 }
 
 void TerminalBackend::ReadSome(int timeoutMs) {
-  const terminal::InputRead input = terminal::ReadInput(session_.inputFd(), timeoutMs);
+  const InputRead input = ReadInput(session_.inputFd(), timeoutMs);
   if (input.closed) throw std::runtime_error("the terminal has gone away");
   if (input.bytes.empty()) return;
   lastInputMs_ = NowMs();
@@ -75,7 +77,7 @@ void TerminalBackend::ReadSome(int timeoutMs) {
 
 std::optional<Event> TerminalBackend::CheckSize() {
   if (session_.suspended()) return std::nullopt;
-  const terminal::TermSize now = session_.QuerySize();
+  const TermSize now = session_.QuerySize();
   if (now == size_) return std::nullopt;
   size_ = now;
   session_.Resize(size_);
@@ -89,10 +91,10 @@ bool TerminalBackend::TooSmall() const {
 
 void TerminalBackend::Present(const Screen& screen) {
   if (session_.suspended()) return;
-  need_ = terminal::TermSize{screen.rows(), screen.cols()};
+  need_ = TermSize{screen.rows(), screen.cols()};
   // The notice has the terminal's size, so the screen after it is drawn in full.
   if (TooSmall()) {
-    painter_.Draw(terminal::SmallTerminalNotice(size_.rows, size_.cols, need_.rows, need_.cols));
+    painter_.Draw(SmallTerminalNotice(size_.rows, size_.cols, need_.rows, need_.cols));
   } else {
     painter_.Draw(screen);
   }
@@ -107,7 +109,8 @@ void TerminalBackend::Suspend() {
 void TerminalBackend::Resume() {
   session_.Resume();
   painter_.Invalidate();
-  // The window may have changed while the other program had it.
+  // The window may have changed while the other program had it; that is checked here anyway.
+  session_.TakeSizeChange();
   if (auto resized = CheckSize()) queue_.push_front(*resized);
 }
 
@@ -115,4 +118,4 @@ std::unique_ptr<Backend> MakeTerminalBackend() {
   return std::make_unique<TerminalBackend>();
 }
 
-}  // namespace korva::tk
+}  // namespace korva::tk::terminal

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tk/screen.h"
-#include "tk/terminal_colors.h"
+#include "tk/terminal/colors.h"
 
 namespace korva::tk::terminal {
 

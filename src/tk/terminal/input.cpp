@@ -1,4 +1,4 @@
-#include "tk/terminal_input.h"
+#include "tk/terminal/input.h"
 
 #include <poll.h>
 #include <unistd.h>

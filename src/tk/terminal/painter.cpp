@@ -1,4 +1,4 @@
-#include "tk/terminal_painter.h"
+#include "tk/terminal/painter.h"
 
 #include <curses.h>
 
