@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/cp437.h"
 #include "core/errors.h"
 #include "core/numtext.h"
 
@@ -59,11 +60,15 @@ int RetryOrCancel(int answer) {
 
 }  // namespace
 
+std::string ShownFileName(std::string_view name) {
+  return Utf8ToCp437(name, '?');
+}
+
 int ShowFileAccessError(Dialogs& ui, std::string_view operation, std::string_view fileName,
                         int errorNumber) {
   std::string text = "Error ! unable to " + std::string(operation) + " file";
   text += lineBreak;
-  text += "File - " + std::string(fileName);
+  text += "File - " + ShownFileName(fileName);
   text += lineBreak;
   text += "Type - " + ErrorDescription(errorNumber);
   const std::string advice = FileAdvice(errorNumber);

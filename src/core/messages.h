@@ -10,6 +10,10 @@
 
 namespace korva {
 
+// A file name as the boxes show it: names are the system's bytes (UTF-8 here), the boxes'
+// texts code page 437, and what the code page lacks shows as "?".
+std::string ShownFileName(std::string_view name);
+
 // Retry/Cancel, "File Access Error"; the advice lines depend on the error number.
 // Returns vbRetry or vbCancel.
 int ShowFileAccessError(Dialogs& ui, std::string_view operation, std::string_view fileName,

@@ -1,5 +1,6 @@
 #include "filemgr/file_operations.h"
 
+#include "core/cp437.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "filemgr/file_exists.h"
@@ -29,6 +30,16 @@ std::string WithoutTrailingSlash(std::string dir) {
 
 bool Agrees(Dialogs& ui, const std::string& question, std::string_view title) {
   return ui.MsgBox(question, vbYesNo + vbQuestion, title) == vbYes;
+}
+
+// Asks for a name, starting from `start`; the answer is typed in code page 437, so it becomes
+// the system's name again, and `start` itself when it comes back as it was shown.
+std::string AskForName(Dialogs& ui, std::string_view prompt, std::string_view title,
+                       const std::string& start) {
+  const std::string shown = ShownFileName(start);
+  const std::string answer = ui.InputBox(prompt, title, shown);
+  if (answer.empty()) return answer;
+  return answer == shown ? start : Cp437ToUtf8(answer);
 }
 
 }  // namespace
@@ -78,14 +89,14 @@ bool ConfirmOverwrite(Dialogs& ui, FileLayer& files, const std::string& name) {
   if (exists == 0) return true;
   // Agreeing deletes nothing: the file is replaced only once its new content is whole.
   return Agrees(ui,
-                "There is already a file called" + kBreak + kBreak + name + kBreak + kBreak +
-                    "Do you want to overwrite it",
+                "There is already a file called" + kBreak + kBreak + ShownFileName(name) + kBreak +
+                    kBreak + "Do you want to overwrite it",
                 "Overwrite File");
 }
 
 void CopySelectedFile(Dialogs& ui, FileLayer& files, const std::string& selectedFileName) {
-  const std::string target =
-      ui.InputBox("Enter File name and path to copy this file to", "Copy File", selectedFileName);
+  const std::string target = AskForName(ui, "Enter File name and path to copy this file to",
+                                        "Copy File", selectedFileName);
   if (target.empty()) return;
   if (EqualNoCase(target, selectedFileName)) {
     ui.MsgBox("Target file is the original file selected !", vbOKOnly, "Select File Error");
@@ -97,13 +108,15 @@ void CopySelectedFile(Dialogs& ui, FileLayer& files, const std::string& selected
 }
 
 void EraseSelectedFile(Dialogs& ui, FileLayer& files, const std::string& selectedFileName) {
-  if (!Agrees(ui, "Confirm file erase" + kBreak + kBreak + selectedFileName, "File Erase")) return;
+  if (!Agrees(ui, "Confirm file erase" + kBreak + kBreak + ShownFileName(selectedFileName),
+              "File Erase"))
+    return;
   RetryFileAccess(ui, "erase", selectedFileName, [&] { return files.Remove(selectedFileName); });
 }
 
 void RenameSelectedFile(Dialogs& ui, FileLayer& files, const std::string& selectedFileName) {
-  const std::string target = ui.InputBox("Enter new File name and path to rename this file to",
-                                         "Rename File", selectedFileName);
+  const std::string target = AskForName(ui, "Enter new File name and path to rename this file to",
+                                        "Rename File", selectedFileName);
   if (target.empty()) return;
   if (EqualNoCase(target, selectedFileName)) {
     ui.MsgBox("Target file is the selected file !", vbOKOnly, "Select File Error");
@@ -138,7 +151,8 @@ void MoveSelectedFile(Dialogs& ui, FileLayer& files, const FileDialogView& view,
 
 bool MakeDirectory(Dialogs& ui, FileLayer& files, const std::string& highlighted) {
   const std::string start = highlighted.ends_with('/') ? highlighted : highlighted + "/";
-  const std::string answer = ui.InputBox("Enter new directory to create", "Make Directory", start);
+  const std::string answer =
+      AskForName(ui, "Enter new directory to create", "Make Directory", start);
   if (answer.empty()) return false;
   if (files.MakeDirectory(WithoutTrailingSlash(answer)) != 0) {
     ui.MsgBox("Make directory error !", vbOKOnly, "Dir Error");
@@ -148,8 +162,10 @@ bool MakeDirectory(Dialogs& ui, FileLayer& files, const std::string& highlighted
 }
 
 bool EraseDirectory(Dialogs& ui, FileLayer& files, const std::string& highlighted) {
-  if (!Agrees(ui, "Erase directory ;" + std::string(15, ' ') + kBreak + kBreak + highlighted,
-              "Erase Directory"))
+  if (!Agrees(
+          ui,
+          "Erase directory ;" + std::string(15, ' ') + kBreak + kBreak + ShownFileName(highlighted),
+          "Erase Directory"))
     return false;
   if (files.RemoveDirectory(WithoutTrailingSlash(highlighted)) != 0) {
     ui.MsgBox("Erase directory error ! may contain files", vbOKOnly, "Dir Error");

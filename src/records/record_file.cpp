@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "core/messages.h"
 #include "core/numtext.h"
 
 namespace korva {
@@ -69,7 +70,7 @@ ItemCount CheckItemCount(double value, int maxItems) {
 
 void ShowDamagedFile(Dialogs& ui, std::string_view what, std::string_view fileName) {
   ui.MsgBox("File is damaged or is not " + std::string(what) + " file" + std::string(lineBreak) +
-                std::string(fileName),
+                ShownFileName(fileName),
             vbOKOnly, "File Error");
 }
 

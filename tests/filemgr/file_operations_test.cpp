@@ -234,5 +234,33 @@ TEST_F(FileOperationsTest, MakeAndEraseDirectories) {
   EXPECT_TRUE(f.ui.Done());
 }
 
+// Names are the system's UTF-8 bytes; the boxes show them in code page 437 ("?" for what it
+// lacks) and an answer given back as shown still names the file.
+TEST_F(FileOperationsTest, NamesBeyondAsciiAreShownInTheBoxesAndStillNameTheirFile) {
+  const std::string name = Path("ma\xC3\x9F \xE2\x82\xAC.est");  // "maß €.est"
+  f.dir.Write("ma\xC3\x9F \xE2\x82\xAC.est", "euro");
+  f.ui.Answer(vbNo);
+  EraseSelectedFile(f.ui, f.files, name);
+  EXPECT_EQ(Last().text, "Confirm file erase\r\r" + Path("ma\xE1 ?.est"));
+
+  // The rename's answer comes back with the shown name's directory and a new last part.
+  f.ui.Type(Path("RENAMED.EST"));
+  RenameSelectedFile(f.ui, f.files, name);
+  EXPECT_EQ(f.ui.shown.back().defaultText, Path("ma\xE1 ?.est"));
+  EXPECT_EQ(f.dir.Read("RENAMED.EST"), "euro");
+
+  // A copy whose target was typed with a code-page-437 letter gets the UTF-8 name.
+  f.ui.Type(Path("m\x81ller.est"));  // "müller"
+  CopySelectedFile(f.ui, f.files, Path("RENAMED.EST"));
+  EXPECT_EQ(f.dir.Read("m\xC3\xBCller.est"), "euro");
+
+  // The start of an answer that comes back unchanged is the file itself.
+  f.dir.Write("\xE2\x82\xAC.est", "x");
+  f.ui.Type(Path("?.est")).Answer(vbOK);
+  RenameSelectedFile(f.ui, f.files, Path("\xE2\x82\xAC.est"));
+  EXPECT_EQ(Last().text, "Target file is the selected file !");
+  EXPECT_TRUE(f.ui.Done());
+}
+
 }  // namespace
 }  // namespace korva
