@@ -33,3 +33,15 @@ e2e_wait_for() {
 }
 
 e2e_keys() { tmux send-keys -t "$E2E_SESSION" "$@"; sleep 0.3; }
+
+# e2e_wait_screen EXPECTED [SECONDS]: waits until the whole screen is EXPECTED (a capture).
+e2e_wait_screen() {
+  local expected="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(e2e_screen)" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the screen did not come back whole:" >&2
+  diff <(echo "$expected") <(e2e_screen) >&2 || true
+  return 1
+}
