@@ -32,6 +32,18 @@ e2e_wait_for() {
   return 1
 }
 
+# e2e_wait_gone TEXT [SECONDS]: waits until the screen no longer shows TEXT.
+e2e_wait_gone() {
+  local text="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: screen still shows: $text" >&2
+  e2e_screen >&2
+  return 1
+}
+
 e2e_keys() { tmux send-keys -t "$E2E_SESSION" "$@"; sleep 0.3; }
 
 # e2e_wait_screen EXPECTED [SECONDS]: waits until the whole screen is EXPECTED (a capture).
