@@ -4,10 +4,11 @@ set -euo pipefail
 
 E2E_SESSION="korva-e2e-$$"
 E2E_HOME="$(mktemp -d)"
+E2E_OUT="$(mktemp -d)"  # what a pane records about the program, beside its home
 
 e2e_cleanup() {
   tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
-  rm -rf "$E2E_HOME"
+  rm -rf "$E2E_HOME" "$E2E_OUT"
 }
 trap e2e_cleanup EXIT
 
@@ -16,6 +17,42 @@ e2e_start() {
   local cmd
   cmd="$(printf '%q ' env -u windir -u NO_COLOR KORVA_HOME="$E2E_HOME" TERM=xterm-256color SHELL=/bin/sh "$@")"
   tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "$cmd; echo KORVA-ENDED:\$?; sleep 30"
+}
+
+# e2e_start_recorded BINARY [ARGS...]: as e2e_start, and the pane's shell writes the
+# terminal's settings before and after the program (stty.before, stty.after) and the
+# program's exit status (status) into $E2E_OUT. With E2E_IGNORE_HUP=1 the shell and the
+# program start with SIGHUP ignored (as under nohup): the shell outlives a hang-up, and the
+# program learns of it only from its terminal. Without a terminal after the program, the
+# shell ends at once.
+e2e_start_recorded() {
+  local cmd out ignore=""
+  cmd="$(printf '%q ' env -u windir -u NO_COLOR KORVA_HOME="$E2E_HOME" TERM=xterm-256color SHELL=/bin/sh "$@")"
+  out="$(printf '%q' "$E2E_OUT")"
+  [ "${E2E_IGNORE_HUP:-0}" = 1 ] && ignore="trap '' HUP; "
+  tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
+    "${ignore}stty -a >$out/stty.before; $cmd; echo \$? >$out/status; stty -a >$out/stty.after && echo KORVA-ENDED:\$(cat $out/status) && sleep 30"
+}
+
+# The program's process id: the one child of the pane's shell.
+e2e_program_pid() { pgrep -P "$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')"; }
+
+# The pane's modes that a program may leave behind: cursor shown, mouse reporting (any,
+# button, standard, SGR), alternate screen.
+e2e_modes() {
+  tmux display -p -t "$E2E_SESSION" \
+    'cursor #{cursor_flag} mouse #{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag} alternate #{alternate_on}'
+}
+
+# e2e_wait_file FILE [SECONDS]: waits until FILE exists and is not empty.
+e2e_wait_file() {
+  local file="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ -s "$file" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: $file never came" >&2
+  return 1
 }
 
 e2e_screen() { tmux capture-pane -p -t "$E2E_SESSION"; }
@@ -32,4 +69,28 @@ e2e_wait_for() {
   return 1
 }
 
+# e2e_wait_gone TEXT [SECONDS]: waits until the screen no longer shows TEXT.
+e2e_wait_gone() {
+  local text="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: screen still shows: $text" >&2
+  e2e_screen >&2
+  return 1
+}
+
 e2e_keys() { tmux send-keys -t "$E2E_SESSION" "$@"; sleep 0.3; }
+
+# e2e_wait_screen EXPECTED [SECONDS]: waits until the whole screen is EXPECTED (a capture).
+e2e_wait_screen() {
+  local expected="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(e2e_screen)" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the screen did not come back whole:" >&2
+  diff <(echo "$expected") <(e2e_screen) >&2 || true
+  return 1
+}

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <stdexcept>
 
+#include "core/errors.h"
 #include "tk/terminal/input.h"
 
 namespace korva::tk::terminal {
 
 namespace {
-
-// A resize that slips in between the size check and the wait is seen after this long.
-constexpr int kLongestWaitMs = 1000;
 
 std::int64_t NowMs() {
   using namespace std::chrono;
@@ -39,7 +36,8 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
 std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
   const std::int64_t start = NowMs();
   for (bool first = true;; first = false) {
-    if (session_.TakeSizeChange()) {
+    if (const int signal = signals_.EndSignal()) throw ProgramEnd{ExitStatusForSignal(signal)};
+    if (signals_.TakeSizeChange()) {
       if (auto resized = CheckSize()) return resized;
     }
     while (!queue_.empty()) {
@@ -55,20 +53,28 @@ std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
       queue_.insert(queue_.end(), events.begin(), events.end());
       continue;
     }
-    std::int64_t wait = kLongestWaitMs;
+    // Without a timeout the wait lasts until input or a signal comes.
+    std::int64_t wait = -1;
     if (timeoutMs >= 0) {
       const std::int64_t left = start + timeoutMs - now;
       if (left <= 0 && !first) return std::nullopt;
-      wait = std::clamp<std::int64_t>(left, 0, wait);
+      wait = std::max<std::int64_t>(left, 0);
     }
-    if (decoder_.Pending()) wait = std::min(wait, escapeDue - now);
+    if (decoder_.Pending()) wait = wait < 0 ? escapeDue - now : std::min(wait, escapeDue - now);
     ReadSome(static_cast<int>(wait));
   }
 }
 
 void TerminalBackend::ReadSome(int timeoutMs) {
-  const InputRead input = ReadInput(session_.inputFd(), timeoutMs);
-  if (input.closed) throw std::runtime_error("the terminal has gone away");
+  InputRead input;
+  {
+    const SignalHold hold;
+    // A signal that came since Poll last looked is seen there before any wait.
+    if (signals_.NoteWaiting()) return;
+    input = ReadInput(session_.inputFd(), timeoutMs, hold.waitMask());
+  }
+  // Nothing can be shown or asked any more: the program ends as on a hang-up.
+  if (input.closed) throw ProgramEnd{ExitStatusForSignal(SIGHUP)};
   if (input.bytes.empty()) return;
   lastInputMs_ = NowMs();
   const auto events = decoder_.Feed(input.bytes, lastInputMs_);
@@ -110,7 +116,7 @@ void TerminalBackend::Resume() {
   session_.Resume();
   painter_.Invalidate();
   // The window may have changed while the other program had it; that is checked here anyway.
-  session_.TakeSizeChange();
+  signals_.TakeSizeChange();
   if (auto resized = CheckSize()) queue_.push_front(*resized);
 }
 

@@ -10,6 +10,7 @@
 #include "tk/terminal/key_decoder.h"
 #include "tk/terminal/painter.h"
 #include "tk/terminal/session.h"
+#include "tk/terminal/signals.h"
 
 namespace korva::tk::terminal {
 
@@ -26,7 +27,9 @@ class TerminalBackend final : public Backend {
   // Takes over the terminal until destroyed; throws std::runtime_error when there is none.
   explicit TerminalBackend(TerminalOptions options = TerminalOptions::FromEnvironment());
 
-  // Throws std::runtime_error when the terminal has gone away.
+  // Ends the program (throws ProgramEnd, which no error handler takes) when SIGHUP or
+  // SIGTERM came, with 128 and the signal's number as the exit status, and when the terminal
+  // has gone away, as a hang-up does.
   std::optional<Event> Poll(int timeoutMs) override;
   // On a terminal smaller than `screen`, shows a notice asking for a larger one instead;
   // keys and clicks are then dropped, as the program cannot be seen.
@@ -43,6 +46,9 @@ class TerminalBackend final : public Backend {
   void ReadSome(int timeoutMs);
 
   TerminalOptions options_;
+  // Before the session: curses then leaves these signals to it, and the terminal is given
+  // back while they still only take note.
+  SignalWatch signals_;
   TerminalSession session_;
   TerminalPainter painter_;
   KeyDecoder decoder_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/cp437.h"
 
@@ -20,25 +21,100 @@ std::vector<CellPos> ChangedCells(const std::optional<Screen>& before, const Scr
   return cells;
 }
 
+namespace {
+
+// A paragraph of the notice: each phrase stays on one line where the width allows.
+using Paragraph = std::vector<std::string>;
+
+struct Wrapped {
+  std::vector<std::string> lines;
+  bool cut = false;  // a word was wider than the line
+};
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+// Packs `pieces` onto lines of at most `width` after `line`, the one being filled, one space
+// between them; a piece too wide for a line of its own is broken into its words when
+// `split`, else cut.
+void Pack(const std::vector<std::string>& pieces, std::size_t width, Wrapped& out,
+          std::string& line, bool split) {
+  for (const std::string& piece : pieces) {
+    if (!line.empty() && line.size() + 1 + piece.size() <= width) {
+      line += " " + piece;
+      continue;
+    }
+    if (piece.size() <= width) {
+      if (!line.empty()) out.lines.push_back(line);
+      line = piece;
+      continue;
+    }
+    if (split) {
+      Pack(Words(piece), width, out, line, false);
+      continue;
+    }
+    if (!line.empty()) out.lines.push_back(line);
+    out.lines.push_back(piece.substr(0, width));
+    line.clear();
+    out.cut = true;
+  }
+}
+
+Wrapped Wrap(const std::vector<Paragraph>& paragraphs, std::size_t width) {
+  Wrapped out;
+  for (const Paragraph& paragraph : paragraphs) {
+    std::string line;
+    Pack(paragraph, width, out, line, true);
+    if (!line.empty() || paragraph.empty()) out.lines.push_back(line);
+  }
+  return out;
+}
+
+std::string Size(int cols, int rows) {
+  return std::to_string(cols) + " x " + std::to_string(rows);
+}
+
+}  // namespace
+
 Screen SmallTerminalNotice(int rows, int cols, int needRows, int needCols) {
   Screen notice(std::max(rows, 1), std::max(cols, 1));
-  const std::string need =
-      "at least " + std::to_string(needCols) + " x " + std::to_string(needRows) + " characters.";
-  const std::string head = "KORVA needs a terminal of";
-  std::vector<std::string> lines;
-  if (cols > static_cast<int>(head.size() + need.size())) {
-    lines.push_back(head + " " + need);
-  } else {
-    lines.push_back(head);
-    lines.push_back(need);
-  }
-  lines.push_back("This one has " + std::to_string(cols) + " x " + std::to_string(rows) + ".");
-  lines.push_back("");
-  lines.push_back("Please enlarge the window.");
-  const int top = std::max(0, (notice.rows() - static_cast<int>(lines.size())) / 2);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int col = std::max(0, (notice.cols() - static_cast<int>(lines[i].size())) / 2);
-    notice.Put(top + static_cast<int>(i), col, lines[i], MakeAttr(7, 0));
+  const std::string need = Size(needCols, needRows);
+  const std::string have = Size(cols, rows);
+  // From the full notice down to the bare size needed, the first that fits whole is shown;
+  // where none does, nothing (a word cut short would say something else).
+  const std::vector<std::vector<Paragraph>> forms = {
+      {{"KORVA needs a terminal of", "at least " + need + " characters."},
+       {"This one has " + have + "."},
+       {},
+       {"Please enlarge the window."}},
+      {{"KORVA needs a terminal of", "at least " + need + " characters."},
+       {"This one has " + have + "."},
+       {"Please enlarge the window."}},
+      {{"KORVA needs", need + "."}, {"This one is", have + "."}, {"Please enlarge it."}},
+      {{"KORVA needs", need + "."}},
+      {{need}},
+      {{std::to_string(needCols) + "x" + std::to_string(needRows)}},
+  };
+  const auto width = static_cast<std::size_t>(notice.cols());
+  for (const auto& form : forms) {
+    const Wrapped text = Wrap(form, width);
+    const int count = static_cast<int>(text.lines.size());
+    if (text.cut || count > notice.rows()) continue;
+    const int top = (notice.rows() - count) / 2;
+    for (int i = 0; i < count; ++i) {
+      const std::string& line = text.lines[static_cast<std::size_t>(i)];
+      const int col = (notice.cols() - static_cast<int>(line.size())) / 2;
+      notice.Put(top + i, col, line, MakeAttr(7, 0));
+    }
+    break;
   }
   return notice;
 }

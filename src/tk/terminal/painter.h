@@ -21,7 +21,8 @@ struct CellPos {
 std::vector<CellPos> ChangedCells(const std::optional<Screen>& before, const Screen& after);
 
 // What a terminal of `rows` by `cols` shows instead of a program that needs `needRows` by
-// `needCols`: the needed and the present size, centred.
+// `needCols`: the needed and the present size, centred, wrapped between words and said more
+// briefly as far as the terminal is small; at the least, the size needed.
 Screen SmallTerminalNotice(int rows, int cols, int needRows, int needCols);
 
 class TerminalPainter {

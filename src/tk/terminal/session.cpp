@@ -5,7 +5,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -38,17 +37,6 @@ void WriteAll(int fd, std::string_view bytes) {
 void UseUtf8CharacterType() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-// Set by the SIGWINCH handler, taken by TakeSizeChange. A signal handler can tell the program
-// nothing but through a flag of its own, so this is the one piece of state outside an object.
-std::atomic<bool> sizeChanged{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-// Besides noting the change, the handler's being there makes a resize interrupt the wait for
-// input, so that the new size is seen at once.
-extern "C" void OnWindowChange(int) {
-  sizeChanged.store(true);
 }
 
 }  // namespace
@@ -87,18 +75,11 @@ TerminalSession::TerminalSession(bool noColor) {
   endwin();
   refresh();
   MouseReporting(true);
-
-  struct sigaction action {};
-  action.sa_handler = OnWindowChange;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: the wait for input returns
-  sigaction(SIGWINCH, &action, &previousWinch_);
 }
 
 TerminalSession::~TerminalSession() {
   if (!suspended_) Suspend();
   delscreen(screen_);
-  sigaction(SIGWINCH, &previousWinch_, nullptr);
 }
 
 void TerminalSession::Suspend() {
@@ -115,10 +96,6 @@ void TerminalSession::Resume() {
   curs_set(0);
   MouseReporting(true);
   suspended_ = false;
-}
-
-bool TerminalSession::TakeSizeChange() {
-  return sizeChanged.exchange(false);
 }
 
 TermSize TerminalSession::QuerySize() const {

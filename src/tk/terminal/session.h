@@ -4,8 +4,6 @@
 // program.
 #pragma once
 
-#include <signal.h>
-
 #include "tk/terminal/colors.h"
 
 struct screen;  // curses' SCREEN
@@ -33,8 +31,6 @@ class TerminalSession {
   void Resume();
   bool suspended() const { return suspended_; }
 
-  // Whether the terminal said it changed size (SIGWINCH) since the last call.
-  bool TakeSizeChange();
   // The terminal's size as the system reports it now.
   TermSize QuerySize() const;
   // Tells curses the terminal has this size.
@@ -48,7 +44,6 @@ class TerminalSession {
   void MouseReporting(bool on);
 
   ::screen* screen_ = nullptr;
-  struct sigaction previousWinch_ {};
   ColorMode colorMode_ = ColorMode::kNone;
   int pairLimit_ = 0;
   bool suspended_ = false;

@@ -56,5 +56,46 @@ TEST(SmallTerminalNoticeTest, NarrowTerminal) {
   EXPECT_EQ(tiny.cols(), 1);
 }
 
+// As the terminal shrinks the notice wraps between words, then says less, then only the size
+// needed, and at last nothing: never a word cut short.
+TEST(SmallTerminalNoticeTest, SaysLessAsTheTerminalShrinks) {
+  struct Case {
+    int rows, cols;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {7,
+       20,
+       {"KORVA needs a", "terminal of at least", "80 x 25 characters.", "This one has 20 x 7.",
+        "Please enlarge the", "window."}},
+      {6,
+       20,
+       {"KORVA needs a", "terminal of at least", "80 x 25 characters.", "This one has 20 x 6.",
+        "Please enlarge the", "window."}},
+      {5, 20, {"KORVA needs 80 x 25.", "This one is 20 x 5.", "Please enlarge it."}},
+      {2, 12, {"KORVA needs", "80 x 25."}},
+      {1, 7, {"80 x 25"}},
+      {1, 5, {"80x25"}},
+      {3, 4, {"80 x", "25"}},
+      {1, 4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cols) + " x " + std::to_string(c.rows));
+    const Screen notice = SmallTerminalNotice(c.rows, c.cols, 25, 80);
+    EXPECT_EQ(TextLines(notice), c.lines);
+  }
+}
+
+TEST(SmallTerminalNoticeTest, TwentyByFiveExactly) {
+  const Screen notice = SmallTerminalNotice(5, 20, 25, 80);
+  std::vector<std::string> rows;
+  for (int row = 0; row < notice.rows(); ++row) rows.push_back(notice.RowText(row));
+  EXPECT_EQ(rows, (std::vector<std::string>{"                    ", "KORVA needs 80 x 25.",
+                                            "This one is 20 x 5. ", " Please enlarge it. ",
+                                            "                    "}));
+  // The full notice keeps its blank line where there is room for it.
+  EXPECT_EQ(SmallTerminalNotice(7, 20, 25, 80).RowText(4), std::string(20, ' '));
+}
+
 }  // namespace
 }  // namespace korva::tk::terminal
