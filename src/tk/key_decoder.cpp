@@ -10,7 +10,8 @@ namespace korva::tk {
 namespace {
 
 constexpr unsigned char kEsc = 0x1B;
-// Longer than any sequence a terminal sends; a run past it is garbage.
+// Longer than any sequence a terminal sends; a run past it is garbage, dropped this many
+// bytes at a time, so that how it was cut into reads does not matter.
 constexpr std::size_t kMaxSequence = 32;
 
 // What decoding at the start of the waiting bytes gave: `length` bytes were used, for an
@@ -161,7 +162,7 @@ Parsed Csi(std::string_view s) {
   while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
   const std::size_t paramsEnd = i;
   while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
-  if (i >= kMaxSequence) return Drop(i);
+  if (i >= kMaxSequence) return Drop(kMaxSequence);
   if (i == s.size()) return NeedMore();
   const char final = s[i];
   if (final < 0x40 || final > 0x7E) return Drop(i);  // cut by a stray byte: that one is kept
@@ -173,7 +174,7 @@ Parsed Csi(std::string_view s) {
 Parsed Ss3(std::string_view s) {
   std::size_t i = 2;
   while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
-  if (i >= kMaxSequence) return Drop(i);
+  if (i >= kMaxSequence) return Drop(kMaxSequence);
   if (i == s.size()) return NeedMore();
   const auto numbers = Numbers(s.substr(2, i - 2));
   const int modifier = numbers ? numbers->back() : 0;

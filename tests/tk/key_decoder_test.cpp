@@ -259,6 +259,26 @@ TEST(KeyDecoderTest, SplitAnywhereGivesTheSameEvents) {
   }
 }
 
+// A run of sequence bytes longer than any sequence is dropped alike, whatever the reads.
+TEST(KeyDecoderTest, OverlongRunsSplitAnywhereGiveTheSameEvents) {
+  const std::string runs[] = {"\x1b[" + std::string(40, '1') + "Aq",
+                              "\x1bO" + std::string(40, ';') + "Pq",
+                              "\x1b[<1;" + std::string(40, '>') + "5Mq"};
+  for (const std::string& stream : runs) {
+    KeyDecoder whole;
+    const auto expected = whole.Feed(stream, 0);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected.back(), K('Q', 0, 'q'));
+    for (std::size_t cut = 1; cut < stream.size(); ++cut) {
+      KeyDecoder decoder;
+      auto events = decoder.Feed(stream.substr(0, cut), 0);
+      const auto rest = decoder.Feed(stream.substr(cut), 0);
+      events.insert(events.end(), rest.begin(), rest.end());
+      EXPECT_EQ(events, expected) << stream.substr(0, 3) << " cut after byte " << cut;
+    }
+  }
+}
+
 // Random bytes, heavy in sequence characters: nothing crashes, and a pause always ends
 // what waits, so that the next key comes through.
 TEST(KeyDecoderTest, RandomBytesNeverStick) {
