@@ -177,12 +177,13 @@ Parsed Ss3(std::string_view s) {
   if (i >= kMaxSequence) return Drop(kMaxSequence);
   if (i == s.size()) return NeedMore();
   const auto numbers = Numbers(s.substr(2, i - 2));
-  const int modifier = numbers ? numbers->back() : 0;
-  if (s[i] == 'M') return Key(i + 1, key::kReturn, ShiftFromModifier(modifier), 13);
+  const int shift = ShiftFromModifier(numbers ? numbers->back() : 0);
+  // Keypad Enter types a carriage return, unless Alt is held, as after an ESC prefix.
+  if (s[i] == 'M') return Key(i + 1, key::kReturn, shift, shift & kAltMask ? 0 : 13);
   const int code = LetterKey(s[i]);
   const auto final = static_cast<unsigned char>(s[i]);
   if (code == 0) return Drop(final < 0x20 || final > 0x7E ? i : i + 1);  // keep a stray byte
-  return Key(i + 1, code, ShiftFromModifier(modifier));
+  return Key(i + 1, code, shift);
 }
 
 // A UTF-8 character at the start of `s` (its first byte is 0x80 or above).

@@ -117,6 +117,7 @@ const std::vector<Case> kCases = {
      {"\x1b[5~\x1b[6~\x1b[2~\x1b[3~"},
      {K(key::kPageUp), K(key::kPageDown), K(key::kInsert), K(key::kDelete)}},
     {"keypad enter", {"\x1bOM"}, {K(key::kReturn, 0, 13)}},
+    {"alt keypad enter types nothing", {"\x1bO3M"}, {K(key::kReturn, kAlt)}},
     {"shift tab", {"\x1b[Z"}, {K(key::kTab, kShift)}},
     // Function keys.
     {"ss3 f1..f4",
