@@ -272,7 +272,10 @@ Parsed Escaped(std::string_view s, bool flushing) {
   }
   Parsed inner = Plain(s.substr(1), flushing);
   if (inner.needMore) return inner;
-  if (!inner.event) return Key(1, key::kEscape, 0, 27);  // ESC then a byte that is no key
+  // ESC then a byte that is no key, or a glyph, which no key carries and Alt would leave
+  // empty: Esc, and what follows comes on its own.
+  const auto* k = inner.event ? std::get_if<KeyEvent>(&*inner.event) : nullptr;
+  if (!inner.event || (k && k->keyCode == 0)) return Key(1, key::kEscape, 0, 27);
   return WithAlt(inner);
 }
 
