@@ -113,6 +113,9 @@ void EstimateSeeds(SeedWriter& out) {
   auto many = ManyLines(1000);
   CryptDescriptions(many, "pw");
   out.Write(t, "protected_thousand.est", SerializeEstimate(Job(), many, verifier));
+  std::string greedy = verifier;
+  greedy.replace(greedy.find("$8192$"), 6, "$99999999$");  // memory past the bounds
+  out.Write(t, "malformed_verifier.est", SerializeEstimate(Job(), items, greedy));
 
   // The older binary format: records 1 to 5 hold the first halves of the job texts and, in
   // the last of them, count, men, tax and profit; records 6 to 10 the second halves.
