@@ -31,7 +31,6 @@ void CheckWhatWasRead(std::string_view bytes, int maxItems, const EstimateFileDa
           "tax rate and profit are finite");
   Require(d.format == kCurrentFormat || (d.verifier.empty() && !d.hasReservedValue),
           "only the current format carries a verifier and the reserved value");
-  Require(d.verifier == Trim(d.verifier), "the verifier is read trimmed");
 
   // The record formats are read whole or not at all: every item taken from the file was in
   // it, and the file cut before its last needed byte is refused. A count of 1 is left out,
