@@ -4,8 +4,12 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 RELEASE   := build/release
 DEBUG     := build/debug
 SANITIZE  := build/sanitize
+FUZZ      := build/fuzz
+FUZZ_SECONDS ?= 60
+# The fuzz targets: clang, with libFuzzer and the sanitizers on every library.
+FUZZ_CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKORVA_FUZZ=ON
 
-.PHONY: setup build run test bench format clean
+.PHONY: setup build run test fuzz bench format clean
 
 setup:
 	@scripts/setup.sh
@@ -26,6 +30,19 @@ test: setup
 	@cd $(SANITIZE) && ctest -j $(JOBS) -LE e2e --output-on-failure
 	@echo "== all tests =="
 	@cd $(DEBUG) && ctest -j $(JOBS) --output-on-failure
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  echo "== fuzz targets still build with clang =="; \
+	  cmake -S . -B $(FUZZ) $(GENERATOR) $(FUZZ_CONFIG) >/dev/null && \
+	  cmake --build $(FUZZ) -j $(JOBS) --target fuzzers; \
+	fi
+
+# Installs clang and the runtime of its version, then runs every fuzz target FUZZ_SECONDS.
+fuzz: setup
+	@scripts/setup.sh clang
+	@scripts/setup.sh libclang-rt-$$(clang++ -dumpversion | cut -d. -f1)-dev
+	@cmake -S . -B $(FUZZ) $(GENERATOR) $(FUZZ_CONFIG) >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	@tests/fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS)
 
 bench: build
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks

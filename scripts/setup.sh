@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build and the tests need, and those named as arguments,
+# only those that are missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config make libncurses-dev libsodium-dev libgtest-dev libgmock-dev
-          googletest libbenchmark-dev tmux)
+          googletest libbenchmark-dev tmux "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -48,8 +48,13 @@ std::string ToBase64(const Bytes& bytes) {
   return std::string(text.data());
 }
 
+// sodium's decoder takes some bytes above 127 for letters, so the alphabet is checked here.
 std::optional<Bytes> FromBase64(std::string_view text) {
-  if (text.size() != sodium_base64_ENCODED_LEN(kBytes, kBase64) - 1) return std::nullopt;
+  constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  if (text.size() != sodium_base64_ENCODED_LEN(kBytes, kBase64) - 1 ||
+      text.find_first_not_of(kAlphabet) != std::string_view::npos)
+    return std::nullopt;
   Bytes bytes{};
   std::size_t length = 0;
   const char* end = nullptr;

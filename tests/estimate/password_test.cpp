@@ -39,6 +39,9 @@ TEST(PasswordTest, MalformedVerifiersNeverMatch) {
   const std::string salt = "AAAAAAAAAAAAAAAAAAAAAA";
   const std::string good = "a2id$8192$1$1$" + salt + "$" + salt;
   ASSERT_TRUE(IsWellFormedVerifier(good));
+  const std::string highBytes =
+      "AAAAAAAAAAAAAA\xFE\xFF\xFF\xFF"
+      "AAAA";  // 22 characters, four above 127
   const std::string cases[] = {
       "",
       "a2id$8192$1$1$" + salt,                              // five fields
@@ -56,6 +59,7 @@ TEST(PasswordTest, MalformedVerifiersNeverMatch) {
       "a2id$8192$1$1$" + salt + "$" + salt + "==",          // padded tag
       "a2id$8192$1$1$" + salt + "$AAAAAAAAAA AAAAAAAAAAA",  // a space
       "a2id$8192$1$1$" + salt + "$AAAAAAAAAA*AAAAAAAAAAA",  // not base64
+      "a2id$8192$1$1$" + highBytes + "$" + salt,            // sodium decodes them
   };
   for (const auto& v : cases) {
     EXPECT_FALSE(IsWellFormedVerifier(v)) << v;

@@ -10,7 +10,8 @@ namespace korva::tk::terminal {
 namespace {
 
 constexpr unsigned char kEsc = 0x1B;
-// Longer than any sequence a terminal sends; a run past it is garbage.
+// Longer than any sequence a terminal sends; a run past it is garbage, dropped this many
+// bytes at a time, so that how it was cut into reads does not matter.
 constexpr std::size_t kMaxSequence = 32;
 
 // What decoding at the start of the waiting bytes gave: `length` bytes were used, for an
@@ -161,7 +162,7 @@ Parsed Csi(std::string_view s) {
   while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
   const std::size_t paramsEnd = i;
   while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
-  if (i >= kMaxSequence) return Drop(i);
+  if (i >= kMaxSequence) return Drop(kMaxSequence);
   if (i == s.size()) return NeedMore();
   const char final = s[i];
   if (final < 0x40 || final > 0x7E) return Drop(i);  // cut by a stray byte: that one is kept
@@ -173,15 +174,16 @@ Parsed Csi(std::string_view s) {
 Parsed Ss3(std::string_view s) {
   std::size_t i = 2;
   while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
-  if (i >= kMaxSequence) return Drop(i);
+  if (i >= kMaxSequence) return Drop(kMaxSequence);
   if (i == s.size()) return NeedMore();
   const auto numbers = Numbers(s.substr(2, i - 2));
-  const int modifier = numbers ? numbers->back() : 0;
-  if (s[i] == 'M') return Key(i + 1, key::kReturn, ShiftFromModifier(modifier), 13);
+  const int shift = ShiftFromModifier(numbers ? numbers->back() : 0);
+  // Keypad Enter types a carriage return, unless Alt is held, as after an ESC prefix.
+  if (s[i] == 'M') return Key(i + 1, key::kReturn, shift, shift & kAltMask ? 0 : 13);
   const int code = LetterKey(s[i]);
   const auto final = static_cast<unsigned char>(s[i]);
   if (code == 0) return Drop(final < 0x20 || final > 0x7E ? i : i + 1);  // keep a stray byte
-  return Key(i + 1, code, ShiftFromModifier(modifier));
+  return Key(i + 1, code, shift);
 }
 
 // A UTF-8 character at the start of `s` (its first byte is 0x80 or above).
@@ -270,7 +272,10 @@ Parsed Escaped(std::string_view s, bool flushing) {
   }
   Parsed inner = Plain(s.substr(1), flushing);
   if (inner.needMore) return inner;
-  if (!inner.event) return Key(1, key::kEscape, 0, 27);  // ESC then a byte that is no key
+  // ESC then a byte that is no key, or a glyph, which no key carries and Alt would leave
+  // empty: Esc, and what follows comes on its own.
+  const auto* k = inner.event ? std::get_if<KeyEvent>(&*inner.event) : nullptr;
+  if (!inner.event || (k && k->keyCode == 0)) return Key(1, key::kEscape, 0, 27);
   return WithAlt(inner);
 }
 

@@ -98,6 +98,9 @@ const std::vector<Case> kCases = {
     {"alt enter", {"\x1b\r"}, {K(key::kReturn, kAlt)}},
     {"alt ctrl letter", {"\x1b\x06"}, {K('F', kAlt | kCtrl)}},
     {"alt utf-8", {"\x1b\xC3\xA9"}, {K(130, kAlt)}},
+    {"esc then the glyph of a control code",
+     {"\x1b\xE2\x98\xBA"},
+     {K(key::kEscape, 0, 27), K(0, 0, 1)}},
     {"two esc at a pause", {"\x1b\x1b", kPause}, {K(key::kEscape, 0, 27), K(key::kEscape, 0, 27)}},
     {"esc then alt x", {"\x1b\x1bx"}, {K(key::kEscape, 0, 27), K('X', kAlt)}},
     {"esc prefix on a sequence", {"\x1b\x1b[A"}, {K(key::kUp, kAlt)}},
@@ -118,6 +121,7 @@ const std::vector<Case> kCases = {
      {"\x1b[5~\x1b[6~\x1b[2~\x1b[3~"},
      {K(key::kPageUp), K(key::kPageDown), K(key::kInsert), K(key::kDelete)}},
     {"keypad enter", {"\x1bOM"}, {K(key::kReturn, 0, 13)}},
+    {"alt keypad enter types nothing", {"\x1bO3M"}, {K(key::kReturn, kAlt)}},
     {"shift tab", {"\x1b[Z"}, {K(key::kTab, kShift)}},
     // Function keys.
     {"ss3 f1..f4",
@@ -257,6 +261,26 @@ TEST(KeyDecoderTest, SplitAnywhereGivesTheSameEvents) {
     const auto rest = decoder.Feed(stream.substr(cut), 0);
     events.insert(events.end(), rest.begin(), rest.end());
     EXPECT_EQ(events, expected) << "cut after byte " << cut;
+  }
+}
+
+// A run of sequence bytes longer than any sequence is dropped alike, whatever the reads.
+TEST(KeyDecoderTest, OverlongRunsSplitAnywhereGiveTheSameEvents) {
+  const std::string runs[] = {"\x1b[" + std::string(40, '1') + "Aq",
+                              "\x1bO" + std::string(40, ';') + "Pq",
+                              "\x1b[<1;" + std::string(40, '>') + "5Mq"};
+  for (const std::string& stream : runs) {
+    KeyDecoder whole;
+    const auto expected = whole.Feed(stream, 0);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected.back(), K('Q', 0, 'q'));
+    for (std::size_t cut = 1; cut < stream.size(); ++cut) {
+      KeyDecoder decoder;
+      auto events = decoder.Feed(stream.substr(0, cut), 0);
+      const auto rest = decoder.Feed(stream.substr(cut), 0);
+      events.insert(events.end(), rest.begin(), rest.end());
+      EXPECT_EQ(events, expected) << stream.substr(0, 3) << " cut after byte " << cut;
+    }
   }
 }
 
