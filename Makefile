@@ -36,13 +36,18 @@ test: setup
 	  cmake --build $(FUZZ) -j $(JOBS) --target fuzzers; \
 	fi
 
-# Installs clang and the runtime of its version, then runs every fuzz target FUZZ_SECONDS.
+# Installs clang and the runtime of its version, then runs every fuzz target FUZZ_SECONDS and
+# the crash test with 1000 kills.
 fuzz: setup
 	@scripts/setup.sh clang
 	@scripts/setup.sh libclang-rt-$$(clang++ -dumpversion | cut -d. -f1)-dev
 	@cmake -S . -B $(FUZZ) $(GENERATOR) $(FUZZ_CONFIG) >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 	@tests/fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS)
+	@cmake -S . -B $(DEBUG) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(DEBUG) -j $(JOBS) --target test_crash
+	@echo "== saves killed 1000 times =="
+	@KORVA_CRASH_KILLS=1000 $(DEBUG)/tests/test_crash
 
 bench: build
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks

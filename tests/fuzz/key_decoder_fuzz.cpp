@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "tk/key_decoder.h"  // the one include of the decoder here (it moves to tk/terminal)
+#include "tk/terminal/key_decoder.h"
 
-namespace korva::tk {
+namespace korva::tk::terminal {
 namespace {
 
 using fuzz::Require;
@@ -52,10 +52,11 @@ bool ReadEndsAfter(std::string_view bytes, std::size_t i) {
 }
 
 }  // namespace
-}  // namespace korva::tk
+}  // namespace korva::tk::terminal
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korva::tk;
+  using namespace korva::tk::terminal;
   using korva::fuzz::Require;
   const std::string_view bytes = korva::fuzz::Bytes(data, size);
 
