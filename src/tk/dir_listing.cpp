@@ -27,10 +27,10 @@ Listing Read(const fs::path& dir, Kind kind) {
   for (const fs::directory_iterator end; !out.error && it != end; it.increment(out.error)) {
     std::string name = it->path().filename().string();
     if (name.empty() || name.front() == '.') continue;
-    // An entry that cannot be looked at (a dangling link, one we may not stat) is left out.
+    // An entry that cannot be looked at (a dangling link, one we may not stat) is neither.
     std::error_code ec;
     const bool wanted = kind == Kind::Directories ? it->is_directory(ec) : it->is_regular_file(ec);
-    if (wanted && !ec) out.names.push_back(std::move(name));
+    if (wanted) out.names.push_back(std::move(name));
   }
   if (out.error) {
     out.names.clear();

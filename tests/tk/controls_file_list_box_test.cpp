@@ -56,7 +56,8 @@ TEST(FileListBoxTest, ListsTheMatchingFilesSortedWithoutRegardToCase) {
     const char* pattern;
     std::vector<std::string> names;
   };
-  // Hidden files, directories and the dangling link never show; the link to a file does.
+  // Hidden files, directories, the FIFO and the dangling link never show; the link to a file
+  // does.
   const Case cases[] = {
       {"*.*",
        {"a.b.c", kCafe + ".est", "job1.est", "JOB2.EST", "link.est", "Notes.txt", "README",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ inline const std::string kResume = "r\xE9sum\xE9";
 
 //   Alpha/  beta/  café/  Gamma -> Alpha  jobs/  résumé/  .git/  notes.txt  loop -> loop
 //   jobs/   a.b.c  café.est  job1.est  JOB2.EST  link.est -> job1.est  Notes.txt  README
-//           résumé.est  .hidden.est  dangling.est -> nowhere  old/archive.dbe
+//           résumé.est  .hidden.est  dangling.est -> nowhere  pipe.est (a FIFO)  old/archive.dbe
 class FileTree {
  public:
   FileTree() {
@@ -46,6 +47,7 @@ class FileTree {
     }
     fs::create_symlink("job1.est", root() / "jobs/link.est");
     fs::create_symlink("nowhere", root() / "jobs/dangling.est");
+    ::mkfifo(Path("jobs/pipe.est").c_str(), 0644);
   }
 
   const std::filesystem::path& root() const { return dir_.path(); }
