@@ -68,15 +68,36 @@ std::vector<std::string> SplitLines(std::string_view text) {
   }
 }
 
+std::vector<std::string> WrapLines(std::string_view text, int width) {
+  const auto cols = static_cast<std::size_t>(std::max(width, 1));
+  std::vector<std::string> rows;
+  for (const std::string& line : SplitLines(text)) {
+    std::string_view rest = line;
+    while (rest.size() > cols) {
+      // A space just past the row ends it exactly.
+      const std::size_t space = rest.substr(0, cols + 1).rfind(' ');
+      if (space == std::string_view::npos || space == 0) {
+        rows.emplace_back(rest.substr(0, cols));
+        rest.remove_prefix(cols);
+      } else {
+        rows.emplace_back(rest.substr(0, space));
+        rest.remove_prefix(space + 1);
+      }
+    }
+    rows.emplace_back(rest);
+  }
+  return rows;
+}
+
 MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int style,
                                std::string_view title)
     : Form(app, "MsgBox"), text_(text) {
   caption = std::string(title);
   borderStyle = BorderStyle::Double;
-  const auto lines = SplitLines(text);
   const auto buttons = ButtonSet(style);
   const char* icon = IconText(style);
   const int iconWidth = icon != nullptr ? 5 : 0;
+  const auto lines = WrapLines(text, kWidestText - iconWidth);
   int textWidth = 0;
   for (const auto& line : lines) textWidth = std::max(textWidth, static_cast<int>(line.size()));
   int buttonWidth = 8;
@@ -135,7 +156,7 @@ InputBoxForm::InputBoxForm(Application& app, std::string_view prompt, std::strin
     : Form(app, "InputBox"), prompt_(prompt) {
   caption = std::string(title);
   borderStyle = BorderStyle::Double;
-  const auto lines = SplitLines(prompt);
+  const auto lines = WrapLines(prompt, kWidestText);
   int promptWidth = 0;
   for (const auto& line : lines) promptWidth = std::max(promptWidth, static_cast<int>(line.size()));
   const int inner =

@@ -13,7 +13,8 @@
 
 namespace korva::tk {
 
-// Text lines split at carriage returns, an optional icon, a row of buttons. The focus starts
+// Text lines split at carriage returns and wrapped to the screen, an optional icon, a row of
+// buttons. The focus starts
 // on the default button; arrows and Tab move between the buttons.
 // A button ends the box's modal loop with its answer (MsgBoxResult).
 class MessageBoxForm : public Form {
@@ -29,8 +30,8 @@ class MessageBoxForm : public Form {
   int closedAnswer_ = vbCancel;
 };
 
-// A prompt, a text box holding the default answer (selected, so typing replaces it), OK and
-// Cancel, which end the box's modal loop with vbOK and vbCancel.
+// A prompt (its lines wrapped as a message's are), a text box holding the default answer (selected,
+// so typing replaces it), OK and Cancel, which end the box's modal loop with vbOK and vbCancel.
 class InputBoxForm : public Form {
  public:
   InputBoxForm(Application& app, std::string_view prompt, std::string_view title,
@@ -45,5 +46,8 @@ class InputBoxForm : public Form {
 
 // The lines of a message: the text split at carriage returns.
 std::vector<std::string> SplitLines(std::string_view text);
+// The lines of a message as rows of at most `width` columns: a line too long is wrapped at
+// its last space that fits, and a word longer than a row is cut where the row ends.
+std::vector<std::string> WrapLines(std::string_view text, int width);
 
 }  // namespace korva::tk

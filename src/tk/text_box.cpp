@@ -8,27 +8,39 @@ void TextBox::SetText(std::string text) {
   const bool changed = text != text_;
   text_ = std::move(text);
   caret_ = anchor_ = text_.size();
-  KeepCaretInView();
+  Settle();
   if (changed) FireChange();
 }
 
 void TextBox::SetSelection(std::size_t start, std::size_t length) {
   anchor_ = std::min(start, text_.size());
   caret_ = std::min(anchor_ + length, text_.size());
-  KeepCaretInView();
+  Settle();
 }
 
 void TextBox::OnGotFocus() {
-  if (selectOnFocus) SelectAll();
+  if (selectOnFocus) {
+    SelectAll();
+  } else {
+    Settle();
+  }
 }
 
 void TextBox::KeepCaretInView() {
   const auto shown = static_cast<std::size_t>(std::max(1, width));
-  // The caret takes the cell after the text only while there is room to type into it.
+  // The caret takes the cell after the text only while it shows there (nothing selected)
+  // and there is room to type into it.
   const bool full = maxLength != 0 && text_.size() >= maxLength;
-  const std::size_t cells = caret_ + (caret_ == text_.size() && full ? 0 : 1);
+  const bool atEnd = caret_ == text_.size();
+  const std::size_t cells = caret_ + (atEnd && (full || caret_ != anchor_) ? 0 : 1);
   if (caret_ < scroll_) scroll_ = caret_;
   if (cells > scroll_ + shown) scroll_ = cells - shown;
+}
+
+void TextBox::Settle() {
+  KeepCaretInView();
+  // No caret shows in a box without the focus, so a text that fits needs no scrolling.
+  if (!HasFocus() && text_.size() <= static_cast<std::size_t>(std::max(1, width))) scroll_ = 0;
 }
 
 void TextBox::MoveCaret(std::size_t pos, bool extend) {

@@ -30,7 +30,8 @@ class TextBox : public Control {
   void SetSelection(std::size_t start, std::size_t length);
   void SelectAll() { SetSelection(0, text_.size()); }
   bool overwrite() const { return overwrite_; }
-  // The first character shown (the text scrolls to keep the caret in view).
+  // The first character shown: the text scrolls to keep the caret in view, and a text that
+  // fits the box shows from its first character while the box has no focus.
   std::size_t scroll() const { return scroll_; }
 
   void Draw(Painter& painter) const override;
@@ -38,12 +39,15 @@ class TextBox : public Control {
   bool HandleMouse(const MouseEvent& mouse, int row, int col) override;
   bool TakesText() const override { return true; }
   void OnGotFocus() override;
+  void OnLostFocus() override { Settle(); }
 
  private:
   void Insert(char ch);
   bool DeleteSelection();
   void MoveCaret(std::size_t pos, bool extend);
   void KeepCaretInView();
+  // After a change by the program or of the focus, not by editing.
+  void Settle();
   void Changed();
 
   std::string text_;

@@ -6,6 +6,7 @@
 
 #include "core/dialogs.h"
 #include "tk/boxes.h"
+#include "tk/message_box.h"
 #include "tk_harness.h"
 
 namespace korva::tk {
@@ -140,6 +141,68 @@ TEST_F(DialogsTest, InputBox) {
     u.WhenIdle([](testing::ScriptedUser& v) { ASSERT_TRUE(v.ClickText("< OK >")); });
   });
   EXPECT_EQ(boxes.InputBox("Prompt", "Find", "old"), "abc");
+}
+
+TEST(WrapLinesTest, LinesTooLongForTheRowWrapAtASpace) {
+  struct Case {
+    const char* text;
+    int width;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"one two three", 13, {"one two three"}},
+      {"one two three", 12, {"one two", "three"}},
+      {"one two three", 7, {"one two", "three"}},  // the space just past the row ends it
+      {"one two three", 6, {"one", "two", "three"}},
+      {"abcdefghij kl", 4, {"abcd", "efgh", "ij", "kl"}},  // a word longer than a row is cut
+      {"first line\rsecond one\r\rlast", 6, {"first", "line", "second", "one", "", "last"}},
+      {"", 10, {""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WrapLines(c.text, c.width), c.rows) << c.text << " in " << c.width;
+  }
+}
+
+// A prompt or message line too long for the box wraps, and the box grows to hold it.
+TEST_F(DialogsTest, LongLinesWrapSoThatTheirEndsShow) {
+  std::string shown;
+  const auto look = [&](Rect box) {
+    user.WhenIdle([&shown, box](testing::ScriptedUser& u) {
+      shown = ScreenText(u.presented(), box);
+      u.QueueKey(key::kReturn, 0, 13);
+    });
+  };
+  look(Rect{8, 0, 9, 79});
+  EXPECT_EQ(boxes.InputBox("Enter Tax Description shown in the Estimate Summary (20 characters "
+                           "maximum) or enter a space to blank it",
+                           "Tax", "VAT"),
+            "VAT");
+  EXPECT_EQ(shown,
+            "╔════════════════════════════════════ Tax ════════════════════════════════════╗\n"
+            "║                                                                             ║\n"
+            "║ Enter Tax Description shown in the Estimate Summary (20 characters maximum) ║\n"
+            "║ or enter a space to blank it                                                ║\n"
+            "║                                                                             ║\n"
+            "║ VAT                                                                         ║\n"
+            "║                                                                             ║\n"
+            "║                             < OK >    < Cancel >                            ║\n"
+            "╚═════════════════════════════════════════════════════════════════════════════╝");
+
+  look(Rect{8, 0, 9, 80});
+  EXPECT_EQ(boxes.MsgBox("Kitchen\rThe file /home/estimates/2024/kitchen-and-bathroom-"
+                         "refurbishment-phase-two-final.EST is in use by another program",
+                         vbExclamation, "File Error"),
+            vbOK);
+  EXPECT_EQ(shown,  // a word longer than the row is cut where the row ends
+            "╔═════════════════════════════════ File Error ═════════════════════════════════╗\n"
+            "║                                                                              ║\n"
+            "║ (!)  Kitchen                                                                 ║\n"
+            "║      The file                                                                ║\n"
+            "║      /home/estimates/2024/kitchen-and-bathroom-refurbishment-phase-two-final ║\n"
+            "║      .EST is in use by another program                                       ║\n"
+            "║                                                                              ║\n"
+            "║                                    < OK >                                    ║\n"
+            "╚══════════════════════════════════════════════════════════════════════════════╝");
 }
 
 TEST_F(DialogsTest, UnansweredBoxFailsNamingTheDialog) {

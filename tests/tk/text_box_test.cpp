@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "tk/application.h"
 #include "tk/colors.h"
+#include "tk/command_button.h"
+#include "tk/form.h"
+#include "tk/headless_backend.h"
 #include "tk/text_box.h"
 
 namespace korva::tk {
@@ -136,6 +140,40 @@ TEST(TextBoxTest, AFullBoxShowsItsWholeText) {
     box.Draw(painter);
     EXPECT_EQ(screen.RowText(0), c.shown) << c.maxLength << " " << c.script;
   }
+}
+
+// A text exactly as wide as its box, on a form: without the focus no caret shows, so the
+// whole text does; with the focus the caret after it is kept in view, unless the text is
+// selected (no caret shows then either).
+TEST(TextBoxTest, ATextAsWideAsTheBoxShowsFromItsFirstCharacterAtRest) {
+  HeadlessBackend backend;
+  Application app{backend};
+  Form form{app, "frmText"};
+  form.Move(0, 0, 20, 5);
+  auto& button = form.Add<CommandButton>("Command1");
+  button.Move(0, 2, 8, 1);
+  auto& box = form.Add<TextBox>("Text1");
+  box.Move(0, 0, 5, 1);
+  box.SetText("abcde");
+  form.Show();  // the button has the focus
+  const auto shown = [&] {
+    app.RunUntilIdle();
+    return ScreenText(backend.presented(), Rect{1, 1, 1, 5});
+  };
+  EXPECT_EQ(shown(), "abcde");
+  box.SetFocus();
+  EXPECT_EQ(shown(), "bcde");  // and the caret's cell
+  backend.QueueText("f");
+  EXPECT_EQ(shown(), "cdef");
+  backend.QueueText("\b\t");  // back to five characters, then Tab to the button
+  EXPECT_EQ(shown(), "abcde");
+  EXPECT_EQ(box.scroll(), 0u);
+  box.SetText("vwxyz");
+  EXPECT_EQ(shown(), "vwxyz");
+  box.selectOnFocus = true;
+  box.SetFocus();
+  EXPECT_EQ(shown(), "vwxyz");
+  EXPECT_EQ(box.selLength(), 5u);
 }
 
 }  // namespace
