@@ -22,6 +22,7 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   ws_.commandLine = std::move(commandLine);
   main_ = std::make_unique<frmMain>(app, ws_);
   setup_ = std::make_unique<frmSetup>(app, ws_);
+  getFile_ = std::make_unique<frmGetFile>(app, ws_);
 }
 
 KorvaProgram::~KorvaProgram() = default;
@@ -82,7 +83,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
 }
 
 void KorvaProgram::ShowFileDialog() {
-  // The file dialog is not built yet.
+  getFile_->Show(tk::ShowMode::Modal);
 }
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frm_main.h"
+#include "filemgr/ui/frm_get_file.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
 #include "tk/boxes.h"
@@ -33,6 +34,7 @@ class KorvaProgram : public WindowHost {
   Workspace& workspace() { return ws_; }
   frmMain& mainForm() { return *main_; }
   frmSetup& setupForm() { return *setup_; }
+  frmGetFile& fileForm() { return *getFile_; }
 
  private:
   bool HandleUnexpectedError(const std::exception& error);
@@ -42,6 +44,7 @@ class KorvaProgram : public WindowHost {
   Workspace ws_;
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmSetup> setup_;
+  std::unique_ptr<frmGetFile> getFile_;
 };
 
 }  // namespace korva

@@ -60,10 +60,11 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
   doc.estimateFileName = path;
   std::string bytes;
   if (!ReadFileRetrying(ui, files, "load Estimate", path, bytes)) return false;
+  // Once the file has been read the earlier password is gone, whether the file turns out
+  // damaged or its verifier is not matched.
+  doc.job.password.clear();
 
   auto data = ParseEstimateFile(bytes, doc.estimateItemLimit - 1);
-  // Once the file has been read the earlier password is gone, whatever its verifier says.
-  if (data) doc.job.password.clear();
   if (!data || (!data->verifier.empty() && !IsWellFormedVerifier(data->verifier))) {
     ShowDamagedFile(ui, "an Estimate", path);
     return false;

@@ -211,14 +211,29 @@ TEST_F(ProgramTest, F1OnTheMainWindowAsksForTheHelpFile) {
   EXPECT_TRUE(ws().selectedFileName.empty());
 }
 
-TEST_F(ProgramTest, FileManagerSetsTheDialogWords) {
+TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {
   Start();
+  std::string shown, filters, selected;
+  int mode = -1;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    shown = tk::ScreenText(app.screen(), tk::Rect{0, 0, app.TextRows(), 80});
+    mode = ws().fileDialogMode;
+    selected = ws().selectedFileName;
+    filters = ws().fileFilterList;
+    u.QueueKey(kEscape);
+  });
   Alt('U');
   user.QueueText("f");
   app.RunUntilIdle();
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(selected, "*.*");
+  EXPECT_EQ(filters, "*.* *.EST *.DBE *.LIS ");
+  EXPECT_NE(shown.find("File Manager"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("File Name    : *.*"), std::string::npos) << shown;
+  // Esc is Cancel: nothing chosen.
   EXPECT_EQ(ws().fileDialogMode, 0);
-  EXPECT_EQ(ws().selectedFileName, "*.*");
-  EXPECT_EQ(ws().fileFilterList, "*.* *.EST *.DBE *.LIS ");
+  EXPECT_EQ(ws().selectedFileName, "");
+  EXPECT_FALSE(program->fileForm().visible());
 }
 
 TEST_F(ProgramTest, MemoryInfoAndTaxDescriptionFromTheMenus) {

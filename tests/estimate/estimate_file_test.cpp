@@ -215,6 +215,7 @@ TEST_F(EstimateFileTest, DamagedFilesGiveAMessageAndOpenNothing) {
   for (const std::string& bytes : {truncated, badVerifier}) {
     f.dir.Write("BAD.EST", bytes);
     MakeEstimate(3);
+    doc().job.password = "earlier";
     const auto before = doc();
     f.ui.Answer(vbOK);
     EXPECT_FALSE(Load("BAD.EST"));
@@ -225,6 +226,7 @@ TEST_F(EstimateFileTest, DamagedFilesGiveAMessageAndOpenNothing) {
     EXPECT_EQ(doc().estimateFileName, f.dir.File("BAD.EST"));
     EXPECT_EQ(doc().items, before.items);
     EXPECT_EQ(doc().job.estimateItemCount, 3);
+    EXPECT_EQ(doc().job.password, "") << "the file was read: the earlier password is gone";
   }
 }
 
