@@ -18,16 +18,6 @@ constexpr const char* kProductNotice =
     "KOrva v98.8\rCost estimating for building works\r\rEstimates, materials databases,\r"
     "AutoCost, reports and time schedules";
 
-// Builds a control array of menu entries whose clicks reach one procedure with the index.
-template <class Parent, class Handler>
-void AddEntries(Parent& parent, std::vector<tk::MenuItem*>& array,
-                std::initializer_list<const char*> captions, Handler handler) {
-  for (const char* caption : captions) {
-    const int index = static_cast<int>(array.size());
-    array.push_back(&parent.Add(caption, [handler, index] { handler(index); }));
-  }
-}
-
 }  // namespace
 
 frmMain::frmMain(tk::Application& app, Workspace& ws)
@@ -53,14 +43,14 @@ void frmMain::BuildMenu() {
     mnuTop.push_back(opensMenu ? &menuBar.Add(caption)
                                : &menuBar.Add(caption, [top, index] { top(index); }));
   }
-  AddEntries(*mnuTop[3], mnuHelp, {"&Contents", "&About"}, [this](int i) { mnuHelp_Click(i); });
-  AddEntries(*mnuTop[4], mnuUtils, {"&File Manager", "Shell to &DOS", "S&ystem", "&Calculator"},
-             [this](int i) { mnuUtils_Click(i); });
+  tk::AddEntries(*mnuTop[3], mnuHelp, {"&Contents", "&About"}, [this](int i) { mnuHelp_Click(i); });
+  tk::AddEntries(*mnuTop[4], mnuUtils, {"&File Manager", "Shell to &DOS", "S&ystem", "&Calculator"},
+                 [this](int i) { mnuUtils_Click(i); });
   // "System" only opens its submenu.
   mnuUtils[2]->onClick = {};
-  AddEntries(*mnuUtils[2], mnuSystem, {"&Memory Info"}, [this](int i) { mnuSystem_Click(i); });
-  AddEntries(*mnuTop[5], mnuSetup, {"&Setup", "&Display", "&Tax Description"},
-             [this](int i) { mnuSetup_Click(i); });
+  tk::AddEntries(*mnuUtils[2], mnuSystem, {"&Memory Info"}, [this](int i) { mnuSystem_Click(i); });
+  tk::AddEntries(*mnuTop[5], mnuSetup, {"&Setup", "&Display", "&Tax Description"},
+                 [this](int i) { mnuSetup_Click(i); });
 }
 
 void frmMain::Form_Load() {

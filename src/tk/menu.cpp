@@ -38,4 +38,13 @@ std::vector<MenuBar::Slot> MenuBar::Layout() const {
   return slots;
 }
 
+void AddEntries(MenuItem& parent, std::vector<MenuItem*>& entries,
+                std::initializer_list<const char*> captions,
+                const std::function<void(int)>& onClick) {
+  for (const char* caption : captions) {
+    const int index = static_cast<int>(entries.size());
+    entries.push_back(&parent.Add(caption, [onClick, index] { onClick(index); }));
+  }
+}
+
 }  // namespace korva::tk

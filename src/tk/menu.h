@@ -2,6 +2,8 @@
 // submenus of their own. A form owns its bar; the application opens and tracks menus.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ class MenuItem {
  private:
   std::vector<std::unique_ptr<MenuItem>> children_;
 };
+
+// Adds an entry per caption to `parent`'s submenu and keeps them, in order, in the control
+// array `entries`; a click on entry i calls `onClick(i)`.
+void AddEntries(MenuItem& parent, std::vector<MenuItem*>& entries,
+                std::initializer_list<const char*> captions,
+                const std::function<void(int)>& onClick);
 
 class MenuBar {
  public:

@@ -94,3 +94,13 @@ e2e_wait_screen() {
   diff <(echo "$expected") <(e2e_screen) >&2 || true
   return 1
 }
+
+# e2e_exit: leaves through Exit, Yes and the closing screen; the program ends with status 0.
+e2e_exit() {
+  e2e_keys M-x
+  e2e_wait_for "Confirm exit to operating system"
+  e2e_keys y
+  e2e_wait_for "Thank you for using KOrva"
+  e2e_keys Enter
+  e2e_wait_for "KORVA-ENDED:0"
+}

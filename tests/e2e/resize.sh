@@ -19,9 +19,4 @@ if e2e_screen | grep -q -e "KORVA needs" -e "Confirm exit"; then
   exit 1
 fi
 
-e2e_keys M-x
-e2e_wait_for "Confirm exit to operating system"
-e2e_keys y
-e2e_wait_for "Thank you for using KOrva"
-e2e_keys Enter
-e2e_wait_for "KORVA-ENDED:0"
+e2e_exit

@@ -25,9 +25,4 @@ e2e_wait_screen "$before"
 # Esc is the dialog's Cancel: the dialog goes and the menu strip answers again.
 e2e_keys Escape
 e2e_wait_gone "Printer Options"
-e2e_keys M-x
-e2e_wait_for "Confirm exit to operating system"
-e2e_keys y
-e2e_wait_for "Thank you for using KOrva"
-e2e_keys Enter
-e2e_wait_for "KORVA-ENDED:0"
+e2e_exit

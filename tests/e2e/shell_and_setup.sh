@@ -25,11 +25,6 @@ e2e_wait_for "Printer Options"
 e2e_keys Tab Tab Tab Space Enter
 e2e_wait_for "Utilities"
 
-e2e_keys M-x
-e2e_wait_for "Confirm exit to operating system"
-e2e_keys y
-e2e_wait_for "Thank you for using KOrva"
-e2e_keys Enter
-e2e_wait_for "KORVA-ENDED:0"
+e2e_exit
 sed -n 5p "$E2E_HOME/KORVA.INI" | grep -q "^ 0  1  0  0  0 " ||
   { echo "FAIL: Letter Quality not saved"; cat -A "$E2E_HOME/KORVA.INI"; exit 1; }

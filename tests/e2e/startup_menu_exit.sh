@@ -14,12 +14,7 @@ e2e_wait_for "About"
 e2e_keys Down Enter
 e2e_wait_for "Started at"
 
-e2e_keys M-x
-e2e_wait_for "Confirm exit to operating system"
-e2e_keys y
-e2e_wait_for "Thank you for using KOrva"
-e2e_keys Enter
-e2e_wait_for "KORVA-ENDED:0"
+e2e_exit
 
 head -c 8 "$E2E_HOME/KORVA.INI" | od -c | head -1 | grep -q '9   6   .   9' ||
   { echo "FAIL: KORVA.INI not written"; ls -la "$E2E_HOME"; exit 1; }

@@ -14,9 +14,4 @@ e2e_wait_screen "$(printf '%s\n' "" "KORVA needs 80 x 25." "This one is 20 x 5."
 tmux resize-window -t "$E2E_SESSION" -x 80 -y 25
 e2e_wait_screen "$before"
 
-e2e_keys M-x
-e2e_wait_for "Confirm exit to operating system"
-e2e_keys y
-e2e_wait_for "Thank you for using KOrva"
-e2e_keys Enter
-e2e_wait_for "KORVA-ENDED:0"
+e2e_exit

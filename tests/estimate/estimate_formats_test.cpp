@@ -8,9 +8,12 @@
 
 #include "records/record_file.h"
 #include "support/file_bytes.h"
+#include "support/sample_records.h"
 
 namespace korva {
 namespace {
+
+using testing::EstimateLine;
 
 using testing::EstRec;
 using testing::Rec;
@@ -32,19 +35,6 @@ struct CurrentFile {
     return f;
   }
 };
-
-EstimateItem Item(std::string description, float quantity, std::string units, float unitCost,
-                  float hours, float rate, float actual) {
-  EstimateItem item;
-  item.description = description;
-  item.quantity = quantity;
-  item.units = units;
-  item.unitCost = unitCost;
-  item.totalHours = hours;
-  item.hourlyRate = rate;
-  item.actualCost = actual;
-  return item;
-}
 
 TEST(EstimateFormatsTest, NewEstimateWithoutItemsIsTwentyRecordsAndLoadsOneBlankItem) {
   EstimateDoc doc;
@@ -75,9 +65,10 @@ TEST(EstimateFormatsTest, CurrentFormatRoundTripsEveryFieldAndTheFiller) {
   job.taxRate = 15.5f;
   job.profitPercent = .25f;
   job.reservedValue = -7;
-  std::vector<EstimateItem> items = {Item(" Groundworks", 0, "", 0, 0, 0, 0),
-                                     Item("Excavate trench", 12.5f, "m3", 3.2f, 6, 14.75f, 99.5f),
-                                     Item("Concrete", 1e-3f, "t", -1, 1e7f, 0.1f, 0)};
+  std::vector<EstimateItem> items = {
+      EstimateLine(" Groundworks", 0, "", 0, 0, 0, 0),
+      EstimateLine("Excavate trench", 12.5f, "m3", 3.2f, 6, 14.75f, 99.5f),
+      EstimateLine("Concrete", 1e-3f, "t", -1, 1e7f, 0.1f, 0)};
   items[1].filler = {1, 2, 3, 4, 5, 6, 7, 8, 255};
   const std::string verifier = "a2id$8192$1$1$AAAAAAAAAAAAAAAAAAAAAA$AAAAAAAAAAAAAAAAAAAAAA";
 
@@ -167,7 +158,7 @@ TEST(EstimateFormatsTest, OlderBinaryFormat) {
   EXPECT_EQ(data->verifier, "");
   ASSERT_EQ(data->items.size(), 2u);
   EXPECT_EQ(std::string(data->items[0].filler.begin(), data->items[0].filler.end()), "abcdefghi");
-  EXPECT_EQ(data->items[1], Item("Brickwork", 20, "m2", 18.5f, 30, 12, 400));
+  EXPECT_EQ(data->items[1], EstimateLine("Brickwork", 20, "m2", 18.5f, 30, 12, 400));
 }
 
 TEST(EstimateFormatsTest, OlderTextFormat) {
@@ -194,9 +185,9 @@ TEST(EstimateFormatsTest, OlderTextFormat) {
   EXPECT_EQ(data->job.numberOfMen, 3);
   EXPECT_FALSE(data->hasReservedValue);
   ASSERT_EQ(data->items.size(), 2u);
-  EXPECT_EQ(data->items[0], Item(" Kitchen", 0, "", 0, 0, 0, 0));
+  EXPECT_EQ(data->items[0], EstimateLine(" Kitchen", 0, "", 0, 0, 0, 0));
   EXPECT_EQ(data->items[1],
-            Item("Tiles to the wall and the floo", 10.25f, "m2 xx", 5.5f, 2, 12, 3.75f));
+            EstimateLine("Tiles to the wall and the floo", 10.25f, "m2 xx", 5.5f, 2, 12, 3.75f));
 }
 
 TEST(EstimateFormatsTest, TextFileWithoutItemsLoadsOneBlankItem) {

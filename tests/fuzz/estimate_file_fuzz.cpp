@@ -120,8 +120,8 @@ void CheckOpen(std::string_view bytes, int maxItems, const std::optional<Estimat
               doc.job.estimateItemCount == before.job.estimateItemCount &&
               doc.job.reservedValue == before.job.reservedValue,
           "an estimate that does not open leaves the one in memory as it was");
-  Require(doc.job.password == (d ? "" : before.job.password),
-          "the earlier password is gone once the file was read");
+  Require(doc.job.password.empty(),
+          "the earlier password is gone once the file was read, damaged or not");
 }
 
 }  // namespace

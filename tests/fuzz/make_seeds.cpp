@@ -17,9 +17,15 @@
 #include "estimate/password.h"
 #include "materials/dbase_formats.h"
 #include "settings/settings_file.h"
+#include "support/sample_records.h"
+#include "support/sample_settings.h"
 
 namespace korva {
 namespace {
+
+using testing::ChosenSettings;
+using testing::EstimateLine;
+using testing::MaterialLine;
 
 namespace fs = std::filesystem;
 
@@ -49,19 +55,6 @@ std::string Record(const auto& item) {
   return std::string(r.begin(), r.end());
 }
 
-EstimateItem Line(std::string_view description, float quantity, std::string_view units,
-                  float unitCost, float hours, float rate, float actual) {
-  EstimateItem item;
-  item.description = description;
-  item.quantity = quantity;
-  item.units = units;
-  item.unitCost = unitCost;
-  item.totalHours = hours;
-  item.hourlyRate = rate;
-  item.actualCost = actual;
-  return item;
-}
-
 JobDetails Job() {
   JobDetails job;
   const char* texts[6] = {"J-17",    "Extension, rear", "Mrs \x8E. Smith",
@@ -77,13 +70,13 @@ JobDetails Job() {
 // A heading, a blank line and costed items whose numbers reach the corners of a single.
 std::vector<EstimateItem> Lines() {
   std::vector<EstimateItem> items = {
-      Line(" Groundworks", 0, "", 0, 0, 0, 0),
-      Line("  ", 0, "", 0, 0, 0, 0),
-      Line("Excavate trench", 12.5f, "m3", 3.2f, 6, 14.75f, 99.5f),
-      Line("Concrete \xB0\xB1\xB2", 1e-3f, "t", -1, 1e7f, 0.1f, -0.0f),
-      Line("Extremes", std::numeric_limits<float>::max(), "no",
-           std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::max(),
-           std::numeric_limits<float>::min(), 9999999.5f),
+      EstimateLine(" Groundworks", 0, "", 0, 0, 0, 0),
+      EstimateLine("  ", 0, "", 0, 0, 0, 0),
+      EstimateLine("Excavate trench", 12.5f, "m3", 3.2f, 6, 14.75f, 99.5f),
+      EstimateLine("Concrete \xB0\xB1\xB2", 1e-3f, "t", -1, 1e7f, 0.1f, -0.0f),
+      EstimateLine("Extremes", std::numeric_limits<float>::max(), "no",
+                   std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::max(),
+                   std::numeric_limits<float>::min(), 9999999.5f),
   };
   items[2].filler = {1, 2, 3, 4, 5, 6, 7, 8, 255};
   return items;
@@ -92,8 +85,8 @@ std::vector<EstimateItem> Lines() {
 std::vector<EstimateItem> ManyLines(int n) {
   std::vector<EstimateItem> items(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    items[i] = Line("Item " + std::to_string(i + 1), static_cast<float>(i), "m2", 1.5f, 0.25f,
-                    14.5f, static_cast<float>(i) * 1.5f);
+    items[i] = EstimateLine("Item " + std::to_string(i + 1), static_cast<float>(i), "m2", 1.5f,
+                            0.25f, 14.5f, static_cast<float>(i) * 1.5f);
   }
   return items;
 }
@@ -121,9 +114,9 @@ void EstimateSeeds(SeedWriter& out) {
   // the last of them, count, men, tax and profit; records 6 to 10 the second halves.
   std::string binary;
   for (int i = 0; i < 5; ++i)
-    binary += Record(Line("First half " + std::to_string(i), 3, "", 2, 17.5f, 20, 0));
+    binary += Record(EstimateLine("First half " + std::to_string(i), 3, "", 2, 17.5f, 20, 0));
   for (int i = 0; i < 5; ++i)
-    binary += Record(Line("Second half " + std::to_string(i), 0, "", 0, 0, 0, 0));
+    binary += Record(EstimateLine("Second half " + std::to_string(i), 0, "", 0, 0, 0, 0));
   const auto lines = Lines();
   for (std::size_t i = 0; i < 3; ++i) binary += Record(lines[i]);
   out.Write(t, "older_binary.est", binary);
@@ -141,18 +134,6 @@ void EstimateSeeds(SeedWriter& out) {
   out.Write(t, "older_text_empty.est", "a,b,c,d\r\nR,D,C,M,T\r\n0,20,17.5,2\r\n1,2,3,4\r\n");
 }
 
-MaterialItem Material(std::string_view code, std::string_view description, std::string_view units,
-                      float cost, float hours, float rate) {
-  MaterialItem item;
-  item.itemCode = code;
-  item.description = description;
-  item.units = units;
-  item.unitCost = cost;
-  item.hoursPerUnit = hours;
-  item.hourlyRate = rate;
-  return item;
-}
-
 void DbaseSeeds(SeedWriter& out) {
   const std::string t = "dbase_file";
   DbaseDetails d;
@@ -162,25 +143,26 @@ void DbaseSeeds(SeedWriter& out) {
   d.lastUpdated = "1 June 1996";
   d.updatedByUser = "B. Estimator";
   std::vector<MaterialItem> items = {
-      Material("BR-001", "Facing bricks", "no", 0.45f, 0.02f, 14.5f),
-      Material("BL-100", "Dense blocks 100mm", "m2", 9.75f, 0.8f, 14.5f),
-      Material("X", "Extremes", "", std::numeric_limits<float>::max(),
-               std::numeric_limits<float>::denorm_min(), -0.0f)};
+      MaterialLine("BR-001", "Facing bricks", "no", 0.45f, 0.02f, 14.5f),
+      MaterialLine("BL-100", "Dense blocks 100mm", "m2", 9.75f, 0.8f, 14.5f),
+      MaterialLine("X", "Extremes", "", std::numeric_limits<float>::max(),
+                   std::numeric_limits<float>::denorm_min(), -0.0f)};
   items[1].filler = {1, 2, 3, 4, 5};
   out.Write(t, "empty.dbs", SerializeDbase(DbaseDetails{}, {}));
   out.Write(t, "small.dbs", SerializeDbase(d, items));
   std::vector<MaterialItem> many;
   for (int i = 1; i <= 500; ++i)
-    many.push_back(Material("C" + std::to_string(i), "Item " + std::to_string(i), "m", 1, 2, 3));
+    many.push_back(
+        MaterialLine("C" + std::to_string(i), "Item " + std::to_string(i), "m", 1, 2, 3));
   out.Write(t, "five_hundred.dbs", SerializeDbase(d, many));
 
   // The older binary format: records 1 to 5 the description and, as unit cost, the count;
   // records 6 to 10 the date.
   std::string binary;
   for (int i = 1; i <= 5; ++i)
-    binary += Record(Material("", "Description " + std::to_string(i), "", 2, 0, 0));
+    binary += Record(MaterialLine("", "Description " + std::to_string(i), "", 2, 0, 0));
   for (int i = 6; i <= 10; ++i)
-    binary += Record(Material("", "Date " + std::to_string(i), "", 0, 0, 0));
+    binary += Record(MaterialLine("", "Date " + std::to_string(i), "", 0, 0, 0));
   binary += Record(items[0]) + Record(items[1]);
   out.Write(t, "older_binary.dbs", binary);
 
@@ -197,20 +179,7 @@ void DbaseSeeds(SeedWriter& out) {
 void SettingsSeeds(SeedWriter& out) {
   const std::string t = "korva_ini";
   out.Write(t, "defaults.ini", SettingsFileText(AppSettings{}));
-  AppSettings s;
-  s.reservedText = "kept, as it was";
-  s.companyName = "Smith, Jones & Co, Builders";
-  s.taxDescription = " + VAT, @ 17.5%";
-  s.linesPerPage = 66;
-  s.letterQuality = 1;
-  s.separatorChar = 205;
-  s.printDate = 0;
-  s.minWordMatches = 5;
-  s.wallpaperChar = 177;
-  s.screenLines = 43;
-  s.windowsResized = 0;
-  s.keyboardAccelerator = 0;
-  out.Write(t, "chosen.ini", SettingsFileText(s));
+  out.Write(t, "chosen.ini", SettingsFileText(ChosenSettings()));
   out.Write(t, "old_version.ini", " 96.8 \r\nold\r\nOld Company\r\n\r\n 10  1  1  1  1 \r\n");
   out.Write(t, "short.ini", " 96.9\n\n\n\n 0, 1, 0, 0, 1\n 45, 1, 0, 4\n 200");
 

@@ -7,9 +7,12 @@
 
 #include "records/record_file.h"
 #include "support/file_bytes.h"
+#include "support/sample_records.h"
 
 namespace korva {
 namespace {
+
+using testing::MaterialLine;
 
 using testing::MatRec;
 using testing::Rec;
@@ -28,20 +31,8 @@ struct CurrentDbase {
   }
 };
 
-MaterialItem Item(std::string code, std::string description, std::string units, float cost,
-                  float hours, float rate) {
-  MaterialItem item;
-  item.itemCode = code;
-  item.description = description;
-  item.units = units;
-  item.unitCost = cost;
-  item.hoursPerUnit = hours;
-  item.hourlyRate = rate;
-  return item;
-}
-
 TEST(MaterialItemTest, EncodesTheRecordLayoutLittleEndian) {
-  MaterialItem item = Item("BR-001", "Facing bricks", "no", 0.45f, 0.02f, 14.5f);
+  MaterialItem item = MaterialLine("BR-001", "Facing bricks", "no", 0.45f, 0.02f, 14.5f);
   item.filler = {9, 8, 7, 6, 5};
   const auto record = item.Encode();
   EXPECT_EQ(
@@ -60,8 +51,8 @@ TEST(DbaseFormatsTest, CurrentFormatIsByteExactAndRoundTrips) {
   d.lastUpdated = "1 June 1996";
   d.updatedByUser = "B. Estimator";
   std::vector<MaterialItem> items = {
-      Item("BR-001", "Facing bricks", "no", 0.45f, 0.02f, 14.5f),
-      Item("BL-100", "Dense blocks 100mm", "m2", 9.75f, 0.8f, 14.5f)};
+      MaterialLine("BR-001", "Facing bricks", "no", 0.45f, 0.02f, 14.5f),
+      MaterialLine("BL-100", "Dense blocks 100mm", "m2", 9.75f, 0.8f, 14.5f)};
   items[1].filler = {1, 2, 3, 4, 5};
 
   const std::string bytes = SerializeDbase(d, items);
@@ -120,7 +111,7 @@ TEST(DbaseFormatsTest, OlderBinaryFormat) {
   EXPECT_EQ(data->details.dbaseItemCount, 2);  // 2.5 to even
   ASSERT_EQ(data->items.size(), 2u);
   EXPECT_EQ(std::string(data->items[0].filler.begin(), data->items[0].filler.end()), "abcde");
-  EXPECT_EQ(data->items[1], Item("S1", "Sand", "t", 18, 0, 0));
+  EXPECT_EQ(data->items[1], MaterialLine("S1", "Sand", "t", 18, 0, 0));
 }
 
 TEST(DbaseFormatsTest, OlderTextFormat) {
@@ -137,9 +128,9 @@ TEST(DbaseFormatsTest, OlderTextFormat) {
   EXPECT_EQ(data->details.description.str(), Rec("Plumbing, general").substr(0, 30));
   EXPECT_EQ(data->details.dbaseItemCount, 2);
   ASSERT_EQ(data->items.size(), 2u);
-  EXPECT_EQ(data->items[0], Item("P-15", "Copper pipe 15mm", "m", 1.85f, 0.25f, 15));
+  EXPECT_EQ(data->items[0], MaterialLine("P-15", "Copper pipe 15mm", "m", 1.85f, 0.25f, 15));
   EXPECT_EQ(data->items[1],
-            Item("A-very-long-", "Elbow, 15mm, with a descriptio", "no", 0.6f, 0.1f, 15));
+            MaterialLine("A-very-long-", "Elbow, 15mm, with a descriptio", "no", 0.6f, 0.1f, 15));
 }
 
 TEST(DbaseFormatsTest, TooManyItemsAreCut) {

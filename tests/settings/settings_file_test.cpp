@@ -7,12 +7,14 @@
 #include <string>
 
 #include "support/fake_screen.h"
+#include "support/sample_settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace korva {
 namespace {
 
+using testing::ChosenSettings;
 using testing::FakeScreen;
 using testing::ScriptedDialogs;
 using testing::TempDir;
@@ -30,28 +32,6 @@ const std::string kDefaultFile =
     " 0  0  0  0 \r\n"
     " 0  0  0  0 \r\n"
     " 0  0 \r\n";
-
-// Every field off its default, each within the range kept at load.
-AppSettings Chosen() {
-  AppSettings s;
-  s.reservedText = "kept, as it was";
-  s.companyName = "Smith, Jones & Co, Builders";
-  s.taxDescription = " + VAT, @ 17.5%";
-  s.linesPerPage = 66;
-  s.letterQuality = 1;
-  s.condensed = 1;
-  s.pica10 = 1;
-  s.elite12 = 1;
-  s.separatorChar = 205;
-  s.printDate = 0;
-  s.printCompanyName = 1;
-  s.minWordMatches = 5;
-  s.wallpaperChar = 177;
-  s.screenLines = 43;
-  s.windowsResized = 0;
-  s.keyboardAccelerator = 0;
-  return s;
-}
 
 class SettingsFileTest : public ::testing::Test {
  protected:
@@ -79,7 +59,7 @@ TEST_F(SettingsFileTest, DefaultsAreWrittenByteForByte) {
 }
 
 TEST_F(SettingsFileTest, ChosenSettingsWithCommasSurviveSaveAndLoad) {
-  settings = Chosen();
+  settings = ChosenSettings();
   Save();
   const std::string written = dir.Read("KORVA.INI");
   EXPECT_NE(written.find("\r\nSmith, Jones & Co, Builders" + std::string(33, ' ') + "\r\n"),
@@ -89,7 +69,7 @@ TEST_F(SettingsFileTest, ChosenSettingsWithCommasSurviveSaveAndLoad) {
 
   settings = AppSettings{};
   Load();
-  EXPECT_EQ(Loaded(), Chosen());
+  EXPECT_EQ(Loaded(), ChosenSettings());
   EXPECT_EQ(screen.scheme[kDesktopFill], 177);
   EXPECT_TRUE(ui.shown.empty());
 }
@@ -105,11 +85,11 @@ TEST_F(SettingsFileTest, ALineBreakInATextCannotShiftTheLines) {
 }
 
 TEST_F(SettingsFileTest, AFileOfAnyLetterCaseIsReadAndWrittenUnderItsName) {
-  settings = Chosen();
+  settings = ChosenSettings();
   dir.Write("Korva.ini", SettingsFileText(settings));
   settings = AppSettings{};
   Load();
-  EXPECT_EQ(Loaded(), Chosen());
+  EXPECT_EQ(Loaded(), ChosenSettings());
 
   settings = AppSettings{};
   Save();
@@ -118,7 +98,7 @@ TEST_F(SettingsFileTest, AFileOfAnyLetterCaseIsReadAndWrittenUnderItsName) {
 }
 
 TEST_F(SettingsFileTest, NoFileLeavesTheDefaults) {
-  settings = Chosen();
+  settings = ChosenSettings();
   Load();
   EXPECT_EQ(Loaded(), AppSettings{});
   EXPECT_TRUE(ui.shown.empty());
@@ -227,7 +207,7 @@ TEST_F(SettingsFileTest, ADamagedOrShortFileKeepsDefaultsWhereNothingValidWasRea
 }
 
 TEST_F(SettingsFileTest, AReadErrorOffersRetry) {
-  settings = Chosen();
+  settings = ChosenSettings();
   dir.Write("KORVA.INI", SettingsFileText(settings));
   settings = AppSettings{};
   files.FailNth(FileOp::Read, 1, EIO);
@@ -237,11 +217,11 @@ TEST_F(SettingsFileTest, AReadErrorOffersRetry) {
   EXPECT_EQ(ui.shown[0].title, "File Access Error");
   EXPECT_EQ(ui.shown[0].text.rfind("Error ! unable to load INI file\rFile - KORVA.INI\r", 0), 0u)
       << ui.shown[0].text;
-  EXPECT_EQ(Loaded(), Chosen());
+  EXPECT_EQ(Loaded(), ChosenSettings());
 }
 
 TEST_F(SettingsFileTest, CancelOnAReadErrorKeepsDefaultsAndStillReadsTheColours) {
-  AppSettings s = Chosen();
+  AppSettings s = ChosenSettings();
   s.minWordMatches = 12;
   dir.Write("KORVA.INI", SettingsFileText(s));
   dir.Write("videoset.ini", " 1\r\n 5\r\n");
@@ -255,7 +235,7 @@ TEST_F(SettingsFileTest, CancelOnAReadErrorKeepsDefaultsAndStillReadsTheColours)
 
 TEST_F(SettingsFileTest, AWriteErrorOffersRetryAndCancelKeepsTheOldFile) {
   dir.Write("KORVA.INI", "previous");
-  settings = Chosen();
+  settings = ChosenSettings();
 
   files.FailNth(FileOp::Write, 1, ENOSPC);
   ui.Answer(vbCancel);
@@ -269,7 +249,7 @@ TEST_F(SettingsFileTest, AWriteErrorOffersRetryAndCancelKeepsTheOldFile) {
   files.FailNth(FileOp::Write, 1, ENOSPC);
   ui.Answer(vbRetry);
   Save();
-  EXPECT_EQ(dir.Read("KORVA.INI"), SettingsFileText(Chosen()));
+  EXPECT_EQ(dir.Read("KORVA.INI"), SettingsFileText(ChosenSettings()));
 }
 
 std::string VideoFile(int first, int count) {

@@ -1,5 +1,6 @@
 #include "filemgr/ui/frm_get_file.h"
 
+#include <functional>
 #include <system_error>
 
 #include "core/cp437.h"
@@ -26,10 +27,6 @@ constexpr int kButtonCol = 57;
 constexpr int kButtonWidth = 12;
 
 constexpr const char* kButtonCaptions[] = {"&Ok", "&Cancel", "Cop&y", "&Erase", "&Rename", "&Move"};
-constexpr const char* kSetOptionsCaptions[] = {"&Change Drive", "&Directory", "&File",
-                                               "&Select File",  "File &Mask", "E&xit"};
-constexpr const char* kUtilsCaptions[] = {"Cop&y", "&Erase",          "&Rename",
-                                          "&Move", "M&ake directory", "Erase &directory"};
 constexpr int kMakeDirectory = 4;
 constexpr int kEraseDirectory = 5;
 
@@ -41,15 +38,6 @@ int ErrorOf(const std::error_code& error, const std::string& path) {
 std::string ParentOf(const std::string& dir) {
   const auto slash = dir.find_last_of('/');
   return slash == std::string::npos || slash == 0 ? "/" : dir.substr(0, slash);
-}
-
-template <class Parent, class Handler>
-void AddEntries(Parent& parent, std::vector<tk::MenuItem*>& array,
-                std::initializer_list<const char*> captions, Handler handler) {
-  for (const char* caption : captions) {
-    const int index = static_cast<int>(array.size());
-    array.push_back(&parent.Add(caption, [handler, index] { handler(index); }));
-  }
 }
 
 }  // namespace
@@ -109,14 +97,12 @@ void frmGetFile::AddControls() {
 }
 
 void frmGetFile::AddMenus() {
-  AddEntries(menuBar.Add("&File"), mnuSetOptions,
-             {kSetOptionsCaptions[0], kSetOptionsCaptions[1], kSetOptionsCaptions[2],
-              kSetOptionsCaptions[3], kSetOptionsCaptions[4], kSetOptionsCaptions[5]},
-             [this](int i) { mnuSetOptions_Click(i); });
-  AddEntries(menuBar.Add("&Utilities"), mnuUtils,
-             {kUtilsCaptions[0], kUtilsCaptions[1], kUtilsCaptions[2], kUtilsCaptions[3],
-              kUtilsCaptions[4], kUtilsCaptions[5]},
-             [this](int i) { mnuUtils_Click(i); });
+  tk::AddEntries(menuBar.Add("&File"), mnuSetOptions,
+                 {"&Change Drive", "&Directory", "&File", "&Select File", "File &Mask", "E&xit"},
+                 [this](int i) { mnuSetOptions_Click(i); });
+  tk::AddEntries(menuBar.Add("&Utilities"), mnuUtils,
+                 {"Cop&y", "&Erase", "&Rename", "&Move", "M&ake directory", "Erase &directory"},
+                 [this](int i) { mnuUtils_Click(i); });
 }
 
 void frmGetFile::Form_Load() {
@@ -229,23 +215,21 @@ void frmGetFile::Dir1_DblClick() {
   if (!clicked.empty() && clicked != Dir1.path()) OpenDirectory(clicked);
 }
 
+// The keys the two lists share: Enter takes the row, Esc cancels, Delete erases.
+void frmGetFile::ListKeyDown(int& keyCode, const std::function<void()>& enter,
+                             const std::function<void()>& erase) {
+  const int key = keyCode;
+  if (key != tk::key::kReturn && key != tk::key::kEscape && key != tk::key::kDelete) return;
+  keyCode = 0;
+  if (key == tk::key::kReturn) enter();
+  if (key == tk::key::kEscape) Command1_Click(kCancel);
+  if (key == tk::key::kDelete) erase();
+}
+
 void frmGetFile::Dir1_KeyDown(int& keyCode, int /*shift*/) {
-  switch (keyCode) {
-    case tk::key::kReturn:
-      keyCode = 0;
-      OpenDirectory(Dir1.EntryPath(Dir1.listIndex()));
-      break;
-    case tk::key::kEscape:
-      keyCode = 0;
-      Command1_Click(kCancel);
-      break;
-    case tk::key::kDelete:
-      keyCode = 0;
-      mnuUtils_Click(kEraseDirectory);
-      break;
-    default:
-      break;
-  }
+  ListKeyDown(
+      keyCode, [this] { OpenDirectory(Dir1.EntryPath(Dir1.listIndex())); },
+      [this] { mnuUtils_Click(kEraseDirectory); });
 }
 
 void frmGetFile::File1_Click() {
@@ -260,22 +244,8 @@ void frmGetFile::File1_DblClick() {
 }
 
 void frmGetFile::File1_KeyDown(int& keyCode, int /*shift*/) {
-  switch (keyCode) {
-    case tk::key::kReturn:
-      keyCode = 0;
-      File1_DblClick();
-      break;
-    case tk::key::kEscape:
-      keyCode = 0;
-      Command1_Click(kCancel);
-      break;
-    case tk::key::kDelete:
-      keyCode = 0;
-      Command1_Click(kErase);
-      break;
-    default:
-      break;
-  }
+  ListKeyDown(
+      keyCode, [this] { File1_DblClick(); }, [this] { Command1_Click(kErase); });
 }
 
 void frmGetFile::FileName_KeyDown(int& keyCode, int /*shift*/) {

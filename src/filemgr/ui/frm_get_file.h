@@ -3,6 +3,7 @@
 // and show it modally; fileDialogMode 0 afterwards means Cancel.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ class frmGetFile : public tk::Form {
   void PutName(const std::string& name);
   FileDialogView View() const;
   void OpenDirectory(const std::string& dir);
+  void ListKeyDown(int& keyCode, const std::function<void()>& enter,
+                   const std::function<void()>& erase);
   void RefreshFiles();
   void RefreshDirectories();
   void Close(bool cancelled);
