@@ -52,5 +52,10 @@ std::string Trim(std::string_view text);
 std::string PadRight(std::string_view text, std::size_t width);  // cut or padded with spaces
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
+char ToLowerAscii(char c);
+char ToUpperAscii(char c);
+// Equal, or ordered, without regard to the case of ASCII letters.
+bool EqualNoCase(std::string_view a, std::string_view b);
+bool LessNoCase(std::string_view a, std::string_view b);
 
 }  // namespace korva

@@ -11,16 +11,8 @@ namespace {
 
 const std::string kBreak(lineBreak);
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return ToUpperAscii(a) == ToUpperAscii(b);
-}
-
 bool HoldsDirectory(std::string_view name) {
   return name.find_first_of("/:") != std::string_view::npos;
-}
-
-bool HasWildcard(std::string_view name) {
-  return name.find_first_of("*?") != std::string_view::npos;
 }
 
 std::string WithoutTrailingSlash(std::string dir) {
@@ -45,14 +37,14 @@ std::string AskForName(Dialogs& ui, std::string_view prompt, std::string_view ti
 }  // namespace
 
 std::string RequiredExtension(std::string_view selectedFileName) {
-  if (selectedFileName.size() < 4) return "";
-  const std::string last = ToUpperAscii(selectedFileName.substr(selectedFileName.size() - 4));
+  const std::size_t from = selectedFileName.size() > 4 ? selectedFileName.size() - 4 : 0;
+  const std::string last = ToUpperAscii(selectedFileName.substr(from));
   return last.find('.') == std::string::npos ? "" : last;
 }
 
 std::string BuildSelectedFileName(const FileDialogView& view, FileDialogMemory& memory) {
   memory.lastDirPart.clear();
-  if (!HoldsDirectory(view.fileName)) {
+  if (view.listed || !HoldsDirectory(view.fileName)) {
     memory.lastDirPart = view.directory;
     if (!memory.lastDirPart.ends_with('/')) memory.lastDirPart += '/';
   }
@@ -71,14 +63,8 @@ bool AcceptFileChoice(Dialogs& ui, FileLayer& files, const FileDialogView& view,
     return false;
   }
   selectedFileName = BuildSelectedFileName(view, memory);
-  // A pattern names no one file: loading it opens nothing, saving it would make a file
-  // called "*.EST".
-  const bool single = !HasWildcard(typed);
-  if (view.mode == kSaveMode) {
-    if (single) return ConfirmOverwrite(ui, files, selectedFileName);
-  } else if (single && FileExists(ui, files, selectedFileName) == 1) {
-    return true;
-  }
+  if (view.mode == kSaveMode) return ConfirmOverwrite(ui, files, selectedFileName);
+  if (FileExists(ui, files, selectedFileName) == 1) return true;
   ui.MsgBox("Unable to open selected File", vbOKOnly, "File Error");
   return false;
 }

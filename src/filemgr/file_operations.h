@@ -23,6 +23,9 @@ struct FileDialogView {
   std::string fileName;                  // the FileName box
   std::string directory;                 // the directory list's directory
   std::string requiredExtension;         // ".EST", or "" for none
+  // The name was picked from the file list: a file of `directory`, whatever it holds (a ":"
+  // is a letter of a name here, not a drive).
+  bool listed = false;
 };
 
 // What the dialog keeps between its uses.
@@ -33,19 +36,20 @@ struct FileDialogMemory {
   std::string moveSourceDir;
 };
 
-// The last 4 characters of the incoming selectedFileName, upper-cased, when they hold a dot
-// (".EST"); otherwise "" (any file will do).
+// The last 4 characters of the incoming selectedFileName (all of it when shorter),
+// upper-cased, when they hold a dot (".EST"); otherwise "" (any file will do).
 std::string RequiredExtension(std::string_view selectedFileName);
 
-// The full name of the typed one: a name holding neither "/" nor ":" gets the directory
-// list's directory in front (lastDirPart, with a "/" after it unless it is the root); one
-// that holds its own directory stands as typed (lastDirPart ""). Trailing spaces go.
+// The full name of the typed one: a name holding neither "/" nor ":", or one picked from the
+// file list, gets the directory list's directory in front (lastDirPart, with a "/" after it
+// unless it is the root); one that holds its own directory stands as typed (lastDirPart "").
+// Trailing spaces go.
 std::string BuildSelectedFileName(const FileDialogView& view, FileDialogMemory& memory);
 
 // "&Ok" in load and save mode. True when the dialog may close with `selectedFileName`
-// holding the choice: in load mode the file exists, in save mode it does not or the user
+// holding the choice: in load mode a file matches it, in save mode none does or the user
 // agreed to replace it (the caller's atomic save replaces it; nothing is deleted here). A
-// wrong extension or a missing file keeps the dialog open with its message.
+// wrong extension, a missing file or a failed lookup keeps the dialog open.
 bool AcceptFileChoice(Dialogs& ui, FileLayer& files, const FileDialogView& view,
                       FileDialogMemory& memory, std::string& selectedFileName);
 

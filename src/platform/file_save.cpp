@@ -60,10 +60,6 @@ bool IsLeftover(std::string_view candidate, std::string_view prefix) {
   return candidate.substr(prefix.size()).find_first_not_of(kSuffixChars) == std::string_view::npos;
 }
 
-std::string JoinPath(const std::string& dir, const std::string& name) {
-  return (dir == "/" ? "" : dir) + "/" + name;
-}
-
 // Removes what a save of `name` killed between naming its new file and the rename left
 // behind. Cleaning up is no part of the save's success, so it uses the plain calls.
 void RemoveLeftovers(const std::string& dir, const std::string& name) {

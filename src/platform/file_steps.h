@@ -78,6 +78,8 @@ class FileSteps {
 };
 
 std::string DirectoryOf(const std::string& path);
+// `name` in `dir`, without a second "/" after the root.
+std::string JoinPath(const std::string& dir, std::string_view name);
 std::string LastPart(const std::string& path);
 
 }  // namespace korva

@@ -9,6 +9,8 @@
 #include <cerrno>
 
 #include "core/errors.h"
+#include "core/numtext.h"
+#include "core/wildcard.h"
 #include "platform/error_map.h"
 #include "platform/file_steps.h"
 
@@ -16,52 +18,16 @@ namespace korva {
 
 namespace {
 
-bool HasWildcard(std::string_view text) {
-  return text.find_first_of("*?") != std::string_view::npos;
-}
-
-// * any run of characters, ? any one character; letter case counts.
-bool GlobMatch(std::string_view pattern, std::string_view name) {
-  std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++p, ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (starP != std::string_view::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
-// As DOS has it, "NAME.*" also matches "NAME" without an extension (so "*.*" matches every
-// file). Names beginning with a dot are hidden unless the pattern asks for them.
+// Names beginning with a dot are hidden unless the pattern asks for them.
 bool PatternMatches(std::string_view pattern, std::string_view name) {
   if (name.starts_with('.') && !pattern.starts_with('.')) return false;
-  if (GlobMatch(pattern, name)) return true;
-  return pattern.ends_with(".*") && name.find('.') == std::string_view::npos &&
-         GlobMatch(pattern.substr(0, pattern.size() - 2), name);
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
+  return MatchesPattern(pattern, name, LetterCase::Counts);
 }
 
 bool IsDotOrDotDot(std::string_view name) {
   return name == "." || name == "..";
 }
 
-std::string JoinPath(const std::string& dir, std::string_view name) {
-  return (dir == "/" ? "" : dir) + "/" + std::string(name);
-}
 
 // The kind of a directory entry, looked up only when the directory does not say.
 int KindOf(FileSteps& steps, const std::string& dir, const dirent& entry, DirEntry& out) {
@@ -150,13 +116,13 @@ int FileLayer::FindMatching(const std::string& pattern, std::vector<std::string>
       if (S_ISREG(st.st_mode)) names.push_back(part);
       return 0;
     }
-    return e == ENOENT || e == ENOTDIR ? 0 : ErrorNumberForPath(e, pattern);
+    // A name that is not there matches nothing; a directory that is not there is a bad path.
+    const int number = ErrorNumberForPath(e, pattern);
+    return number == err::kFileNotFound ? 0 : number;
   }
   std::vector<DirEntry> entries;
-  const std::string dir = DirectoryOf(pattern);
-  const int e = ListDirectory(dir, entries);
-  if (e == err::kFileNotFound || e == err::kPathNotFound) return 0;  // matches nothing
-  if (e) return e;
+  const int e = ListDirectory(DirectoryOf(pattern), entries);
+  if (e) return e == err::kFileNotFound ? err::kPathNotFound : e;
   for (const auto& entry : entries)
     if (entry.isFile && PatternMatches(part, entry.name)) names.push_back(entry.name);
   return 0;

@@ -81,7 +81,8 @@ class FileLayer {
 
   // Names of the files matching a name or a pattern with * and ? in its last part: the last
   // parts only, sorted; "NAME.*" also matches "NAME"; dot files only for a pattern beginning
-  // with a dot. A missing directory matches nothing; letter case counts.
+  // with a dot; letter case counts. A name that is not there matches nothing; a directory
+  // that is not there is "Path not found", as a bad path always was.
   int FindMatching(const std::string& pattern, std::vector<std::string>& names);
   // A file of `dir` whose name equals `name` in any letter case (its name only, the exact
   // spelling first) in `found`; "" when there is none or `dir` does not exist.

@@ -9,10 +9,6 @@ namespace fs = std::filesystem;
 namespace {
 // Rows kept in view above the opened directory when the list is too short for all.
 constexpr int kParentRowsShown = 1;
-
-int UpperAscii(int ch) {
-  return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
-}
 }  // namespace
 
 DirListBox::DirListBox(std::string name, int index) : ListBox(std::move(name), index) {
@@ -69,14 +65,10 @@ std::string DirListBox::EntryPath(int i) const {
 
 // A letter jumps by the names, not by the marks and indents in front of them.
 int DirListBox::NextNameStartingWith(int ch) const {
-  const int count = static_cast<int>(rows_.size());
-  const int from = listIndex() < 0 ? -1 : listIndex();
-  for (int step = 1; step <= count; ++step) {
-    const std::string& name = rows_[static_cast<std::size_t>((from + step) % count)].name;
-    if (!name.empty() && UpperAscii(static_cast<unsigned char>(name.front())) == UpperAscii(ch))
-      return (from + step) % count;
-  }
-  return -1;
+  return NextRowStartingWith(static_cast<int>(rows_.size()), listIndex(), ch,
+                             [this](int i) -> std::string_view {
+                               return rows_[static_cast<std::size_t>(i)].name;
+                             });
 }
 
 bool DirListBox::HandleKey(const KeyEvent& key) {

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "core/cp437.h"
+#include "core/numtext.h"
 
 namespace korva::tk::dir_listing {
 
 namespace fs = std::filesystem;
-
-namespace {
-unsigned char LowerAscii(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
-}
-}  // namespace
 
 fs::path Resolve(const std::string& base, const std::string& dir) {
   fs::path p = (fs::path(base) / dir).lexically_normal();
@@ -42,9 +36,8 @@ Listing Read(const fs::path& dir, Kind kind) {
 }
 
 bool CaseBlindLess(std::string_view a, std::string_view b) {
-  const auto lower = [](char x, char y) { return LowerAscii(x) < LowerAscii(y); };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lower)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lower)) return false;
+  if (LessNoCase(a, b)) return true;
+  if (LessNoCase(b, a)) return false;
   const auto bytes = [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   };

@@ -47,9 +47,4 @@ class FileListBox : public ListBox {
   std::vector<std::string> names_;
 };
 
-// Whether a file name matches a pattern: "*" any run of characters, "?" one character, both
-// without regard to ASCII case; "NAME.*" also matches a name without a dot, so "*.*" matches
-// every name.
-bool MatchesFilePattern(std::string_view name, std::string_view pattern);
-
 }  // namespace korva::tk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/numtext.h"
 #include "tk/colors.h"
 #include "tk/scroll_bar.h"
 
@@ -10,10 +11,20 @@ namespace korva::tk {
 namespace {
 constexpr int kWheelStep = 3;
 
-int UpperAscii(int ch) {
-  return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
-}
 }  // namespace
+
+int NextRowStartingWith(int count, int from, int ch,
+                        const std::function<std::string_view(int)>& textOf) {
+  if (ch < 0 || ch > 255) return -1;
+  const char wanted = ToUpperAscii(static_cast<char>(ch));
+  for (int step = 1; step <= count; ++step) {
+    const int i = ((from < 0 ? -1 : from) + step) % count;
+    const std::string_view text = textOf(i);
+    const auto first = text.find_first_not_of(' ');
+    if (first != std::string_view::npos && ToUpperAscii(text[first]) == wanted) return i;
+  }
+  return -1;
+}
 
 // --- ListModel ---
 
@@ -106,15 +117,9 @@ std::optional<int> ListModel::NavigationTarget(int keyCode, int rows) const {
 }
 
 int ListModel::NextStartingWith(int ch) const {
-  const int wanted = UpperAscii(ch);
-  for (int step = 1; step <= Count(); ++step) {
-    const int i = ((index_ < 0 ? -1 : index_) + step) % Count();
-    const std::string& text = items_[static_cast<std::size_t>(i)].text;
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) continue;
-    if (UpperAscii(static_cast<unsigned char>(text[first])) == wanted) return i;
-  }
-  return -1;
+  return NextRowStartingWith(Count(), index_, ch, [this](int i) -> std::string_view {
+    return items_[static_cast<std::size_t>(i)].text;
+  });
 }
 
 // --- ListBox ---

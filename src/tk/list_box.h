@@ -2,13 +2,20 @@
 // the drive, directory and file lists build on.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "tk/control.h"
 
 namespace korva::tk {
+
+// The next of `count` rows after `from` (-1 none), wrapping, whose text (`textOf(i)`) starts,
+// past its spaces, with `ch` in either case; -1 when none.
+int NextRowStartingWith(int count, int from, int ch,
+                        const std::function<std::string_view(int)>& textOf);
 
 // Items with their data, the selected index (-1 none) and the first visible item.
 class ListModel {

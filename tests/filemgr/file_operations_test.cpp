@@ -32,7 +32,7 @@ TEST_F(FileOperationsTest, RequiredExtensionAndTheSelectedName) {
   struct Case {
     const char* incoming;
     const char* required;
-  } cases[] = {{".EST", ".EST"}, {".dbe", ".DBE"}, {"*.*", ""},
+  } cases[] = {{".EST", ".EST"}, {".dbe", ".DBE"}, {"*.*", "*.*"},        {".ES", ".ES"},
                {"", ""},         {"JOB1", ""},     {"/x/JOB.LIS", ".LIS"}};
   for (const Case& c : cases) EXPECT_EQ(RequiredExtension(c.incoming), c.required) << c.incoming;
 
@@ -63,28 +63,28 @@ TEST_F(FileOperationsTest, LoadNeedsTheExtensionAndAnExistingFile) {
   struct Case {
     const char* typed;
     bool accepted;
-    const char* title;  // the box shown, "" none
+    std::vector<int> answers;         // of the boxes shown, in order
+    std::vector<std::string> titles;  // the boxes shown
   } cases[] = {
-      {"", false, ""},
-      {"JOB1", false, "Incorrect File Type"},
-      {"JOB1.DBE", false, "Incorrect File Type"},
-      {"job1.est", false, "File Error"},  // another name on Linux: not there
-      {"JOB1.EST", true, ""},
-      {"*.EST", false, "File Error"},  // a pattern is no file
-      {"OTHER", false, "Incorrect File Type"},
+      {"", false, {}, {}},
+      {"JOB1", false, {vbOK}, {"Incorrect File Type"}},
+      {"JOB1.DBE", false, {vbOK}, {"Incorrect File Type"}},
+      {"job1.est", false, {vbOK}, {"File Error"}},  // another name on Linux: not there
+      {"JOB1.EST", true, {}, {}},
+      {"J*.EST", true, {}, {}},  // a pattern that a file matches, as the lookup takes it
+      {"OTHER", false, {vbOK}, {"Incorrect File Type"}},
+      // A bad path: the lookup fails and is cancelled, and the file cannot be opened.
+      {"NO/WHERE.EST", false, {vbCancel, vbOK}, {"File Access Error", "File Error"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     f.ui.shown.clear();
-    if (*c.title) f.ui.Answer(vbOK);
+    for (const int a : c.answers) f.ui.Answer(a);
     view.fileName = c.typed;
     EXPECT_EQ(AcceptFileChoice(f.ui, f.files, view, memory, selected), c.accepted);
-    ASSERT_EQ(f.ui.shown.size(), *c.title ? 1u : 0u);
-    if (*c.title) {
-      EXPECT_EQ(Last().title, c.title);
-    }
+    EXPECT_EQ(f.ui.Titles(), c.titles);
     if (c.accepted) {
-      EXPECT_EQ(selected, Path("JOB1.EST"));
+      EXPECT_EQ(selected, Path(c.typed));
     }
   }
   f.ui.Answer(vbOK);

@@ -193,8 +193,6 @@ TEST(FileLayerTest, FindMatchingByNameOrPattern) {
       {d + "B.est", {}},
       {d + "DIR.EST", {}},
       {d + "*.LIS", {}},
-      {d + "missing/*.EST", {}},
-      {d + "missing/A.EST", {}},
       {d, {}},
   };
   FileLayer files;
@@ -202,6 +200,12 @@ TEST(FileLayerTest, FindMatchingByNameOrPattern) {
     std::vector<std::string> names{"stale"};
     EXPECT_EQ(files.FindMatching(c.pattern, names), 0) << c.pattern;
     EXPECT_EQ(names, c.names) << c.pattern;
+  }
+  // A directory that is not there is a bad path, as the lookups always took it.
+  for (const std::string& pattern : {d + "missing/*.EST", d + "missing/A.EST", d + "A.EST/x"}) {
+    std::vector<std::string> names{"stale"};
+    EXPECT_EQ(files.FindMatching(pattern, names), err::kPathNotFound) << pattern;
+    EXPECT_TRUE(names.empty());
   }
   for (const FileOp op : {FileOp::ReadDir, FileOp::Stat}) {
     files.FailNth(op, 1, EIO);

@@ -23,29 +23,6 @@ std::vector<std::string> Names(const FileListBox& list) {
   return names;
 }
 
-TEST(FilePatternTest, StarsAndQuestionMarksWithoutRegardToCase) {
-  struct Case {
-    const char* name;
-    const char* pattern;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"job1.est", "*.EST", true},      {"JOB1.EST", "job?.est", true},
-      {"job12.est", "job?.est", false}, {"job.est", "job?.est", false},
-      {"README", "*.*", true},          {"README", "README.*", true},
-      {"README", "READ.*", false},      {"a.b.c", "*.*", true},
-      {"a.b.c", "*.c", true},           {"a.b.c", "*.b", false},
-      {"abcab", "*ab", true},           {"abcabd", "*ab", false},  // a star tries again
-      {"job1.est", "job1.est", true},   {"job1.est", "job1.es", false},
-      {"job1.est", "*", true},          {"", "*", true},
-      {"caf\xC3\xA9", "caf?", true},    {"caf\xC3\xA9", "caf??", false},  // "?" is a character
-      {"x.est", "*.est*", true},        {"est", "*.est", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(MatchesFilePattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
-  }
-}
-
 TEST(FileListBoxTest, ListsTheMatchingFilesSortedWithoutRegardToCase) {
   const FileTree tree;
   FileListBox list("File1");

@@ -63,6 +63,7 @@ void frmGetFile::AddControls() {
   lblFileAction.caption = "Selected File:";
   lblFileAction.Move(1, 0, kFieldCol - 2, 1);
   FileName.Move(kFieldCol, 0, kWidth - 2 - kFieldCol - 1, 1);
+  FileName.selectOnFocus = true;  // typing a name replaces the one shown
   FileName.onKeyDown = [this](int& keyCode, int shift) { FileName_KeyDown(keyCode, shift); };
   Label2.caption = "File Mask    :";
   Label2.Move(1, 1, kFieldCol - 2, 1);
@@ -108,7 +109,7 @@ void frmGetFile::AddMenus() {
 void frmGetFile::Form_Load() {
   closing_ = false;
   loading_ = true;
-  PutName(ws_.selectedFileName);
+  PutName(ws_.selectedFileName, false);
   requiredExtension_ = RequiredExtension(ws_.selectedFileName);
   FillMasks();
   caption = "File Manager";
@@ -174,14 +175,16 @@ std::string frmGetFile::TypedName() const {
   return FileName.text() == boxShown_ ? boxName_ : Cp437ToUtf8(FileName.text());
 }
 
-void frmGetFile::PutName(const std::string& name) {
+void frmGetFile::PutName(const std::string& name, bool listed) {
   boxName_ = name;
+  boxListed_ = listed;
   boxShown_ = ShownFileName(name);
   FileName.SetText(boxShown_);
 }
 
 FileDialogView frmGetFile::View() const {
-  return FileDialogView{ws_.fileDialogMode, TypedName(), Dir1.path(), requiredExtension_};
+  const bool listed = boxListed_ && FileName.text() == boxShown_;
+  return FileDialogView{ws_.fileDialogMode, TypedName(), Dir1.path(), requiredExtension_, listed};
 }
 
 void frmGetFile::Drive1_Change() {
@@ -234,7 +237,7 @@ void frmGetFile::Dir1_KeyDown(int& keyCode, int /*shift*/) {
 
 void frmGetFile::File1_Click() {
   const std::string name = File1.FileName();
-  if (!name.empty()) PutName(name);
+  if (!name.empty()) PutName(name, true);
 }
 
 void frmGetFile::File1_DblClick() {

@@ -64,7 +64,8 @@ class frmGetFile : public tk::Form {
   // The FileName box as a name of the system.
   std::string TypedName() const;
   // Shows `name` in the FileName box; TypedName gives it back whole while the box shows it.
-  void PutName(const std::string& name);
+  // A name `listed` is one of the file list's, a file of the directory shown.
+  void PutName(const std::string& name, bool listed);
   FileDialogView View() const;
   void OpenDirectory(const std::string& dir);
   void ListKeyDown(int& keyCode, const std::function<void()>& enter,
@@ -76,11 +77,12 @@ class frmGetFile : public tk::Form {
   Workspace& ws_;
   FileDialogMemory memory_;
   std::string requiredExtension_;
-  std::string boxName_;   // the name last put in the FileName box
-  std::string boxShown_;  // and how the box showed it
-  std::string drive_;     // the drive chosen before, to go back to
-  bool closing_ = false;  // closed by its own buttons, not otherwise
-  bool loading_ = false;  // Form_Load sets the lists up itself, in its own order
+  std::string boxName_;     // the name last put in the FileName box
+  std::string boxShown_;    // and how the box showed it
+  bool boxListed_ = false;  // and whether it came from the file list
+  std::string drive_;       // the drive chosen before, to go back to
+  bool closing_ = false;    // closed by its own buttons, not otherwise
+  bool loading_ = false;    // Form_Load sets the lists up itself, in its own order
 };
 
 }  // namespace korva

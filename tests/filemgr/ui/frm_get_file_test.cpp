@@ -312,6 +312,31 @@ TEST_F(GetFileTest, MakeAndEraseDirectories) {
   EXPECT_TRUE(fs::exists(dir.path() / "SUB/X.EST"));
 }
 
+// A listed name is a file of the directory shown, whatever it holds: a ":" is no drive there.
+TEST_F(GetFileTest, AListedNameWithAColonNamesItsOwnFile) {
+  dir.Write("a:b.est", "at home");
+  dir.Write("SUB/a:b.est", "in sub");
+  Then([&] {
+    form.Dir1.SetPath(Path("SUB"));
+    Click(form.File1, RowOf(form.File1, "a:b.est"));
+    Key(kDelete);
+  });
+  Then([&] { user.QueueText("y"); });
+  Then([&] {
+    // A name typed with a ":" stands as typed.
+    Type("x:y.est");
+    Alt('Y');
+  });
+  Then([&] { user.QueueText("\x1B"); });
+  Then([&] {
+    EXPECT_EQ(ws.selectedFileName, "x:y.est");
+    Key(kEscape);
+  });
+  Open(kFileManagerMode, "*.*", "*.* ");
+  EXPECT_FALSE(fs::exists(dir.path() / "SUB/a:b.est"));
+  EXPECT_EQ(dir.Read("a:b.est"), "at home");
+}
+
 // A directory gone while the dialog shows it: opening it says so, and the lists stay.
 TEST_F(GetFileTest, AVanishedDirectoryKeepsTheListsAsTheyWere) {
   Then([&] {
