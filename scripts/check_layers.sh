@@ -47,16 +47,24 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The folders a folder's own files include (not those of its subfolders).
+# The folders a folder's own files include (not those of its subfolders): quoted or angled,
+# from src/ or relative to the including file, whatever the spelling.
 included_folders() {
-  local dir="src/$1"
-  find "$dir" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -r grep -ho '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' |
-    sed 's/.*"\(.*\)"/\1/' | while read -r path; do
-      [ -f "src/$path" ] || continue
-      d=$(dirname "$path")
-      [ "$d" = "$1" ] || echo "$d"
-    done | sort -u
+  local dir="src/$1" file path resolved
+  find "$dir" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | while read -r file; do
+    grep -ho '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^">]*[">]' "$file" |
+      sed 's/.*[<"]\(.*\)[">]/\1/' | while read -r path; do
+        resolved=""
+        if [ -f "$(dirname "$file")/$path" ]; then
+          resolved=$(realpath -m --relative-to=src "$(dirname "$file")/$path")
+        elif [ -f "src/$path" ]; then
+          resolved=$(realpath -m --relative-to=src "src/$path")
+        fi
+        case "$resolved" in "" | ../*) continue ;; esac
+        d=$(dirname "$resolved")
+        [ "$d" = "$1" ] || echo "$d"
+      done
+  done | sort -u
 }
 
 for folder in $(cd src && find . -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' |

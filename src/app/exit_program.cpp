@@ -30,7 +30,7 @@ void ShowClosingScreen(ScreenControl& screen) {
   // Row by row rather than 640 spaces at once, so that no wrap at the last column is assumed.
   for (int row = kBandFirstRow; row < kBandFirstRow + kBandRows; ++row) {
     screen.TextLocate(row, 0);
-    screen.TextPrint(std::string(80, ' '));
+    screen.TextPrint(std::string(kScreenColumns, ' '));
   }
   for (int i = 0; i < 4; ++i) {
     screen.TextLocate(kClosingRows[i], kClosingColumn);

@@ -14,6 +14,10 @@ namespace korva {
 
 namespace {
 
+// Where the banner panel sits under the strip.
+constexpr int kPanelLeft = 4;
+constexpr int kPanelRows = 10;
+
 constexpr const char* kProductNotice =
     "KOrva v98.8\rCost estimating for building works\r\rEstimates, materials databases,\r"
     "AutoCost, reports and time schedules";
@@ -24,8 +28,8 @@ frmMain::frmMain(tk::Application& app, Workspace& ws)
     : Form(app, "frmMain"), Picture1(Add<tk::PictureBox>("Picture1")), ws_(ws) {
   caption = "KOrva";
   borderStyle = tk::BorderStyle::None;
-  Move(0, 0, 80, kStripRows);
-  Picture1.Move(4, 0, 76, 10);
+  Move(0, 0, kScreenColumns, kStripRows);
+  Picture1.Move(kPanelLeft, 0, kScreenColumns - kPanelLeft, kPanelRows);
   Picture1.visible = false;
   Picture1.onKeyDown = [this](int& keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
   // The banner covers most of the window: a double click on it counts as one on the window.

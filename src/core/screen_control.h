@@ -32,6 +32,9 @@ enum SchemeEntry : int {
 
 inline constexpr int kSchemeEntries = 18;
 
+// The screen is this many columns wide, whatever its rows.
+inline constexpr int kScreenColumns = 80;
+
 class ScreenControl {
  public:
   virtual ~ScreenControl() = default;

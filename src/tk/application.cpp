@@ -97,7 +97,7 @@ void Application::DoEvents() {
   while (auto event = NextEvent(false)) HandleEvent(*event);
 }
 
-void Application::RunModal(Form& form, Form* previous) {
+int Application::RunModal(Form& form, Form* previous) {
   modalStack_.push_back(&form);
   // Whatever ends the loop, an error or a ProgramEnd included, takes the form off the stack.
   struct Pop {
@@ -122,6 +122,7 @@ void Application::RunModal(Form& form, Form* previous) {
   if (previous != nullptr && std::find(forms_.begin(), forms_.end(), previous) != forms_.end() &&
       previous->visible())
     BringToFront(*previous);
+  return form.modalResult_;
 }
 
 // --- windows ---

@@ -139,9 +139,10 @@ class Application : public ScreenControl {
   void Unregister(Form& form);
   void FormShown(Form& form);
   void FormHidden(Form& form);
-  // Runs the modal loop of a form just shown; returns when it is hidden or unloaded, and
-  // brings `previous` (the form active before) to the front again.
-  void RunModal(Form& form, Form* previous);
+  // Runs the modal loop of a form just shown until EndModal, Hide or Unload ends it, brings
+  // `previous` (the form active before) to the front again and returns the code EndModal
+  // gave, else kModalClosed.
+  int RunModal(Form& form, Form* previous);
   // What a press on a form started (Form::RouteMouse): `control` gets the Drag and Up events
   // that follow; the caption, taken `row` and `col` cells from the form's top left corner,
   // follows the Drag; an Up on the form fires its Form_Click.

@@ -65,10 +65,9 @@ std::string DirListBox::EntryPath(int i) const {
 
 // A letter jumps by the names, not by the marks and indents in front of them.
 int DirListBox::NextNameStartingWith(int ch) const {
-  return NextRowStartingWith(static_cast<int>(rows_.size()), listIndex(), ch,
-                             [this](int i) -> std::string_view {
-                               return rows_[static_cast<std::size_t>(i)].name;
-                             });
+  return NextRowStartingWith(
+      static_cast<int>(rows_.size()), listIndex(), ch,
+      [this](int i) -> std::string_view { return rows_[static_cast<std::size_t>(i)].name; });
 }
 
 bool DirListBox::HandleKey(const KeyEvent& key) {

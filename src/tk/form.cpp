@@ -119,8 +119,7 @@ int Form::Show(ShowMode mode) {
     Resized();
   }
   if (!modal) return kModalClosed;
-  app_.RunModal(*this, previous == this ? nullptr : previous);
-  return modalResult_;
+  return app_.RunModal(*this, previous == this ? nullptr : previous);
 }
 
 void Form::EndModal(int code) {

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/screen_control.h"
+
 namespace korva::tk {
 
 // The program's screen: always 80 columns; 25 rows unless the program asks for 43 or 50.
-inline constexpr int kScreenCols = 80;
+inline constexpr int kScreenCols = kScreenColumns;
 inline constexpr int kDefaultRows = 25;
 
 // Attribute byte: foreground in the low nibble, background in the high nibble, PC colours
