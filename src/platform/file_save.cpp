@@ -84,10 +84,28 @@ bool NoUnnamedFiles(int e) {
 // Writes the new content into a file descriptor; returns 0 or an errno.
 using ContentWriter = std::function<int(FileSteps& steps, int fd)>;
 
+// What the new file keeps of the old one: its permission bits, and its owner and group as far
+// as this process may give them (root keeps both, a user keeps a group of theirs).
+struct Keep {
+  mode_t mode = 0;
+  bool owned = false;  // an old file was there
+  uid_t owner = 0;
+  gid_t group = 0;
+};
+
+// Gives the new file what it keeps: owner and group first, as a change of owner clears the
+// set-id bits that the permissions then put back. Owner and group are kept where the
+// system allows; that is no condition of the save.
+int KeepAttributes(FileSteps& steps, int fd, const Keep& keep) {
+  if (keep.owned && ::fchown(fd, keep.owner, keep.group) != 0)
+    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), keep.group);
+  return steps.Chmod(fd, keep.mode);
+}
+
 // Writes, flushes and names an unnamed file, then renames it over `target`. `unsupported`
 // tells that the file system (or a missing /proc) gives no unnamed files.
 int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, const ContentWriter& write,
-                           mode_t mode, bool& unsupported) {
+                           const Keep& keep, bool& unsupported) {
   const std::string dir = DirectoryOf(target);
   Fd fd;
   int e = steps.Open(dir, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600, fd);
@@ -96,7 +114,7 @@ int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, const Co
     return e;
   }
   if (!e) e = write(steps, fd.get());
-  if (!e) e = steps.Chmod(fd.get(), mode);
+  if (!e) e = KeepAttributes(steps, fd.get(), keep);
   if (!e) e = steps.Sync(fd.get());
   if (e) return e;  // the unnamed file vanishes with its descriptor
   std::string temp;
@@ -110,20 +128,25 @@ int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, const Co
     return e;
   }
   if (e) return e;
-  e = steps.Close(fd);
-  if (!e) e = steps.Rename(temp, target);
-  if (e) ::unlink(temp.c_str());
-  return e;
+  // Nothing between the naming and the rename, so that a kill finds the name there as
+  // rarely as can be.
+  e = steps.Rename(temp, target);
+  if (e) {
+    ::unlink(temp.c_str());
+    return e;
+  }
+  steps.Close(fd);  // the content is flushed and in place: a close can change nothing now
+  return 0;
 }
 
 int SaveThroughNamedFile(FileSteps& steps, const std::string& target, const ContentWriter& write,
-                         mode_t mode) {
+                         const Keep& keep) {
   std::string temp = JoinPath(DirectoryOf(target), TempPrefix(LastPart(target)) + "XXXXXX");
   Fd fd;
   int e = steps.CreateNamed(temp, fd);
   if (e) return e;
   e = write(steps, fd.get());
-  if (!e) e = steps.Chmod(fd.get(), mode);
+  if (!e) e = KeepAttributes(steps, fd.get(), keep);
   if (!e) e = steps.Sync(fd.get());
   const int closed = steps.Close(fd);
   if (!e) e = closed;
@@ -146,16 +169,16 @@ int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& w
   } else if (e != 0 && e != ENOENT) {
     return ErrorNumberForPath(e, path);
   }
-  mode_t mode = 0;
+  Keep keep;
   e = steps.Stat(target, st);
   if (e == 0) {
     if (S_ISDIR(st.st_mode)) return ErrorNumberForPath(EISDIR, path);
     // The rename needs only the directory's permission: without this a write-protected
     // file, or another user's, would be replaced where writing it in place is refused.
     if ((e = steps.CanWrite(target))) return ErrorNumberForPath(e, path);
-    mode = st.st_mode & 07777;
+    keep = Keep{static_cast<mode_t>(st.st_mode & 07777), true, st.st_uid, st.st_gid};
   } else if (e == ENOENT) {
-    mode = NewFileMode();
+    keep.mode = NewFileMode();
   } else {
     return ErrorNumberForPath(e, path);
   }
@@ -165,10 +188,10 @@ int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& w
   RemoveLeftovers(dir, LastPart(target));
   bool unsupported = false;
   if (steps.unnamedFiles()) {
-    e = SaveThroughUnnamedFile(steps, target, write, mode, unsupported);
+    e = SaveThroughUnnamedFile(steps, target, write, keep, unsupported);
     if (unsupported) steps.unnamedFiles() = false;
   }
-  if (!steps.unnamedFiles()) e = SaveThroughNamedFile(steps, target, write, mode);
+  if (!steps.unnamedFiles()) e = SaveThroughNamedFile(steps, target, write, keep);
   if (e) return ErrorNumberForPath(e, path);
   SyncDirectory(dir);
   return 0;

@@ -63,9 +63,12 @@ class FileLayer {
   // start and removed on failure. Leftovers of that name, from a save killed between its
   // last two steps, are removed by the next save of the same file.
   // A link is followed, so that the file it names is replaced and the link stays. The rename
-  // makes a new file: other hard links to the old one keep the old content, and a file owned
-  // by someone else becomes the user's, keeping its permission bits. An old file that this
-  // process may not write is refused ("Permission denied"), as writing it in place would be.
+  // makes a new file: other hard links to the old one keep the old content. The new file
+  // keeps the old one's permission bits, and its owner and group where the system lets this
+  // process give them: root keeps both; a user keeps a group of theirs, and otherwise the
+  // file becomes the user's and their group's. An old file that this process may not write is
+  // refused ("Permission denied"), as writing it in place would be; so is one in a directory
+  // with the sticky bit that belongs to someone else, which only its owner may replace.
   int WriteAtomic(const std::string& path, std::string_view content);
 
   // Copies a regular file to `to`, replacing `to` atomically as WriteAtomic does: a failed

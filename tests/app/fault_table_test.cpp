@@ -181,7 +181,16 @@ struct Operation {
   std::function<std::string(Run&)> act;  // runs it; says what it returned and left in memory
   // What a cancelled run must say, from a run arranged but not yet acted on.
   std::function<std::string(Run&)> cancelled;
+  // What a run must say whose failed step gave no box (a file read quietly), when that is
+  // not the clean result.
+  std::function<std::string(Run&)> quiet = nullptr;
 };
+
+std::string SchemeOf(const testing::FakeScreen& screen) {
+  std::string entries;
+  for (const int entry : screen.scheme) entries += std::to_string(entry) + " ";
+  return entries;
+}
 
 const Operation kOperations[] = {
     {"load estimate",
@@ -251,17 +260,23 @@ const Operation kOperations[] = {
        s.companyName = "Builders";
        s.keyboardAccelerator = 0;
        r.dir.Write("Korva.ini", SettingsFileText(s));
-       r.dir.Write("VIDEOSET.INI", "1 2 3 4");
      },
      [](Run& r) {
        InitialiseWorkspace(r.ws);
-       return Describe(r.ws.settings) + " fill " +
-              std::to_string(r.screen.scheme[kDesktopFill]);
+       return Describe(r.ws.settings) + " fill " + std::to_string(r.screen.scheme[kDesktopFill]);
      },
      [](Run&) {
        // The defaults, without the ranges and the keyboard rate a read file gets.
        return Describe(AppSettings{}) + " fill 0";
      }},
+    {"colours at start", [](Run& r) { r.dir.Write("VIDEOSET.INI", "1 2 3 4"); },
+     [](Run& r) {
+       InitialiseWorkspace(r.ws);
+       return "colours " + SchemeOf(r.screen);
+     },
+     nullptr,
+     // The colour file is another program's: one that cannot be read leaves the colours.
+     [](Run& r) { return "colours " + SchemeOf(r.screen); }},
     {"old settings file replaced", [](Run& r) { r.dir.Write("KORVA.INI", " 95.1 \r\nold\r\n"); },
      [](Run& r) {
        LoadSettings(r.ui, r.files, r.screen, r.dir.path().string(), r.ws.settings);
@@ -307,6 +322,7 @@ struct Outcome {
   std::map<std::string, std::string> before;
   std::map<std::string, std::string> after;
   std::string expectedCancel;
+  std::string expectedQuiet;
   int boxes = 0;
 };
 Outcome RunOnce(const Operation& op, std::optional<std::pair<FileOp, int>> fault, int answer) {
@@ -325,6 +341,11 @@ Outcome RunOnce(const Operation& op, std::optional<std::pair<FileOp, int>> fault
     Run copy;  // the same arrangement, to work out what a cancel leaves
     op.arrange(copy);
     out.expectedCancel = relative(copy, op.cancelled(copy));
+  }
+  if (op.quiet) {
+    Run copy;
+    op.arrange(copy);
+    out.expectedQuiet = relative(copy, op.quiet(copy));
   }
   run.ui.fileAccessAnswer = answer;
   if (fault) run.files.FailNth(fault->first, fault->second, MappedErrno(fault->first));
@@ -353,21 +374,32 @@ TEST(FaultTableTest, EveryStepOfEveryLoadAndSave) {
     SCOPED_TRACE(op.name);
     const Outcome clean = RunOnce(op, std::nullopt, vbRetry);
     ASSERT_EQ(clean.boxes, 0);
+    ASSERT_NE(clean.result, clean.expectedQuiet) << "a clean run reads what a quiet failure drops";
     const auto steps = Steps(op);
     ASSERT_FALSE(steps.empty());
     for (const auto& step : steps) {
       SCOPED_TRACE("step " + std::to_string(static_cast<int>(step.first)) + " #" +
                    std::to_string(step.second));
       ++walked;
+      // A step that fails without a box is ridden out: the clean result, or the quiet one.
+      const auto riddenOut = [&](const Outcome& o) {
+        EXPECT_TRUE(o.result == clean.result ||
+                    (!o.expectedQuiet.empty() && o.result == o.expectedQuiet))
+            << o.result;
+        EXPECT_EQ(o.after, clean.after);
+      };
       const Outcome retried = RunOnce(op, step, vbRetry);
-      EXPECT_EQ(retried.result, clean.result);
-      EXPECT_EQ(retried.after, clean.after);
       EXPECT_LE(retried.boxes, 1);
+      if (retried.boxes == 0) {
+        riddenOut(retried);
+      } else {
+        EXPECT_EQ(retried.result, clean.result);
+        EXPECT_EQ(retried.after, clean.after);
+      }
 
       const Outcome cancelled = RunOnce(op, step, vbCancel);
-      if (cancelled.boxes == 0) {  // a step whose failure the operation rides out
-        EXPECT_EQ(cancelled.result, clean.result);
-        EXPECT_EQ(cancelled.after, clean.after);
+      if (cancelled.boxes == 0) {
+        riddenOut(cancelled);
         continue;
       }
       EXPECT_EQ(cancelled.boxes, 1);

@@ -1,8 +1,7 @@
 // A child process saves a 1000-item estimate and a 500-item database over and over and is
 // killed with SIGKILL at random moments. After every kill each file is the whole old or the
-// whole new version; a file of a save killed between naming its new file and the rename may
-// stand beside it, whole, and the next save removes it. KORVA_CRASH_KILLS sets the number of
-// kills (100 by default).
+// whole new version; what a killed save leaves beside it has the name of ours, and the next
+// save removes it. KORVA_CRASH_KILLS sets the number of kills (100 by default).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -91,9 +91,13 @@ struct Documents {
   for (int v = 1;; v = 1 - v) docs.Save(v);
 }
 
-TEST(CrashTest, KilledSavesLeaveWholeFiles) {
+// Kills `kills` saves at random moments. With unnamed files, what a kill leaves beside a file
+// is whole (it was named just before the rename); with named ones it may be cut short. Either
+// way the files themselves are whole, and the next save removes what was left.
+void KillSaves(bool unnamedFiles, int kills) {
   testing::TempDir dir;
   Documents docs(dir);
+  docs.files.SetUnnamedFiles(unnamedFiles);
   const std::string estimates[2] = {docs.EstimateBytes(0), docs.EstimateBytes(1)};
   const std::string dbases[2] = {docs.DbaseBytes(0), docs.DbaseBytes(1)};
   docs.Save(0);
@@ -106,8 +110,7 @@ TEST(CrashTest, KilledSavesLeaveWholeFiles) {
   const auto whole = [](const std::string& bytes, const std::string(&versions)[2]) {
     return bytes == versions[0] || bytes == versions[1];
   };
-  const int kills = Kills();
-  int leftovers = 0;
+  std::set<std::string> leftovers;  // by name: one may stand through several kills
   for (int k = 0; k < kills; ++k) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -124,16 +127,27 @@ TEST(CrashTest, KilledSavesLeaveWholeFiles) {
     for (const auto& e : fs::directory_iterator(dir.path())) {
       const std::string name = e.path().filename().string();
       if (name == "JOB.EST" || name == "MAT.DBE") continue;
-      ++leftovers;
+      leftovers.insert(name);
       const bool ofEstimate = name.starts_with(".JOB.EST.korva-tmp-");
       ASSERT_TRUE(ofEstimate || name.starts_with(".MAT.DBE.korva-tmp-")) << name;
-      ASSERT_TRUE(whole(dir.Read(name), ofEstimate ? estimates : dbases)) << name;
+      if (unnamedFiles) {
+        ASSERT_TRUE(whole(dir.Read(name), ofEstimate ? estimates : dbases)) << name;
+      }
     }
   }
   docs.Save(0);  // removes what the last kill may have left
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
-  std::printf("crash test: %d kills, %d files left between the last two steps of a save\n", kills,
-              leftovers);
+  std::printf("crash test (%s files): %d kills, %d files left beside the saved ones\n",
+              unnamedFiles ? "unnamed" : "named", kills, static_cast<int>(leftovers.size()));
+}
+
+TEST(CrashTest, KilledSavesLeaveWholeFiles) {
+  KillSaves(true, Kills());
+}
+
+// Where the file system has no unnamed files.
+TEST(CrashTest, KilledSavesThroughNamedFilesLeaveWholeFiles) {
+  KillSaves(false, Kills() / 2);
 }
 
 }  // namespace

@@ -271,7 +271,10 @@ TEST(FileLayerTest, EveryStepOfASaveFailsCleanly) {
         faulty.SetUnnamedFiles(way.unnamed);
         faulty.FailNth(kind, nth, EIO);
         const int result = faulty.WriteAtomic(dir.File("JOB.EST"), content);
-        if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt) {
+        // The unnamed file is closed once it is in place, when a close can change nothing.
+        const bool riddenOut = kind == FileOp::ShortWrite || kind == FileOp::Interrupt ||
+                               (way.unnamed && kind == FileOp::Close);
+        if (riddenOut) {
           EXPECT_EQ(result, 0);
           EXPECT_EQ(dir.Read("JOB.EST"), content);
           ASSERT_EQ(faulty.WriteAtomic(dir.File("JOB.EST"), "previous content"), 0);
@@ -344,6 +347,28 @@ TEST(FileLayerTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
   EXPECT_EQ(Listing(dir), expected);
 }
 
+// The new file keeps the old one's owner, group and permissions where the process may give
+// them (root may give any).
+TEST(FileLayerTest, AnotherUsersFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  TempDir dir;
+  dir.Write("THEIRS.EST", "old");
+  const std::string path = dir.File("THEIRS.EST");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  for (const bool unnamed : {true, false}) {
+    FileLayer files;
+    files.SetUnnamedFiles(unnamed);
+    ASSERT_EQ(files.WriteAtomic(path, unnamed ? "new" : "newer"), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  }
+  EXPECT_EQ(dir.Read("THEIRS.EST"), "newer");
+}
+
 // The rename makes a new file: the other names of a hard link keep the old content.
 TEST(FileLayerTest, AHardLinkedFileIsReplacedUnderItsOwnNameOnly) {
   TempDir dir;
@@ -378,7 +403,9 @@ TEST(FileLayerTest, CopyFileIsWholeOrNothing) {
   EXPECT_EQ(files.Calls(FileOp::Read), 4);  // three blocks of 4096 and the end
   for (int op = 0; op < kFileOpCount; ++op) {
     const auto kind = static_cast<FileOp>(op);
-    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt) continue;
+    // Ridden out: short and interrupted writes, and the close of a copy already in place.
+    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt || kind == FileOp::Close)
+      continue;
     for (int nth = 1; nth <= files.Calls(kind); ++nth) {
       SCOPED_TRACE("step " + std::to_string(op) + " #" + std::to_string(nth));
       TempDir d;
