@@ -26,7 +26,7 @@ e2e_keys M-f
 e2e_wait_for "Select File"
 e2e_keys f
 e2e_keys Home
-e2e_wait_for "$E2E_HOME/JOBS/HOUSE.EST" 5 || true
+e2e_wait_for "File Name    : HOUSE.EST"
 e2e_keys M-y
 e2e_wait_for "Enter File name and path to copy this file to"
 e2e_keys "$E2E_HOME/JOBS/COPY.EST" Enter
