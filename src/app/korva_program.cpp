@@ -23,6 +23,7 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   main_ = std::make_unique<frmMain>(app, ws_);
   setup_ = std::make_unique<frmSetup>(app, ws_);
   getFile_ = std::make_unique<frmGetFile>(app, ws_);
+  estimate_ = std::make_unique<frmEstimate>(app, ws_);
 }
 
 KorvaProgram::~KorvaProgram() = default;
@@ -63,6 +64,9 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
   switch (n) {
     case kMainWindow:
       main_->Show();
+      break;
+    case kEstimateWindow:
+      estimate_->Show();
       break;
     case kHelpWindow:
       if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;

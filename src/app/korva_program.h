@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frm_main.h"
+#include "estimate/ui/frm_estimate.h"
 #include "filemgr/ui/frm_get_file.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
@@ -35,6 +36,7 @@ class KorvaProgram : public WindowHost {
   frmMain& mainForm() { return *main_; }
   frmSetup& setupForm() { return *setup_; }
   frmGetFile& fileForm() { return *getFile_; }
+  frmEstimate& estimateForm() { return *estimate_; }
 
  private:
   bool HandleUnexpectedError(const std::exception& error);
@@ -45,6 +47,7 @@ class KorvaProgram : public WindowHost {
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmSetup> setup_;
   std::unique_ptr<frmGetFile> getFile_;
+  std::unique_ptr<frmEstimate> estimate_;
 };
 
 }  // namespace korva

@@ -32,6 +32,9 @@ struct EstimateDoc {
   std::int16_t currentItem = 1;
 };
 
+// A new estimate has this many lines: its heading and blank lines.
+inline constexpr std::int16_t kNewEstimateLines = 20;
+
 // Sizes the table once, at start-up: elements 0..limit.
 void SizeEstimateTable(EstimateDoc& doc, std::int16_t limit);
 // The empty estimate (what ClearEstimate resets to).

@@ -20,12 +20,16 @@ void CommandButton::Draw(Painter& painter) const {
                                      : scheme.Attr(kButtonText, back);
   const std::uint8_t access = enabled ? scheme.Attr(kMenuAccessText, back) : attr;
   painter.Fill(0, 0, height, width, ' ', attr);
-  const int shown = static_cast<int>(CaptionText(caption).size()) + 4;
+  // "< caption >"; a button too narrow for that drops the spaces, then the brackets.
+  const int text = static_cast<int>(CaptionText(caption).size());
+  const int inner = width >= text + 4 ? 1 : 0;
+  const bool brackets = width >= text + 2;
+  const int shown = text + (brackets ? 2 + 2 * inner : 0);
   const int col = std::max(0, (width - shown) / 2);
   const int row = height / 2;
-  painter.PutChar(row, col, '<', attr);
-  painter.PutCaption(row, col + 2, caption, attr, access);
-  painter.PutChar(row, col + shown - 1, '>', attr);
+  if (brackets) painter.PutChar(row, col, '<', attr);
+  painter.PutCaption(row, col + (brackets ? 1 + inner : 0), caption, attr, access);
+  if (brackets) painter.PutChar(row, col + shown - 1, '>', attr);
 }
 
 bool CommandButton::HandleKey(const KeyEvent& key) {

@@ -1,4 +1,5 @@
-// A push button shown as "< caption >"; highlighted while it has the focus. Enter or Space
+// A push button shown as "< caption >" ("<caption>", then "caption", when it is narrower);
+// highlighted while it has the focus. Enter or Space
 // press it when focused, a click presses it, and so does its access key.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/dialogs.h"
+#include "core/money.h"
 #include "core/screen_control.h"
 #include "estimate/estimate_doc.h"
 #include "materials/dbase_doc.h"
@@ -26,6 +27,9 @@ enum WindowNumber : int {
   kSetupDialog = 5,
   kCalculatorWindow = 6,
 };
+
+// The materials window's word to the estimate window that an item has just been transferred.
+inline constexpr std::int16_t kTransferSignal = 33;
 
 // Opens the program's windows by number; the application provides it.
 class WindowHost {
@@ -59,6 +63,12 @@ struct Workspace {
   std::string fileFilterList;
   std::int16_t fileDialogMode = 0;
   std::string findText;  // the last answer of the find prompt
+  // The estimate's profit factor (1 + profit / 100) and whether its summary must be built
+  // again before it is shown.
+  Money profitFactor = Money::FromCount(Money::kScale);
+  bool summaryStale = true;
+  // Set to kTransferSignal by the materials window while it hands an item to the estimate.
+  std::int16_t transferSignal = 0;
 };
 
 }  // namespace korva

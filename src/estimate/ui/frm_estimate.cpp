@@ -1,0 +1,499 @@
+#include "estimate/ui/frm_estimate.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/messages.h"
+#include "core/retry.h"
+#include "estimate/estimate_file.h"
+#include "filemgr/file_operations.h"
+#include "filemgr/new_file_name.h"
+#include "itemgrid/grid_cursor.h"
+#include "shell/program_error.h"
+#include "tk/caption.h"
+#include "tk/colors.h"
+#include "tk/keys.h"
+#include "workspace/confirm_save.h"
+
+namespace korva {
+
+namespace {
+
+// Where the window sits and how large it is, normal, minimised and maximised.
+constexpr int kWindowTop = 1;  // below the main window's strip
+constexpr int kMinimisedWidth = 60;
+constexpr int kMinimisedHeight = 18;
+// The rows of the window that are not grid: frame, menu bar, headings, the horizontal scroll
+// bar, a spacing row and the buttons.
+constexpr int kRowsBesideGrid = 8;
+constexpr int kGridTop = 2;  // below the two heading lines
+
+constexpr const char* kButtonCaptions[] = {"Add",   "&Add>1",     "Erase",     "&Copy",    "&Move",
+                                           "&Find", "&Replicate", "&ZeroCost", "Zero&Hour"};
+
+// The codes of the letter keys of the keyboard table.
+constexpr int kTransferKey = 'T';
+constexpr int kAddSeveralKey = 'A';
+constexpr int kCopyKey = 'C';
+constexpr int kMoveKey = 'M';
+constexpr int kFindKey = 'F';
+constexpr int kReplicateKey = 'R';
+constexpr int kZeroCostKey = 'Z';
+constexpr int kZeroHoursKey = 'H';
+
+bool IsEditingKey(int keyCode) {
+  switch (keyCode) {
+    case tk::key::kInsert:
+    case tk::key::kDelete:
+    case kAddSeveralKey:
+    case kCopyKey:
+    case kMoveKey:
+    case kFindKey:
+    case kReplicateKey:
+    case kZeroCostKey:
+    case kZeroHoursKey:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+frmEstimate::frmEstimate(tk::Application& app, Workspace& ws)
+    : Form(app, "frmEstimate"),
+      Label1(Add<tk::Label>("Label1")),
+      Label2(Add<tk::Label>("Label2")),
+      List1(Add<tk::ListBox>("List1")),
+      Picture1(Add<tk::PictureBox>("Picture1")),
+      ScrollBar(Add<tk::Label>("ScrollBar")),
+      HScroll1(Add<tk::HScrollBar>("HScroll1")),
+      VScroll1(Add<tk::VScrollBar>("VScroll1")),
+      ws_(ws) {
+  caption = "Estimate";
+  Move(0, kWindowTop, kMinimisedWidth, kMinimisedHeight);
+  AddControls();
+  AddMenus();
+}
+
+void frmEstimate::AddControls() {
+  for (int i = 0; i < 9; ++i) {
+    auto& button = Add<tk::CommandButton>("Command1", i);
+    button.caption = kButtonCaptions[i];
+    button.onClick = [this, i] { Command1_Click(i); };
+    Command1.push_back(&button);
+  }
+  Picture1.onKeyDown = [this](int& keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
+  Picture1.onKeyUp = [this](int& keyCode, int shift) { Picture1_KeyUp(keyCode, shift); };
+  Picture1.onMouseDown = [this](int button, int shift, int row, int col) {
+    Picture1_MouseDown(button, shift, row, col);
+  };
+  Picture1.onDblClick = [this] { Picture1_DblClick(); };
+  Picture1.onLostFocus = [this] { Picture1_LostFocus(); };
+  ScrollBar.textEntry = kHighlightText;
+  ScrollBar.backEntry = kHighlightBack;
+  ScrollBar.onClick = [this] { ScrollBar_Click(); };
+  ScrollBar.onDblClick = [this] { ScrollBar_DblClick(); };
+  HScroll1.SetRange(kFirstColumn, kLastFirstColumn);
+  HScroll1.smallChange = 1;
+  HScroll1.largeChange = 10;
+  HScroll1.onChange = [this] { HScroll1_Change(); };
+  VScroll1.SetRange(1, 0);
+  VScroll1.smallChange = 1;
+  VScroll1.largeChange = 10;
+  VScroll1.onChange = [this] { VScroll1_Change(); };
+  // The grid takes Tab first; the scroll bars and the list only by the mouse.
+  Picture1.tabIndex = 0;
+  for (int i = 0; i < 9; ++i) Command1[static_cast<std::size_t>(i)]->tabIndex = 1 + i;
+  HScroll1.tabStop = VScroll1.tabStop = List1.tabStop = false;
+}
+
+void frmEstimate::AddMenus() {
+  for (const char* caption :
+       {"&File", "&Print", "&Edit", "&View", "&Utilities", "&Window", "Copy", "Move"}) {
+    const int index = static_cast<int>(mnuTop.size());
+    // Copy and Move act at once; the others open their menus.
+    mnuTop.push_back(index >= kCopyCommand
+                         ? &menuBar.Add(caption, [this, index] { mnuTop_Click(index); })
+                         : &menuBar.Add(caption));
+  }
+  tk::AddEntries(
+      *mnuTop[kFileMenu], mnuFile,
+      {"&Load", "&Save", "Save &As", "&Create New", "&Import CSV File", "P&assowrd", "E&xit"},
+      [this](int i) { mnuFile_Click(i); });
+  tk::AddEntries(*mnuTop[kPrintMenu], mnuPrint,
+                 {"&Job Details", "&Summary", "&Estimate", "E&nhanced estimate", "C&ost per 1 unit",
+                  "&Clients copy", "&Tender schedule", "&Profit & Loss", "Section &Headings"},
+                 [this](int i) { mnuPrint_Click(i); });
+  // The Edit entries carry the numbers of the views they show; there is no entry 1.
+  tk::AddEntries(*mnuTop[kEditMenu], mnuEdit, {"&Job Details"},
+                 [this](int i) { mnuEdit_Click(i); });
+  mnuEdit.push_back(nullptr);
+  for (const char* caption : {"&Estimate schedule", "E&nhanced estimate", "C&ost per 1 unit",
+                              "&Clients copy", "&Tender schedule", "&Profit & Loss"}) {
+    const int index = static_cast<int>(mnuEdit.size());
+    mnuEdit.push_back(&mnuTop[kEditMenu]->Add(caption, [this, index] { mnuEdit_Click(index); }));
+  }
+  tk::AddEntries(
+      *mnuTop[kViewMenu], mnuView,
+      {"&Job Details", "&Summary", "Section Headings by &Value", "Section &Totals Graphically",
+       "Section &Materials Graphically", "Section &Labour Graphically", "-", "T&ime Schedule"},
+      [this](int i) { mnuView_Click(i); });
+  tk::AddEntries(*mnuTop[kUtilsMenu], mnuUtils,
+                 {"&Add 1 Item", "Add &Several", "&Erase", "&Copy", "&Move", "&Find", "&Replicate",
+                  "Next item with &Zero Cost", "Next item with Zero &Hours"},
+                 [this](int i) { mnuUtils_Click(i); });
+  tk::AddEntries(*mnuTop[kWindowMenu], mnuWindow,
+                 {"&Main Menu", "&Estimate", "Material &Dbase", "&Auto Cost", "&Help",
+                  "Max&imise Window", "Mi&nimise Window"},
+                 [this](int i) { mnuWindow_Click(i); });
+}
+
+// --- life cycle ---
+
+void frmEstimate::Form_Load() {
+  ScrollBar.visible = false;
+  List1.visible = false;
+  ClearEstimate(ws_.estimate, view_);
+  ws_.summaryStale = true;
+  HScroll1.SetValue(view_.cursor.hOffset);
+}
+
+void frmEstimate::Layout() {
+  // The views that scroll through lines give a column to the vertical scroll bar; the job
+  // details take the whole width.
+  const bool scrolls = view_.viewMode != kJobDetailsView;
+  VScroll1.visible = scrolls;
+  const int gridCols = std::max(1, ClientWidth() - (scrolls ? 1 : 0));
+  const int gridRows =
+      std::clamp(height() > kRowsBesideGrid ? height() - kRowsBesideGrid : height(), 1,
+                 std::max(1, ClientHeight() - kGridTop));
+  Label1.Move(0, 0, gridCols, 1);
+  Label2.Move(0, 1, gridCols, 1);
+  Picture1.Move(0, kGridTop, gridCols, gridRows);
+  List1.Move(0, kGridTop, gridCols, gridRows);
+  ScrollBar.Move(0, kGridTop + std::clamp(view_.cursor.barRow, 0, gridRows - 1), gridCols, 1);
+  VScroll1.Move(gridCols, kGridTop, 1, gridRows);
+  HScroll1.Move(0, kGridTop + gridRows, gridCols, 1);
+  // The buttons as narrow as their captions allow, one column apart.
+  const int buttonsRow = std::min(kGridTop + gridRows + 2, ClientHeight() - 1);
+  int col = 0;
+  for (tk::CommandButton* button : Command1) {
+    const int width = static_cast<int>(tk::CaptionText(button->caption).size()) + 2;
+    button->Move(col, buttonsRow, width, 1);
+    col += width + 1;
+  }
+}
+
+void frmEstimate::Form_Resize() {
+  Layout();
+  if (ws_.transferSignal == kTransferSignal) {
+    // The materials window has just filled currentItem: the bar goes to the line after it.
+    if (view_.viewMode < kEstimateScheduleView) {
+      view_.viewMode = kEstimateScheduleView;
+      SetColumnHeadings();
+    }
+    view_.cursor.topItem = ws_.estimate.currentItem;
+    view_.cursor.barRow = 0;
+    int down = tk::key::kDown;
+    Picture1_KeyDown(down, 0);
+    return;
+  }
+  RefreshEstimateView();
+}
+
+void frmEstimate::Form_Unload(int& cancel) {
+  if (ConfirmSaveChanges(ws_, 1) == vbCancel) {
+    cancel = 1;
+    return;
+  }
+  ClearEstimate(ws_.estimate, view_);
+  ws_.summaryStale = true;
+}
+
+// --- drawing ---
+
+LineContext frmEstimate::Lines() const {
+  const auto& doc = ws_.estimate;
+  return LineContext{std::span<const EstimateItem>(doc.items), doc.job.estimateItemCount,
+                     view_.viewMode, ws_.profitFactor,
+                     static_cast<char>(ws_.settings.separatorChar)};
+}
+
+void frmEstimate::RefreshEstimateView() {
+  // A failing step offers Retry, which draws it again, or Cancel, which ends the redraw.
+  const auto retry = [this](const std::exception& e) {
+    return ShowProgramError(ws_.ui, ws_.screen, e) == vbRetry;
+  };
+  RunWithRetry(
+      [this] {
+        Layout();
+        Picture1.SetFocus();
+        Picture1.currentX = Picture1.currentY = 0;
+        if (view_.viewMode == kJobDetailsView) {
+          DrawJobDetails();
+        } else if (IsItemView(view_.viewMode)) {
+          DrawItemView();
+        }
+        // The summary and the section views come with the totals.
+      },
+      retry);
+}
+
+void frmEstimate::DrawJobDetails() {
+  Label1.caption = " Job Details";
+  Label2.caption = "";
+  ScrollBar.visible = false;
+  Picture1.Cls();
+  for (const std::string& line : JobDetailsLines(ws_.estimate)) Picture1.PrintLine(line);
+  Picture1.currentY = 0;
+  if (ws_.settings.windowsResized != 0 && width() > kMinimisedWidth) MinimiseWindow();
+}
+
+void frmEstimate::DrawItemView() {
+  ScrollBar.visible = true;
+  const GridPage page = ItemPage(view_, Lines(), GridRows(), GridCols());
+  Picture1.Cls();
+  for (const std::string& row : page.rows) Picture1.PrintLine(row);
+  ScrollBar.caption = page.bar;
+  ScrollBar.Move(0, kGridTop + page.barRow, GridCols(), 1);
+  Picture1.currentX = 0;
+  Picture1.currentY = page.barRow;
+}
+
+void frmEstimate::SetColumnHeadings() {
+  const auto [first, second] = Headings(view_, GridCols());
+  Label1.caption = first;
+  Label2.caption = second;
+}
+
+void frmEstimate::SyncCurrentItem() {
+  ws_.estimate.currentItem =
+      static_cast<std::int16_t>(CurrentItem(view_.cursor, ws_.estimate.job.estimateItemCount));
+}
+
+void frmEstimate::ShowJobDetailsView() {
+  ScrollBar.visible = false;
+  view_.viewMode = kJobDetailsView;
+  RefreshEstimateView();
+}
+
+void frmEstimate::ShowItemView() {
+  if (ws_.settings.windowsResized != 0 && width() < kScreenColumns) MaximiseWindow();
+  SetColumnHeadings();
+  RefreshEstimateView();
+}
+
+void frmEstimate::MaximiseWindow() {
+  if (windowState() != tk::WindowState::Normal) return;
+  Move(0, kWindowTop, kScreenColumns, ws_.settings.screenLines - 1);
+}
+
+void frmEstimate::MinimiseWindow() {
+  if (windowState() != tk::WindowState::Normal) return;
+  Move(0, kWindowTop, kMinimisedWidth, kMinimisedHeight);
+}
+
+bool frmEstimate::RequireEstimate() {
+  if (ws_.estimate.estimateState != 0) return true;
+  ShowNoFileLoaded(ws_.ui, 0);
+  return false;
+}
+
+// --- keys, mouse and scroll bars ---
+
+// The key is left to go on: the grid itself takes none, and its KeyUp follows.
+void frmEstimate::Picture1_KeyDown(int& keyCode, int /*shift*/) {
+  if (view_.viewMode == kJobDetailsView) return;  // every key is ignored there
+  const int key = keyCode;
+  if (key == tk::key::kF1) {
+    ws_.windows->OpenWindow(kHelpWindow);
+  } else if (key == kTransferKey) {
+    if (IsItemView(view_.viewMode)) ws_.windows->OpenWindow(kMaterialsWindow);
+  } else if (IsEditingKey(key)) {
+    AfterCursorKey();  // the editing commands come with their own window
+  } else if (MoveInView(view_, key, ws_.estimate.job.estimateItemCount, GridRows())) {
+    AfterCursorKey();
+  } else if (key == tk::key::kReturn) {
+    SyncCurrentItem();  // the item dialog comes with its own window
+    AfterCursorKey();
+  } else if (key == tk::key::kRight) {
+    if (HScroll1.value() < HScroll1.max()) HScroll1.SetValue(HScroll1.value() + 1);
+  } else if (key == tk::key::kLeft) {
+    if (HScroll1.value() >= kFirstColumn + 1) HScroll1.SetValue(HScroll1.value() - 1);
+  }
+}
+
+void frmEstimate::AfterCursorKey() {
+  NormaliseBar(view_.cursor, GridRows());
+  RefreshEstimateView();
+}
+
+void frmEstimate::Picture1_KeyUp(int& /*keyCode*/, int /*shift*/) {
+  const int count = ws_.estimate.job.estimateItemCount;
+  const int top = view_.cursor.topItem;
+  if (view_.viewMode == kSummaryView) {
+    if (top >= 1 && top <= kSummaryLines) VScroll1.SetValue(top);
+    return;
+  }
+  if (VScroll1.max() != count) VScroll1.SetMax(count);
+  if (const auto value = ScrollValue(view_.cursor, count, kEstimateGrid)) VScroll1.SetValue(*value);
+}
+
+void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int /*col*/) {
+  if (view_.viewMode <= kSummaryView) return;
+  view_.cursor.barRow = row;
+  RefreshEstimateView();
+}
+
+void frmEstimate::Picture1_DblClick() {
+  if (view_.viewMode == kJobDetailsView) return;  // the job details editor comes with its dialog
+  view_.cursor.barRow = Picture1.currentY;
+  int enter = tk::key::kReturn;
+  Picture1_KeyDown(enter, 0);
+}
+
+void frmEstimate::ScrollBar_Click() {
+  Picture1_DblClick();
+}
+
+void frmEstimate::ScrollBar_DblClick() {
+  Picture1_DblClick();
+}
+
+void frmEstimate::Picture1_LostFocus() {
+  view_.cursor.barRow = Picture1.currentY;
+  SyncCurrentItem();
+}
+
+void frmEstimate::HScroll1_Change() {
+  view_.cursor.hOffset = HScroll1.value();
+  if (view_.viewMode < kSummaryView || view_.viewMode > kProfitLossView) return;
+  SetColumnHeadings();
+  RefreshEstimateView();
+}
+
+void frmEstimate::VScroll1_Change() {
+  if (view_.viewMode > kProfitLossView || VScroll1.value() == view_.cursor.topItem) return;
+  view_.cursor.topItem = VScroll1.value();
+  RefreshEstimateView();
+}
+
+// --- buttons and menus ---
+
+void frmEstimate::Command1_Click(int /*index*/) {
+  // The editing commands come with their own window.
+}
+
+void frmEstimate::mnuUtils_Click(int index) {
+  Command1_Click(index);
+}
+
+void frmEstimate::mnuTop_Click(int /*index*/) {
+  // Copy and Move come with the editing commands.
+}
+
+void frmEstimate::mnuPrint_Click(int /*index*/) {
+  // The reports come with the print destination.
+}
+
+void frmEstimate::mnuFile_Click(int index) {
+  List1.visible = false;  // the section list closes
+  ws_.fileFilterList = "*.* *.EST ";
+  switch (index) {
+    case kLoad:
+      LoadFromFile();
+      break;
+    case kSave:
+      if (RequireEstimate()) SaveEstimate(ws_.ui, ws_.files, ws_.estimate);
+      break;
+    case kSaveAs:
+      SaveAs();
+      break;
+    case kCreateNew:
+      CreateNew();
+      break;
+    case kExit:
+      Unload();
+      break;
+    default:
+      break;  // CSV import and the password come with their own commands
+  }
+}
+
+void frmEstimate::LoadFromFile() {
+  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  ws_.selectedFileName = ".EST";
+  ws_.fileDialogMode = kLoadMode;
+  ws_.windows->ShowFileDialog();
+  if (ws_.fileDialogMode == kLoadMode) {
+    ClearEstimate(ws_.estimate, view_);
+    ws_.summaryStale = true;
+    LoadEstimate(ws_.ui, ws_.files, ws_.estimate, ws_.selectedFileName);
+    ShowJobDetailsView();
+  }
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
+  VScroll1.SetValue(1);
+}
+
+void frmEstimate::SaveAs() {
+  if (!RequireEstimate()) return;
+  ws_.selectedFileName = ws_.estimate.estimateFileName;
+  ws_.fileDialogMode = kSaveMode;
+  ws_.windows->ShowFileDialog();
+  if (ws_.fileDialogMode == kSaveMode) {
+    ws_.estimate.estimateFileName = ws_.selectedFileName;
+    SaveEstimate(ws_.ui, ws_.files, ws_.estimate);
+  }
+  Show();
+  RefreshEstimateView();
+}
+
+void frmEstimate::CreateNew() {
+  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  const std::string kept = ws_.selectedFileName;
+  ws_.selectedFileName = ".EST";
+  if (PromptNewFileName(ws_.ui, ws_.files, ws_.selectedFileName) != -1) {
+    ws_.selectedFileName = kept;
+    return;
+  }
+  ClearEstimate(ws_.estimate, view_);
+  ws_.summaryStale = true;
+  ws_.estimate.estimateFileName = ws_.selectedFileName;
+  ws_.estimate.job.estimateItemCount = kNewEstimateLines;
+  ws_.estimate.estimateState = 2;
+  ShowJobDetailsView();
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+}
+
+void frmEstimate::mnuEdit_Click(int index) {
+  if (!RequireEstimate()) return;
+  view_.viewMode = index;
+  List1.visible = false;
+  if (index == kJobDetailsView) {
+    ShowJobDetailsView();  // the job details editor comes with its dialog
+  } else {
+    ShowItemView();
+  }
+}
+
+void frmEstimate::mnuView_Click(int index) {
+  if (!RequireEstimate()) return;
+  List1.visible = false;
+  if (index <= 2) ScrollBar.visible = false;
+  if (index == 0) ShowJobDetailsView();
+  // The summary, the section views and the time schedule come with the totals.
+}
+
+void frmEstimate::mnuWindow_Click(int index) {
+  if (index == kMaximise) {
+    MaximiseWindow();
+  } else if (index == kMinimise) {
+    MinimiseWindow();
+  } else {
+    ws_.windows->OpenWindow(static_cast<WindowNumber>(index));
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,105 @@
+// The estimate window: the grid of the estimate's lines in one of its views, the selection
+// bar, the headings, the buttons of the editing commands, the scroll bars and the menus.
+#pragma once
+
+#include <vector>
+
+#include "estimate/estimate_view.h"
+#include "tk/command_button.h"
+#include "tk/form.h"
+#include "tk/label.h"
+#include "tk/list_box.h"
+#include "tk/menu.h"
+#include "tk/picture_box.h"
+#include "tk/scroll_bar.h"
+#include "workspace/workspace.h"
+
+namespace korva {
+
+class frmEstimate : public tk::Form {
+ public:
+  frmEstimate(tk::Application& app, Workspace& ws);
+
+  // The top menus, by their index.
+  enum TopMenu : int {
+    kFileMenu,
+    kPrintMenu,
+    kEditMenu,
+    kViewMenu,
+    kUtilsMenu,
+    kWindowMenu,
+    kCopyCommand,
+    kMoveCommand
+  };
+  enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kImportCsv, kPassword, kExit };
+  enum WindowEntry : int { kMaximise = 5, kMinimise = 6 };
+
+  tk::Label& Label1;
+  tk::Label& Label2;
+  std::vector<tk::CommandButton*> Command1;
+  tk::ListBox& List1;
+  tk::PictureBox& Picture1;
+  tk::Label& ScrollBar;  // the selection bar, laid over the grid
+  tk::HScrollBar& HScroll1;
+  tk::VScrollBar& VScroll1;
+  std::vector<tk::MenuItem*> mnuTop;
+  std::vector<tk::MenuItem*> mnuFile;
+  std::vector<tk::MenuItem*> mnuPrint;
+  std::vector<tk::MenuItem*> mnuEdit;  // element 1 is no entry
+  std::vector<tk::MenuItem*> mnuView;
+  std::vector<tk::MenuItem*> mnuUtils;
+  std::vector<tk::MenuItem*> mnuWindow;
+
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_Unload(int& cancel) override;
+  void Command1_Click(int index);
+  void mnuTop_Click(int index);
+  void mnuFile_Click(int index);
+  void mnuPrint_Click(int index);
+  void mnuEdit_Click(int index);
+  void mnuView_Click(int index);
+  void mnuUtils_Click(int index);
+  void mnuWindow_Click(int index);
+  void Picture1_KeyDown(int& keyCode, int shift);
+  void Picture1_KeyUp(int& keyCode, int shift);
+  void Picture1_MouseDown(int button, int shift, int row, int col);
+  void Picture1_DblClick();
+  void Picture1_LostFocus();
+  void ScrollBar_Click();
+  void ScrollBar_DblClick();
+  void HScroll1_Change();
+  void VScroll1_Change();
+
+  void RefreshEstimateView();
+  void SetColumnHeadings();
+  void SyncCurrentItem();
+  void ShowJobDetailsView();
+  void ShowItemView();
+  void MaximiseWindow();
+  void MinimiseWindow();
+  bool RequireEstimate();
+
+  const EstimateView& view() const { return view_; }
+  int GridRows() const { return Picture1.height; }
+  int GridCols() const { return Picture1.width; }
+
+ private:
+  void AddControls();
+  void AddMenus();
+  void Layout();
+  void DrawJobDetails();
+  void DrawItemView();
+  // A key of the keyboard table from Insert to Enter: after it the bar is normalised and the
+  // window redrawn.
+  void AfterCursorKey();
+  void LoadFromFile();
+  void SaveAs();
+  void CreateNew();
+  LineContext Lines() const;
+
+  Workspace& ws_;
+  EstimateView view_;
+};
+
+}  // namespace korva

@@ -1,0 +1,316 @@
+// The estimate window through the toolkit on the headless backend: loading, the views, the
+// grid and its bar under the keys, the mouse and the scroll bars, new, save and close.
+#include "estimate/ui/frm_estimate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "core/numtext.h"
+#include "estimate/estimate_formats.h"
+#include "support/fake_system.h"
+#include "support/temp_dir.h"
+#include "tk/boxes.h"
+#include "tk/tk_harness.h"
+
+namespace korva {
+namespace {
+
+using tk::key::kDown;
+using tk::key::kEnd;
+using tk::key::kHome;
+using tk::key::kLeft;
+using tk::key::kPageDown;
+using tk::key::kRight;
+using tk::key::kUp;
+
+// The file dialog answers with the file set here; the other windows are only noted.
+class FakeHost : public WindowHost {
+ public:
+  explicit FakeHost(Workspace& ws) : ws_(ws) {}
+  void OpenWindow(WindowNumber n) override { opened.push_back(n); }
+  void ShowFileDialog() override {
+    ++dialogs;
+    if (choice.empty()) {
+      ws_.fileDialogMode = 0;
+      ws_.selectedFileName.clear();
+    } else {
+      ws_.selectedFileName = choice;
+    }
+  }
+  std::string choice;  // "" cancels
+  int dialogs = 0;
+  std::vector<WindowNumber> opened;
+
+ private:
+  Workspace& ws_;
+};
+
+class EstimateWindowTest : public ::testing::Test {
+ protected:
+  EstimateWindowTest() {
+    system.currentDirectory = dir.path().string();
+    SizeEstimateTable(ws.estimate, 1001);
+    ResetToEmptyEstimate(ws.estimate);
+    ws.windows = &host;
+    ws.settings.windowsResized = 1;
+  }
+
+  // An estimate of `n` items "Item 001".. of quantity i, cost 2.50 and one hour at 10.00.
+  std::string WriteEstimate(int n, const std::string& name = "JOB.EST") {
+    JobDetails job;
+    job.jobTexts[0] = "J-42";
+    std::vector<EstimateItem> items(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      char text[16];
+      std::snprintf(text, sizeof text, "Item %03d", i + 1);
+      auto& item = items[static_cast<std::size_t>(i)];
+      item.description = text;
+      item.quantity = static_cast<float>(i + 1);
+      item.units = "m2";
+      item.unitCost = 2.5f;
+      item.totalHours = 1;
+      item.hourlyRate = 10;
+    }
+    dir.Write(name, SerializeEstimate(job, items, ""));
+    return dir.File(name);
+  }
+  // Shows the window, loads `path` through File > Load and shows the estimate schedule.
+  void OpenOn(const std::string& path) {
+    form.Show();
+    host.choice = path;
+    form.mnuFile_Click(frmEstimate::kLoad);
+    form.mnuEdit_Click(kEstimateScheduleView);
+  }
+  void Key(int keyCode) {
+    int k = keyCode;
+    form.Picture1_KeyDown(k, 0);
+    form.Picture1_KeyUp(k, 0);
+  }
+  // The item number shown on grid row `row` (from its description), 0 for none.
+  int ItemOnRow(int row) const {
+    const std::string text = form.Picture1.RowText(row);
+    return text.size() > 18 && text.compare(10, 5, "Item ") == 0 ? std::stoi(text.substr(15, 3))
+                                                                 : 0;
+  }
+  int BarItem() const {
+    const std::string& bar = form.ScrollBar.caption;
+    return bar.size() > 18 && bar.compare(10, 5, "Item ") == 0 ? std::stoi(bar.substr(15, 3)) : 0;
+  }
+  int BarRow() const { return form.ScrollBar.top - form.Picture1.top; }
+
+  testing::TempDir dir;
+  testing::FakeSystem system;
+  FileLayer files;
+  tk::testing::ScriptedUser user;
+  tk::Application app{user};
+  tk::Boxes boxes{app};
+  Workspace ws{boxes, app, files, system};
+  FakeHost host{ws};
+  frmEstimate form{app, ws};
+};
+
+TEST_F(EstimateWindowTest, LoadingShowsTheJobDetailsView) {
+  const std::string path = WriteEstimate(3);
+  form.Show();
+  host.choice = path;
+  form.mnuFile_Click(frmEstimate::kLoad);
+  EXPECT_EQ(ws.fileFilterList, "*.* *.EST ");
+  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_EQ(form.Label1.caption, " Job Details");
+  EXPECT_FALSE(form.ScrollBar.visible);
+  EXPECT_EQ(form.width(), 60) << "the job details view fits the smaller window";
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), " Job Ref    : J-42");
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(6)), " File Name  : " + path);
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(8)),
+            " Profit %    VAT/Tax Rate       Number Men     Total Items");
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(9)).substr(0, 57),
+            "  20.00          17.50             2.00            3.00");
+  EXPECT_EQ(form.VScroll1.max(), 3);
+  EXPECT_EQ(ws.profitFactor, Money::FromDouble(1.2));
+
+  // Every key is ignored in the job details view.
+  const GridCursor before = form.view().cursor;
+  for (const int key : {kDown, kEnd, kRight, static_cast<int>('T'), tk::key::kF1}) Key(key);
+  EXPECT_EQ(form.view().cursor.topItem, before.topItem);
+  EXPECT_EQ(form.view().cursor.barRow, before.barRow);
+  EXPECT_EQ(form.HScroll1.value(), 1);
+  EXPECT_TRUE(host.opened.empty());
+}
+
+TEST_F(EstimateWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
+  OpenOn(WriteEstimate(200));
+  EXPECT_EQ(form.width(), 80) << "an item view takes the whole width";
+  const int rows = form.GridRows();
+  ASSERT_GT(rows, 5);
+  EXPECT_EQ(ItemOnRow(0), 1);
+  EXPECT_EQ(BarItem(), 1);
+  EXPECT_EQ(form.ScrollBar.caption[0], '\x10');
+  EXPECT_EQ(form.Label1.caption.substr(0, 30), "   Quote  Item Description    ");
+
+  struct Step {
+    const char* name;
+    int key;
+    int top;  // the item on the first row afterwards
+    int bar;  // the bar's row
+  };
+  const Step steps[] = {
+      {"End: the last page, the bar on the last row, on the last item", kEnd, 200 - rows + 1,
+       rows - 1},
+      {"Down on the last row stays on the last item", kDown, 200 - rows + 1, rows - 1},
+      {"Home", kHome, 1, 0},
+      {"Up on the first row", kUp, 1, 0},
+      {"Down", kDown, 1, 1},
+      {"PgDn", kPageDown, 1 + rows, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    Key(s.key);
+    EXPECT_EQ(ItemOnRow(0), s.top);
+    EXPECT_EQ(BarRow(), s.bar);
+    EXPECT_EQ(BarItem(), s.top + s.bar);
+    EXPECT_EQ(form.VScroll1.value(), s.top);
+  }
+  // Down on the last row scrolls by one; Up on the first row back again.
+  Key(kHome);
+  for (int i = 0; i < rows; ++i) Key(kDown);
+  EXPECT_EQ(ItemOnRow(0), 2);
+  EXPECT_EQ(BarRow(), rows - 1);
+  for (int i = 0; i < rows; ++i) Key(kUp);
+  EXPECT_EQ(ItemOnRow(0), 1);
+  EXPECT_EQ(BarRow(), 0);
+  // PgDn past the end shows the last page.
+  for (int i = 0; i < 20; ++i) Key(kPageDown);
+  EXPECT_EQ(BarItem(), 200);
+  EXPECT_EQ(ItemOnRow(0), 200 - BarRow());
+  EXPECT_EQ(ItemOnRow(BarRow() + 1), 0) << "blank below the last item";
+}
+
+TEST_F(EstimateWindowTest, SidewaysByTheArrowsWithinTheScrollBarsRange) {
+  OpenOn(WriteEstimate(3));
+  const std::string start = form.Picture1.RowText(0);
+  Key(kLeft);  // at 1: nothing
+  EXPECT_EQ(form.HScroll1.value(), 1);
+  Key(kRight);
+  EXPECT_EQ(form.HScroll1.value(), 2);
+  EXPECT_EQ(form.Picture1.RowText(0).substr(0, start.size() - 1), start.substr(1));
+  EXPECT_EQ(form.Label1.caption.substr(0, 10), "  Quote  I");
+  EXPECT_EQ(form.ScrollBar.caption[0], '\x10') << "the mark stands in the first visible column";
+  form.HScroll1.SetValue(100);
+  Key(kRight);  // at 100: nothing
+  EXPECT_EQ(form.HScroll1.value(), 100);
+}
+
+TEST_F(EstimateWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
+  OpenOn(WriteEstimate(100));
+  form.Picture1_MouseDown(1, 0, 4, 10);
+  EXPECT_EQ(BarRow(), 4);
+  EXPECT_EQ(BarItem(), 5);
+  form.VScroll1.SetValue(50);
+  EXPECT_EQ(ItemOnRow(0), 50);
+  EXPECT_EQ(BarItem(), 54);
+  // A click below the last item puts the bar on an empty row.
+  form.VScroll1.SetValue(100);
+  EXPECT_EQ(ItemOnRow(0), 100 - 4) << "the bar's row stays, the first row comes back";
+}
+
+TEST_F(EstimateWindowTest, AnEmptyEstimatesBarShowsTheEmptyMark) {
+  OpenOn(WriteEstimate(0));
+  // A file of no items holds one blank item; with none at all the bar has nothing under it.
+  ws.estimate.job.estimateItemCount = 0;
+  form.RefreshEstimateView();
+  EXPECT_EQ(form.ScrollBar.caption[0], '>');
+  form.SyncCurrentItem();
+  EXPECT_EQ(ws.estimate.currentItem, 0);
+}
+
+TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
+  form.Show();
+  user.QueueText(dir.File("FRESH") + "\r");  // the new-file prompt
+  user.QueueText("\r");                      // "New file has been created"
+  form.mnuFile_Click(frmEstimate::kCreateNew);
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, kNewEstimateLines);
+  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateFileName, dir.File("FRESH.EST"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "FRESH.EST")) << "nothing written yet";
+
+  user.QueueText("\r");  // "File was Saved"
+  form.mnuFile_Click(frmEstimate::kSave);
+  const std::string saved = dir.Read("FRESH.EST");
+  EXPECT_EQ(saved.size(), (20u + 20u) * 64u);
+  EXPECT_EQ(saved.substr(20 * 64, 13), " New Estimate");
+
+  host.choice = dir.File("FRESH.EST");
+  form.mnuFile_Click(frmEstimate::kLoad);
+  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, 20);
+  form.mnuEdit_Click(kTenderScheduleView);
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
+}
+
+TEST_F(EstimateWindowTest, CommandsNeedAnEstimate) {
+  form.Show();
+  user.QueueText("\r");
+  form.mnuEdit_Click(kEstimateScheduleView);
+  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  user.QueueText("\r");
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_EQ(user.pending(), 0u) << "each showed the no-file box";
+}
+
+TEST_F(EstimateWindowTest, ClosingWithChangesAsksAndCancelKeepsItOpen) {
+  OpenOn(WriteEstimate(3));
+  ws.estimate.estimateState = 2;
+  std::string question;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    question = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    u.QueueKey(tk::key::kEscape);  // Cancel
+  });
+  form.mnuFile_Click(frmEstimate::kExit);
+  EXPECT_NE(question.find("Modified Estimate has NOT been saved"), std::string::npos) << question;
+  EXPECT_TRUE(form.visible());
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, 3);
+
+  user.QueueText("n");
+  form.mnuFile_Click(frmEstimate::kExit);
+  EXPECT_FALSE(form.visible());
+  EXPECT_EQ(ws.estimate.estimateState, 0);
+}
+
+// Moving the bar by one line changes two rows of the screen (and the scroll bar's thumb at
+// most): only those reach the terminal.
+TEST_F(EstimateWindowTest, MovingTheBarSendsOnlyTheChangedCells) {
+  OpenOn(WriteEstimate(300));
+  app.RunUntilIdle();
+  user.QueueKey(kDown);
+  app.DoEvents();  // the key's own present, without one more after it
+  EXPECT_EQ(BarItem(), 2);
+  EXPECT_GT(user.lastChangedCells(), 0);
+  EXPECT_LE(user.lastChangedCells(), 2 * 80 + 2);
+}
+
+TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {
+  OpenOn(WriteEstimate(3));
+  Key(tk::key::kF1);
+  Key('T');
+  EXPECT_EQ(host.opened, (std::vector<WindowNumber>{kHelpWindow, kMaterialsWindow}));
+}
+
+TEST_F(EstimateWindowTest, MoreRowsOnALargerScreen) {
+  OpenOn(WriteEstimate(100));
+  const int rows25 = form.GridRows();
+  ws.settings.screenLines = 50;
+  form.mnuWindow_Click(frmEstimate::kMinimise);
+  form.mnuWindow_Click(frmEstimate::kMaximise);
+  EXPECT_EQ(form.height(), 49);
+  EXPECT_EQ(form.GridRows(), rows25 + 25);
+  Key(kEnd);
+  EXPECT_EQ(BarItem(), 100);
+  EXPECT_EQ(ItemOnRow(0), 100 - form.GridRows() + 1);
+}
+
+}  // namespace
+}  // namespace korva
