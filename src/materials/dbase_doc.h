@@ -25,7 +25,8 @@ struct DbaseDoc {
   // Elements 0..dbaseItemLimit; 0 is a work record, items are 1..dbaseItemCount.
   std::vector<MaterialItem> items;
   std::int16_t dbaseItemLimit = 0;
-  std::int16_t dbaseState = 0;  // 0 none, 1 unchanged, 2 modified
+  std::int16_t dbaseState = 0;        // 0 none, 1 unchanged, 2 modified
+  std::int16_t currentDbaseItem = 1;  // the item the materials window's commands act on
 };
 
 void SizeDbaseTable(DbaseDoc& doc, std::int16_t limit);

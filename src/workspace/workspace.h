@@ -62,6 +62,9 @@ struct Workspace {
   std::string selectedFileName;
   std::string fileFilterList;
   std::int16_t fileDialogMode = 0;
+  // What the item dialog and the replicate dialog work on: 1 the estimate's current item,
+  // 2 the database's current item, 3 the job details, 4 the database details; 0 when closed.
+  std::int16_t EditMode = 0;
   std::string findText;  // the last answer of the find prompt
   // The estimate's profit factor (1 + profit / 100) and whether its summary must be built
   // again before it is shown.
