@@ -81,7 +81,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       break;
     }
     default:
-      // The estimate, materials, AutoCost, help and calculator windows are not built yet.
+      // The materials, AutoCost, help and calculator windows come next.
       break;
   }
 }

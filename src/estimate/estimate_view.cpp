@@ -31,7 +31,11 @@ std::string FiguresLine(const JobDetails& job) {
 }  // namespace
 
 void ClearEstimate(EstimateDoc& doc, EstimateView& view) {
-  view = EstimateView{};
+  // The first column shown stays: it is the horizontal scroll bar's, which a new estimate
+  // does not move.
+  view.viewMode = kJobDetailsView;
+  view.cursor.topItem = 0;
+  view.cursor.barRow = 0;
   ResetToEmptyEstimate(doc);
 }
 

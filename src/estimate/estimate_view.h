@@ -24,8 +24,8 @@ struct EstimateView {
 // The summary has this many lines; its End shows the last of them on the grid's last row.
 inline constexpr int kSummaryLines = 41;
 
-// The empty estimate, and the window back at its start: the job details view, the cursor
-// at the top, nothing marked.
+// The empty estimate, and the window back at its start: the job details view, the cursor at
+// the top (the first column shown, a pending mark and the saved view stay as they were).
 void ClearEstimate(EstimateDoc& doc, EstimateView& view);
 
 // The job details view, from the grid's first row.

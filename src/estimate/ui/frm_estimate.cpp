@@ -175,13 +175,24 @@ void frmEstimate::Layout() {
   ScrollBar.Move(0, kGridTop + std::clamp(view_.cursor.barRow, 0, gridRows - 1), gridCols, 1);
   VScroll1.Move(gridCols, kGridTop, 1, gridRows);
   HScroll1.Move(0, kGridTop + gridRows, gridCols, 1);
-  // The buttons as narrow as their captions allow, one column apart.
-  const int buttonsRow = std::min(kGridTop + gridRows + 2, ClientHeight() - 1);
+  // The buttons as narrow as their captions allow, one column apart, on the row below the
+  // scroll bar's spacing row; a window too narrow for them all takes two rows.
+  const auto widthOf = [](const tk::CommandButton* button) {
+    return static_cast<int>(tk::CaptionText(button->caption).size()) + 2;
+  };
+  int needed = -1;
+  for (const tk::CommandButton* button : Command1) needed += widthOf(button) + 1;
+  const int lastRow = ClientHeight() - 1;
+  int row = needed <= ClientWidth() ? std::min(kGridTop + gridRows + 2, lastRow)
+                                    : std::min(kGridTop + gridRows + 1, lastRow - 1);
   int col = 0;
   for (tk::CommandButton* button : Command1) {
-    const int width = static_cast<int>(tk::CaptionText(button->caption).size()) + 2;
-    button->Move(col, buttonsRow, width, 1);
-    col += width + 1;
+    if (col + widthOf(button) > ClientWidth() && col > 0) {
+      ++row;
+      col = 0;
+    }
+    button->Move(col, row, widthOf(button), 1);
+    col += widthOf(button) + 1;
   }
 }
 
@@ -246,7 +257,6 @@ void frmEstimate::DrawJobDetails() {
   ScrollBar.visible = false;
   Picture1.Cls();
   for (const std::string& line : JobDetailsLines(ws_.estimate)) Picture1.PrintLine(line);
-  Picture1.currentY = 0;
   if (ws_.settings.windowsResized != 0 && width() > kMinimisedWidth) MinimiseWindow();
 }
 
@@ -394,6 +404,7 @@ void frmEstimate::mnuTop_Click(int /*index*/) {
 }
 
 void frmEstimate::mnuPrint_Click(int /*index*/) {
+  if (!RequireEstimate()) return;
   // The reports come with the print destination.
 }
 
@@ -481,9 +492,9 @@ void frmEstimate::mnuEdit_Click(int index) {
 void frmEstimate::mnuView_Click(int index) {
   if (!RequireEstimate()) return;
   List1.visible = false;
-  if (index <= 2) ScrollBar.visible = false;
-  if (index == 0) ShowJobDetailsView();
-  // The summary, the section views and the time schedule come with the totals.
+  if (index != 0) return;  // the summary, the section views and the time schedule come later
+  ScrollBar.visible = false;
+  ShowJobDetailsView();
 }
 
 void frmEstimate::mnuWindow_Click(int index) {

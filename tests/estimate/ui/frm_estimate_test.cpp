@@ -204,6 +204,35 @@ TEST_F(EstimateWindowTest, SidewaysByTheArrowsWithinTheScrollBarsRange) {
   EXPECT_EQ(form.HScroll1.value(), 100);
 }
 
+// A new estimate keeps the first column shown: the horizontal scroll bar's, which it does
+// not move.
+TEST_F(EstimateWindowTest, LoadingAgainKeepsTheColumnShown) {
+  const std::string path = WriteEstimate(3);
+  OpenOn(path);
+  form.HScroll1.SetValue(21);
+  host.choice = path;
+  form.mnuFile_Click(frmEstimate::kLoad);
+  form.mnuEdit_Click(kEstimateScheduleView);
+  EXPECT_EQ(form.HScroll1.value(), 21);
+  EXPECT_EQ(form.view().cursor.hOffset, 21);
+  Key(kRight);
+  EXPECT_EQ(form.view().cursor.hOffset, 22);
+}
+
+TEST_F(EstimateWindowTest, TheButtonsFitANarrowWindowOnTwoRows) {
+  form.Show();
+  ASSERT_EQ(form.width(), 60);
+  for (const tk::CommandButton* button : form.Command1) {
+    EXPECT_LE(button->left + button->width, form.ClientWidth()) << button->caption;
+    EXPECT_LT(button->top, form.ClientHeight()) << button->caption;
+  }
+  EXPECT_GT(form.Command1.back()->top, form.Command1.front()->top);
+  ws.settings.windowsResized = 0;  // else the job details view takes the smaller window back
+  form.mnuWindow_Click(frmEstimate::kMaximise);
+  EXPECT_EQ(form.width(), 80);
+  EXPECT_EQ(form.Command1.back()->top, form.Command1.front()->top) << "one row at 80 columns";
+}
+
 TEST_F(EstimateWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   OpenOn(WriteEstimate(100));
   form.Picture1_MouseDown(1, 0, 4, 10);
