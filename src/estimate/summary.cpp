@@ -1,6 +1,9 @@
 #include "estimate/summary.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/money.h"
@@ -23,6 +26,9 @@ constexpr std::size_t kIndent = 4;
 constexpr std::size_t kBreakdownIndent = 16;
 constexpr std::size_t kTotalRuleIndent = 40;
 constexpr std::size_t kTotalRuleWidth = 15;
+// Over the amount columns: "Net" over the first, "+Profit" over the second.
+constexpr std::string_view kAmountHeadings =
+    "                               Net             +Profit";
 // Each summary line is followed by this many spaces on screen, so a short line blanks its row.
 constexpr std::size_t kScreenPadding = 101;
 
@@ -127,19 +133,23 @@ class LineWriter {
     summary_.lines[static_cast<std::size_t>(line)] = std::move(text);
   }
   void Indented(int line, std::string_view text) { Set(line, Spaces(kIndent) + std::string(text)); }
+  // A title on `line`, underlined on the next.
+  void Title(int line, std::string_view title, char rule) {
+    Set(line, "  " + std::string(title));
+    Set(line + 1, "  " + std::string(title.size(), rule));
+  }
 
  private:
   Summary& summary_;
 };
 
 void WriteJobDetails(LineWriter& out, const JobDetails& job, char rule) {
-  out.Set(1, "  Job Details");
-  out.Set(2, "  " + std::string(11, rule));
+  out.Title(1, "Job Details", rule);
   constexpr std::string_view kLabels[] = {
       "Job Ref     : ", "Description : ", "Client      : ", "Date        : ", "Created by  : "};
   constexpr std::size_t kTexts[] = {0, 1, 2, 4, 5};  // the remarks are not shown
-  for (int i = 0; i < 5; ++i)
-    out.Indented(3 + i, std::string(kLabels[i]) + job.jobTexts[kTexts[i]].str());
+  for (std::size_t i = 0; i < std::size(kTexts); ++i)
+    out.Indented(3 + static_cast<int>(i), std::string(kLabels[i]) + job.jobTexts[kTexts[i]].str());
   out.Set(8, std::string(kSummaryLineWidth, rule));
 }
 
@@ -151,9 +161,8 @@ std::string NetAndProfit(Money net, const Figures& f) {
 
 void WriteContractorsBreakdown(LineWriter& out, const Totals& t, const Figures& f, char rule,
                                std::string_view taxDescription) {
-  out.Set(9, "  Contractors Breakdown");
-  out.Set(10, "  " + std::string(21, rule));
-  std::string heading = Spaces(31) + "Net" + Spaces(13) + "+Profit";
+  out.Title(9, "Contractors Breakdown", rule);
+  std::string heading(kAmountHeadings);
   if (f.taxShown) heading += TaxNamePadding(taxDescription) + std::string(taxDescription);
   out.Set(11, heading);
   out.Indented(12, "Materials    " + NetAndProfit(t.materials, f));
@@ -184,8 +193,7 @@ void WriteEstimateBreakdown(LineWriter& out, const Totals& t, const Figures& f, 
   const std::string indent = Spaces(kBreakdownIndent);
   const std::string totalRule = Spaces(kTotalRuleIndent) + std::string(kTotalRuleWidth, rule);
   out.Set(24, std::string(kSummaryLineWidth, rule));
-  out.Set(25, "  Estimate Breakdown");
-  out.Set(26, "  " + std::string(18, rule));
+  out.Title(25, "Estimate Breakdown", rule);
   out.Set(28, indent + "Main Contract       " + Amount((t.materials + t.labour) * f.profitFactor));
   out.Set(30, indent + "PC Sums             " + Amount(t.primeCost * f.profitFactor));
   out.Set(32, indent + "Provisional Sums    " + Amount(t.provisional * f.profitFactor));
