@@ -70,6 +70,7 @@ struct Workspace {
   // again before it is shown.
   Money profitFactor = Money::FromCount(Money::kScale);
   bool summaryStale = true;
+  std::vector<std::string> summaryLines;  // kept between computations, for screen and print
   // Set to kTransferSignal by the materials window while it hands an item to the estimate.
   std::int16_t transferSignal = 0;
 };

@@ -5,11 +5,17 @@
 
 #include "core/messages.h"
 #include "core/retry.h"
+#include "estimate/edit_operations.h"
 #include "estimate/estimate_file.h"
+#include "estimate/section_list.h"
+#include "estimate/summary.h"
+#include "estimate/ui/replicate.h"
 #include "filemgr/file_operations.h"
 #include "filemgr/new_file_name.h"
 #include "itemgrid/grid_cursor.h"
+#include "records/record_file.h"
 #include "shell/program_error.h"
+#include "shell/system_utils.h"
 #include "tk/caption.h"
 #include "tk/colors.h"
 #include "tk/keys.h"
@@ -41,22 +47,36 @@ constexpr int kReplicateKey = 'R';
 constexpr int kZeroCostKey = 'Z';
 constexpr int kZeroHoursKey = 'H';
 
-bool IsEditingKey(int keyCode) {
+// The editing command of a hot key, -1 for another key. C and M run their steps directly.
+int EditCommandOf(int keyCode) {
   switch (keyCode) {
     case tk::key::kInsert:
-    case tk::key::kDelete:
+      return kEditAddOne;
     case kAddSeveralKey:
+      return kEditAddSeveral;
+    case tk::key::kDelete:
+      return kEditErase;
     case kCopyKey:
+      return kEditCopy;
     case kMoveKey:
+      return kEditMove;
     case kFindKey:
+      return kEditFind;
     case kReplicateKey:
+      return kEditReplicate;
     case kZeroCostKey:
+      return kEditZeroCost;
     case kZeroHoursKey:
-      return true;
+      return kEditZeroHours;
     default:
-      return false;
+      return -1;
   }
 }
+
+constexpr const char* kSummaryError = "Error calculating Summary !";
+constexpr const char* kSectionsCut = "Not enough memory to show all Sections";
+// The feature memory the time schedule window asks for.
+constexpr std::int32_t kScheduleMemory = 400;
 
 }  // namespace
 
@@ -98,6 +118,8 @@ void frmEstimate::AddControls() {
   HScroll1.smallChange = 1;
   HScroll1.largeChange = 10;
   HScroll1.onChange = [this] { HScroll1_Change(); };
+  List1.onKeyDown = [this](int& keyCode, int shift) { List1_KeyDown(keyCode, shift); };
+  List1.onDblClick = [this] { List1_DblClick(); };
   VScroll1.SetRange(1, 0);
   VScroll1.smallChange = 1;
   VScroll1.largeChange = 10;
@@ -164,6 +186,8 @@ void frmEstimate::Layout() {
   // details take the whole width.
   const bool scrolls = view_.viewMode != kJobDetailsView;
   VScroll1.visible = scrolls;
+  // The section views show their list in the grid's place.
+  Picture1.visible = view_.viewMode <= kProfitLossView;
   const int gridCols = std::max(1, ClientWidth() - (scrolls ? 1 : 0));
   const int gridRows =
       std::clamp(height() > kRowsBesideGrid ? height() - kRowsBesideGrid : height(), 1,
@@ -243,10 +267,13 @@ void frmEstimate::RefreshEstimateView() {
         Picture1.currentX = Picture1.currentY = 0;
         if (view_.viewMode == kJobDetailsView) {
           DrawJobDetails();
+        } else if (view_.viewMode == kSummaryView) {
+          BuildSummary();
         } else if (IsItemView(view_.viewMode)) {
           DrawItemView();
+        } else {
+          ShowSectionList();
         }
-        // The summary and the section views come with the totals.
       },
       retry);
 }
@@ -320,8 +347,14 @@ void frmEstimate::Picture1_KeyDown(int& keyCode, int /*shift*/) {
     ws_.windows->OpenWindow(kHelpWindow);
   } else if (key == kTransferKey) {
     if (IsItemView(view_.viewMode)) ws_.windows->OpenWindow(kMaterialsWindow);
-  } else if (IsEditingKey(key)) {
-    AfterCursorKey();  // the editing commands come with their own window
+  } else if (key == kCopyKey || key == kMoveKey) {
+    auto step = key == kCopyKey ? CopyStep : MoveStep;
+    step(ws_.estimate, view_, ws_.ui, ws_.summaryStale, StepHint::kNone);
+    ShowCopyMoveMarks();
+    AfterCursorKey();
+  } else if (EditCommandOf(key) >= 0) {
+    RunEditCommand(EditCommandOf(key));
+    AfterCursorKey();
   } else if (MoveInView(view_, key, ws_.estimate.job.estimateItemCount, GridRows())) {
     AfterCursorKey();
   } else if (key == tk::key::kReturn) {
@@ -391,16 +424,81 @@ void frmEstimate::VScroll1_Change() {
 
 // --- buttons and menus ---
 
-void frmEstimate::Command1_Click(int /*index*/) {
-  // The editing commands come with their own window.
+void frmEstimate::Command1_Click(int index) {
+  RunEditCommand(index);
 }
 
 void frmEstimate::mnuUtils_Click(int index) {
-  Command1_Click(index);
+  RunEditCommand(index);
 }
 
-void frmEstimate::mnuTop_Click(int /*index*/) {
-  // Copy and Move come with the editing commands.
+void frmEstimate::RunEditCommand(int index) {
+  if (!RequireEstimate() || !IsItemView(view_.viewMode)) return;
+  SyncCurrentItem();
+  if (index != kEditCopy && index != kEditMove) {
+    // The menu bar's marks change only with the next Copy or Move step.
+    view_.copySource = 0;
+    view_.moveSource = 0;
+  }
+  EstimateDoc& doc = ws_.estimate;
+  switch (index) {
+    case kEditAddOne:
+      AddOneItem(doc, ws_.ui);
+      break;
+    case kEditAddSeveral:
+      if (!RedrawsAfter(AddSeveralItems(doc, ws_.ui))) return;
+      break;
+    case kEditErase:
+      EraseItem(doc, ws_.ui, ws_.summaryStale);
+      break;
+    case kEditCopy:
+      CopyStep(doc, view_, ws_.ui, ws_.summaryStale, StepHint::kShow);
+      ShowCopyMoveMarks();
+      break;
+    case kEditMove:
+      MoveStep(doc, view_, ws_.ui, ws_.summaryStale, StepHint::kShow);
+      ShowCopyMoveMarks();
+      break;
+    case kEditFind:
+      if (FindText(doc, view_, ws_.ui, ws_.findText)) FollowTopItem();
+      break;
+    case kEditReplicate:
+      Replicate();
+      break;
+    case kEditZeroCost:
+    case kEditZeroHours:
+      FindZeroValue(doc, view_, index == kEditZeroCost ? ZeroValue::kCost : ZeroValue::kHours);
+      FollowTopItem();
+      break;
+    default:
+      return;
+  }
+  RefreshEstimateView();
+}
+
+void frmEstimate::FollowTopItem() {
+  VScroll1.SetValue(view_.cursor.topItem);
+}
+
+void frmEstimate::Replicate() {
+  ClearItem(ws_.estimate, 0);
+  ws_.EditMode = 1;
+  korva::Replicate dialog(app(), ws_);
+  dialog.Show(tk::ShowMode::Modal);
+  ClearItem(ws_.estimate, 0);
+  ws_.summaryStale = true;
+}
+
+void frmEstimate::ShowCopyMoveMarks() {
+  mnuTop[kCopyCommand]->caption = CopyCommandCaption(view_);
+  mnuTop[kMoveCommand]->caption = MoveCommandCaption(view_);
+}
+
+void frmEstimate::mnuTop_Click(int index) {
+  auto step = index == kCopyCommand ? CopyStep : MoveStep;
+  step(ws_.estimate, view_, ws_.ui, ws_.summaryStale, StepHint::kNone);
+  ShowCopyMoveMarks();
+  RefreshEstimateView();
 }
 
 void frmEstimate::mnuPrint_Click(int /*index*/) {
@@ -409,7 +507,7 @@ void frmEstimate::mnuPrint_Click(int /*index*/) {
 }
 
 void frmEstimate::mnuFile_Click(int index) {
-  List1.visible = false;  // the section list closes
+  HideSectionList();
   ws_.fileFilterList = "*.* *.EST ";
   switch (index) {
     case kLoad:
@@ -481,7 +579,7 @@ void frmEstimate::CreateNew() {
 void frmEstimate::mnuEdit_Click(int index) {
   if (!RequireEstimate()) return;
   view_.viewMode = index;
-  List1.visible = false;
+  HideSectionList();
   if (index == kJobDetailsView) {
     ShowJobDetailsView();  // the job details editor comes with its dialog
   } else {
@@ -491,10 +589,34 @@ void frmEstimate::mnuEdit_Click(int index) {
 
 void frmEstimate::mnuView_Click(int index) {
   if (!RequireEstimate()) return;
-  List1.visible = false;
-  if (index != 0) return;  // the summary, the section views and the time schedule come later
-  ScrollBar.visible = false;
-  ShowJobDetailsView();
+  HideSectionList();
+  if (index <= 2) ScrollBar.visible = false;
+  switch (index) {
+    case 0:
+      ShowJobDetailsView();
+      break;
+    case 1:
+      view_.cursor.topItem = 1;
+      view_.viewMode = kSummaryView;
+      VScroll1.SetValue(1);
+      ShowItemView();
+      break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      BuildSectionList(index);
+      if (view_.viewMode > kProfitLossView) {
+        ShowSectionList();
+        ShowItemView();
+      }
+      break;
+    case 7:
+      CheckFeatureMemory(ws_.ui, ws_.system, kScheduleMemory);  // the schedule comes later
+      break;
+    default:
+      break;
+  }
 }
 
 void frmEstimate::mnuWindow_Click(int index) {
@@ -505,6 +627,90 @@ void frmEstimate::mnuWindow_Click(int index) {
   } else {
     ws_.windows->OpenWindow(static_cast<WindowNumber>(index));
   }
+}
+
+// --- the summary and the section views ---
+
+void frmEstimate::BuildSummary() {
+  const auto& doc = ws_.estimate;
+  if (ws_.summaryStale) {
+    ws_.summaryStale = false;
+    view_.cursor.topItem = 1;
+    ws_.profitFactor = ComputeProfitFactor(doc.job.profitPercent);
+    const Summary summary = korva::BuildSummary(
+        doc.job, TableItems(doc.items, doc.job.estimateItemCount),
+        static_cast<char>(ws_.settings.separatorChar), ws_.settings.taxDescription);
+    ws_.summaryLines = summary.lines;
+    if (!summary.complete) ws_.ui.MsgBox(kSummaryError, vbOKOnly, "Error");
+  }
+  DrawSummary();
+}
+
+void frmEstimate::DrawSummary() {
+  ScrollBar.visible = false;
+  SetColumnHeadings();
+  VScroll1.SetMax(kSummaryLines);
+  const SummaryPage page = SummaryRows(ws_.summaryLines, view_.cursor.topItem, view_.cursor.hOffset,
+                                       GridRows(), GridCols());
+  view_.cursor.topItem = page.topLine;
+  Picture1.Cls();
+  for (const std::string& row : page.rows) Picture1.PrintLine(row);
+  Picture1.currentX = Picture1.currentY = 0;
+}
+
+void frmEstimate::BuildSectionList(int kind) {
+  const auto& doc = ws_.estimate;
+  const SectionList list = korva::BuildSectionList(
+      static_cast<SectionListKind>(kind), TableItems(doc.items, doc.job.estimateItemCount),
+      ws_.profitFactor, static_cast<char>(ws_.settings.separatorChar), ws_.system.FreeMemory());
+  if (list.noHeadings) {
+    ShowNoSectionHeadings(ws_.ui);
+    view_.viewMode = kJobDetailsView;
+    RefreshEstimateView();
+    return;
+  }
+  view_.savedViewMode = view_.viewMode;
+  view_.viewMode = list.viewMode;
+  List1.Clear();
+  for (const std::string& line : list.lines) List1.AddItem(line);
+  if (list.cutForMemory) ws_.ui.MsgBox(kSectionsCut, vbOKOnly, "Low memory");
+}
+
+void frmEstimate::ShowSectionList() {
+  HScroll1.SetValue(kFirstColumn);
+  List1.Move(0, kGridTop, width() > 2 ? width() - 2 : List1.width,
+             height() > 9 ? height() - kRowsBesideGrid : List1.height);
+  List1.visible = true;
+  Picture1.visible = false;
+  ScrollBar.visible = false;
+  List1.SetFocus();
+}
+
+void frmEstimate::HideSectionList() {
+  List1.Clear();
+  if (!List1.visible) return;
+  List1.visible = false;
+  Picture1.visible = true;
+  if (view_.viewMode > kProfitLossView)
+    view_.viewMode = IsItemView(view_.savedViewMode) ? view_.savedViewMode : kEstimateScheduleView;
+  SetColumnHeadings();
+  RefreshEstimateView();
+}
+
+void frmEstimate::List1_KeyDown(int& keyCode, int /*shift*/) {
+  if (keyCode != tk::key::kReturn && keyCode != tk::key::kEscape) return;
+  keyCode = 0;
+  const auto& doc = ws_.estimate;
+  const int item = SectionLineItem(TableItems(doc.items, doc.job.estimateItemCount), List1.Text());
+  if (item > 0) view_.cursor.topItem = item;
+  view_.cursor.barRow = 0;
+  HideSectionList();
+  RefreshEstimateView();
+}
+
+void frmEstimate::List1_DblClick() {
+  int enter = tk::key::kReturn;
+  List1_KeyDown(enter, 0);
 }
 
 }  // namespace korva

@@ -70,6 +70,8 @@ class frmEstimate : public tk::Form {
   void ScrollBar_DblClick();
   void HScroll1_Change();
   void VScroll1_Change();
+  void List1_KeyDown(int& keyCode, int shift);
+  void List1_DblClick();
 
   void RefreshEstimateView();
   void SetColumnHeadings();
@@ -79,6 +81,13 @@ class frmEstimate : public tk::Form {
   void MaximiseWindow();
   void MinimiseWindow();
   bool RequireEstimate();
+  // The editing command of a button and of its Utilities entry.
+  void RunEditCommand(int index);
+  void ShowCopyMoveMarks();
+  void BuildSummary();
+  void BuildSectionList(int kind);
+  void ShowSectionList();
+  void HideSectionList();
 
   const EstimateView& view() const { return view_; }
   int GridRows() const { return Picture1.height; }
@@ -90,6 +99,10 @@ class frmEstimate : public tk::Form {
   void Layout();
   void DrawJobDetails();
   void DrawItemView();
+  void DrawSummary();
+  void Replicate();
+  // The first row shown is `item`, and the vertical scroll bar follows.
+  void FollowTopItem();
   // A key of the keyboard table from Insert to Enter: after it the bar is normalised and the
   // window redrawn.
   void AfterCursorKey();

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/numtext.h"
+#include "estimate/edit_operations.h"
 #include "estimate/estimate_formats.h"
 #include "support/fake_system.h"
 #include "support/temp_dir.h"
@@ -319,6 +320,79 @@ TEST_F(EstimateWindowTest, MovingTheBarSendsOnlyTheChangedCells) {
   EXPECT_EQ(BarItem(), 2);
   EXPECT_GT(user.lastChangedCells(), 0);
   EXPECT_LE(user.lastChangedCells(), 2 * 80 + 2);
+}
+
+TEST_F(EstimateWindowTest, EditingCommandsFromButtonsHotKeysAndTheMenuBar) {
+  OpenOn(WriteEstimate(10));
+  Key(kDown);
+  Key(kDown);  // the bar on item 3
+  form.Command1_Click(kEditAddOne);
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, 11);
+  EXPECT_EQ(BarItem(), 0) << "the bar stands on the new blank line";
+  EXPECT_EQ(ItemOnRow(3), 3) << "the old line 3 moved down one";
+  Key(tk::key::kDelete);
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, 10);
+  EXPECT_EQ(BarItem(), 3);
+
+  // The top-level Copy marks the line in the menu bar; the second step copies it.
+  form.mnuTop_Click(frmEstimate::kCopyCommand);
+  EXPECT_EQ(form.mnuTop[frmEstimate::kCopyCommand]->caption,
+            "\x11"
+            "Copy\x10");
+  Key(kDown);
+  Key('C');
+  EXPECT_EQ(form.mnuTop[frmEstimate::kCopyCommand]->caption, "Copy");
+  EXPECT_EQ(ws.estimate.items[4].description, ws.estimate.items[3].description);
+
+  // Find goes to the line and puts it on the first row.
+  user.QueueText("item 008\r");
+  Key('F');
+  EXPECT_EQ(ItemOnRow(0), 8);
+  EXPECT_EQ(BarRow(), 0);
+  EXPECT_EQ(form.VScroll1.value(), 8);
+  EXPECT_EQ(ws.estimate.estimateState, 2);
+}
+
+TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
+  JobDetails job;
+  std::vector<EstimateItem> items(4);
+  items[0].description = " Walls";
+  items[1].description = "Brickwork";
+  items[1].quantity = 10;
+  items[1].unitCost = 5;
+  items[2].description = " Roof";
+  items[3].description = "Tiles";
+  items[3].totalHours = 2;
+  items[3].hourlyRate = 15;
+  dir.Write("S.EST", SerializeEstimate(job, items, ""));
+  OpenOn(dir.File("S.EST"));
+
+  form.mnuView_Click(1);
+  EXPECT_EQ(form.view().viewMode, kSummaryView);
+  EXPECT_EQ(form.Label1.caption, "  Summary");
+  EXPECT_FALSE(form.ScrollBar.visible);
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), "  Job Details");
+  EXPECT_EQ(form.VScroll1.max(), kSummaryLines);
+  Key(kEnd);
+  EXPECT_EQ(form.view().cursor.topItem, kSummaryLines - form.GridRows());
+
+  form.mnuView_Click(2);
+  EXPECT_EQ(form.view().viewMode, kSectionValueView);
+  ASSERT_TRUE(form.List1.visible);
+  EXPECT_FALSE(form.Picture1.visible) << "the list takes the grid's place";
+  EXPECT_TRUE(form.List1.HasFocus());
+  ASSERT_EQ(form.List1.ListCount(), 2);
+  EXPECT_EQ(form.List1.List(1).substr(0, 5), " Roof");
+  EXPECT_EQ(form.Label1.caption.substr(0, 18), "  Section Headings");
+  // Enter on a line jumps to its heading, on the first row of the item view shown before.
+  form.List1.SetListIndex(1);
+  int enter = tk::key::kReturn;
+  form.List1_KeyDown(enter, 0);
+  EXPECT_FALSE(form.List1.visible);
+  EXPECT_TRUE(form.Picture1.visible);
+  EXPECT_EQ(form.view().viewMode, kEstimateScheduleView);
+  EXPECT_EQ(ItemOnRow(0), 0);
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " Roof");
 }
 
 TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {
