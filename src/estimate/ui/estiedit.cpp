@@ -1,0 +1,539 @@
+#include "estimate/ui/estiedit.h"
+
+#include <algorithm>
+
+#include "core/edit_fields.h"
+#include "estimate/item_fields.h"
+#include "materials/item_fields.h"
+#include "tk/caption.h"
+#include "tk/keys.h"
+
+namespace korva {
+
+namespace {
+
+// A row of a page: its label and the field beside it (kNoField for a note).
+constexpr int kNoField = -1;
+struct PageRow {
+  int row;
+  const char* label;
+  int field;
+};
+
+struct PageLayout {
+  const char* caption;
+  int width;  // the panel, frame included
+  int height;
+  int labelCol;
+  int fieldCol;
+  std::span<const PageRow> rows;
+};
+
+constexpr PageRow kEstimateItemRows[] = {
+    {1, "Item Description  :", kItemDescription},
+    {2, "(Put Space before Item for a Section Heading)", kNoField},
+    {4, "Quantity          :", kItemQuantity},
+    {5, "Units Measurement :", kItemUnits},
+    {6, "Cost 1 Unit       :", kItemUnitCost},
+    {8, "Total Hours       :", kItemTotalHours},
+    {9, "Cost per Hour     :", kItemHourlyRate},
+    {11, "Actual Cost       :", kItemActualCost},
+    {12, "(No Tax or Profit Margin)", kNoField},
+};
+constexpr PageRow kMaterialItemRows[] = {
+    {1, "Item Code         :", kMaterialCode},
+    {3, "Item Description  :", kMaterialDescription},
+    {5, "Units Measurement :", kMaterialUnits},
+    {7, "Cost 1 Unit       :", kMaterialUnitCost},
+    {9, "Labour Hours to   :", kMaterialHoursPerUnit},
+    {10, "fix 1 Unit", kNoField},
+    {11, "Labour Rate Hour  :", kMaterialHourlyRate},
+};
+constexpr PageRow kJobDetailRows[] = {
+    {1, "Job Reference :", kJobReference},
+    {2, "Description   :", kJobDescription},
+    {3, "Client        :", kJobClient},
+    {4, "Remarks       :", kJobRemarks},
+    {6, "Date          :", kJobDate},
+    {7, "Created by    :", kJobCreatedBy},
+    {8, "(User who created the Estimate)", kNoField},
+    {10, "Profit %      :", kJobProfit},
+    {11, "VAT/Tax rate  :", kJobTaxRate},
+    {12, "Number of Men :", kJobMen},
+};
+constexpr PageRow kDbaseDetailRows[] = {
+    {2, "DBase Description :", kDbaseDescription},
+    {4, "Remarks           :", kDbaseRemarks},
+    {6, "Created by        :", kDbaseCreatedBy},
+    {7, "(User who originally created Data Base)", kNoField},
+    {9, "Date Last Updated :", kDbaseLastUpdated},
+    {11, "Updated by User   :", kDbaseUpdatedByUser},
+};
+
+// By mode, 1 to 4.
+constexpr PageLayout kPages[] = {
+    {"Edit Item", 70, 16, 2, 22, kEstimateItemRows},
+    {"Edit Item", 56, 13, 2, 22, kMaterialItemRows},
+    {"Edit Job Details", 78, 14, 1, 17, kJobDetailRows},
+    {"Edit Data Base Details", 78, 13, 1, 21, kDbaseDetailRows},
+};
+
+bool KnownMode(int mode) {
+  return mode >= 1 && mode <= Estiedit::kModeCount;
+}
+const PageLayout& LayoutOf(int mode) {
+  return kPages[mode - 1];
+}
+
+// The figures of the estimate item's page: a caption above each (ending where the figure
+// ends) or before it.
+struct FigurePlace {
+  const char* caption;
+  int captionRow;
+  bool above;
+  int row;
+};
+constexpr int kFigureCol = 54;
+constexpr int kFigureWidth = 14;
+constexpr int kCaptionBeforeCol = 38;
+constexpr FigurePlace kFigures[] = {
+    {"Material Cost", 5, true, 6},
+    {"Labour Cost Net", 8, true, 9},
+    {"Item Net Cost", 13, false, 13},
+    {"Item Quote Cost", 14, false, 14},
+};
+
+// The note beside the job details' three figures.
+constexpr const char* kJobFiguresNote = "1000 maximum\rfor each of\rthese values";
+constexpr int kJobNoteRow = 10;
+constexpr int kJobNoteCol = 30;
+constexpr int kJobNoteWidth = 14;
+constexpr int kJobNoteRows = 3;
+
+constexpr const char* kButtonCaptions[] = {"&Ok", "&Cancel", "&Next(PgDn)", "&Previous(PgUp)"};
+constexpr int kButtonGap = 2;
+constexpr int kButtonPadding = 4;  // "< " and " >"
+constexpr int kButtonsTabIndex = 20;
+
+// The item to edit: `index` kept within the items of a table of `tableSize` elements; 0 when
+// the table holds none.
+std::int16_t ItemInRange(std::int16_t index, std::int16_t count, std::size_t tableSize) {
+  const int last = std::min(std::max<int>(count, 1), static_cast<int>(tableSize) - 1);
+  if (last < 1) return 0;
+  return static_cast<std::int16_t>(std::clamp<int>(index, 1, last));
+}
+
+// One item on in `direction` when there is one, else the same.
+std::int16_t SteppedIndex(std::int16_t index, std::int16_t count, int direction) {
+  const int next = index + direction;
+  return next >= 1 && next <= count ? static_cast<std::int16_t>(next) : index;
+}
+
+}  // namespace
+
+Estiedit::Estiedit(tk::Application& app, Workspace& ws)
+    : Form(app, "Estiedit"),
+      Picture1(Add<tk::Frame>("Picture1")),
+      Picture2(Add<tk::Frame>("Picture2")),
+      Picture3(Add<tk::Frame>("Picture3")),
+      Picture4(Add<tk::Frame>("Picture4")),
+      pages_{&Picture1, &Picture2, &Picture3, &Picture4},
+      ws_(ws) {
+  borderStyle = tk::BorderStyle::Double;
+  for (int mode = 1; mode <= kModeCount; ++mode) AddPage(mode);
+  AddCostFigures();
+  AddButtons();
+}
+
+std::span<const std::size_t> Estiedit::MaxLengths(int mode) const {
+  switch (mode) {
+    case kEstimateItem:
+      return kEstimateItemMaxLengths;
+    case kMaterialItem:
+      return kMaterialItemMaxLengths;
+    case kJobDetails:
+      return kJobDetailMaxLengths;
+    default:
+      return kDbaseDetailMaxLengths;
+  }
+}
+
+int Estiedit::LastField() const {
+  return KnownMode(mode_) ? static_cast<int>(Fields(mode_).size()) - 1 : 0;
+}
+
+void Estiedit::AddPage(int mode) {
+  const PageLayout& layout = LayoutOf(mode);
+  Page(mode).Move(0, 0, layout.width, layout.height);
+  const std::string number = std::to_string(mode);
+  const std::span<const std::size_t> maxLengths = MaxLengths(mode);
+  auto& fields = Fields(mode);
+  auto& labels = Labels(mode);
+  fields.resize(maxLengths.size());
+  // One cell more than the maximum shows the character a full field takes in for a key.
+  const int room = layout.width - 1 - layout.fieldCol;
+  for (const PageRow& row : layout.rows) {
+    auto& label = Add<tk::Label>("Label" + number, static_cast<int>(labels.size()));
+    label.caption = row.label;
+    label.Move(layout.labelCol, row.row, static_cast<int>(label.caption.size()), 1);
+    labels.push_back(&label);
+    if (row.field == kNoField) continue;
+    const auto i = static_cast<std::size_t>(row.field);
+    auto& field = Add<tk::TextBox>("Text" + number, row.field);
+    field.Move(layout.fieldCol, row.row, std::min(static_cast<int>(maxLengths[i]) + 1, room), 1);
+    field.tabIndex = row.field;
+    fields[i] = &field;
+  }
+  if (mode == kJobDetails) {
+    auto& note = Add<tk::Label>("Label" + number, static_cast<int>(labels.size()));
+    note.caption = kJobFiguresNote;
+    note.Move(kJobNoteCol, kJobNoteRow, kJobNoteWidth, kJobNoteRows);
+    labels.push_back(&note);
+  }
+  WireFields(mode);
+}
+
+void Estiedit::WireFields(int mode) {
+  const auto& fields = Fields(mode);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    tk::TextBox& field = *fields[i];
+    const int index = static_cast<int>(i);
+    switch (mode) {
+      case kEstimateItem:
+        field.onKeyDown = [this, index](int& k, int s) { Text1_KeyDown(index, k, s); };
+        field.onKeyPress = [this, index](int& ch) { Text1_KeyPress(index, ch); };
+        field.onKeyUp = [this, index](int& k, int s) { Text1_KeyUp(index, k, s); };
+        break;
+      case kMaterialItem:
+        field.onKeyDown = [this, index](int& k, int s) { Text2_KeyDown(index, k, s); };
+        field.onKeyPress = [this, index](int& ch) { Text2_KeyPress(index, ch); };
+        break;
+      case kJobDetails:
+        field.onKeyDown = [this, index](int& k, int s) { Text3_KeyDown(index, k, s); };
+        field.onKeyPress = [this, index](int& ch) { Text3_KeyPress(index, ch); };
+        break;
+      default:
+        field.onKeyDown = [this, index](int& k, int s) { Text4_KeyDown(index, k, s); };
+        field.onKeyPress = [this, index](int& ch) { Text4_KeyPress(index, ch); };
+        break;
+    }
+  }
+}
+
+void Estiedit::AddCostFigures() {
+  for (std::size_t i = 0; i < std::size(kFigures); ++i) {
+    const FigurePlace& place = kFigures[i];
+    auto& caption = Add<tk::Label>("Label1", static_cast<int>(Label1.size()));
+    caption.caption = place.caption;
+    const int width = static_cast<int>(caption.caption.size());
+    const int col = place.above ? kFigureCol + kFigureWidth - width : kCaptionBeforeCol;
+    caption.Move(col, place.captionRow, width, 1);
+    Label1.push_back(&caption);
+    auto& figure = Add<tk::Label>("lblCost", static_cast<int>(i));
+    figure.caption = ItemCostText(Money());
+    figure.Move(kFigureCol, place.row, kFigureWidth, 1);
+    lblCost.push_back(&figure);
+  }
+}
+
+void Estiedit::AddButtons() {
+  for (int i = 0; i < static_cast<int>(std::size(kButtonCaptions)); ++i) {
+    auto& button = Add<tk::CommandButton>("Command1", i);
+    button.caption = kButtonCaptions[i];
+    button.isCancel = i == kCancel;
+    button.tabIndex = kButtonsTabIndex + i;
+    button.onClick = [this, i] { Command1_Click(i); };
+    button.onKeyDown = [this, i](int& k, int s) { Command1_KeyDown(i, k, s); };
+    Command1.push_back(&button);
+  }
+}
+
+void Estiedit::LayOutButtons(int row) {
+  std::vector<tk::CommandButton*> shown;
+  for (tk::CommandButton* button : Command1)
+    if (button->visible) shown.push_back(button);
+  int total = 0;
+  for (const tk::CommandButton* button : shown)
+    total += static_cast<int>(tk::CaptionText(button->caption).size()) + kButtonPadding;
+  total += kButtonGap * (static_cast<int>(shown.size()) - 1);
+  int col = std::max(0, (ClientWidth() - total) / 2);
+  for (tk::CommandButton* button : shown) {
+    const int width = static_cast<int>(tk::CaptionText(button->caption).size()) + kButtonPadding;
+    button->Move(col, row, width, 1);
+    col += width + kButtonGap;
+  }
+}
+
+// --- life cycle ---
+
+void Estiedit::Form_Load() {
+  mode_ = ws_.EditMode;
+  const bool known = KnownMode(mode_);
+  const PageLayout& layout = LayoutOf(known ? mode_ : kEstimateItem);
+  caption = layout.caption;
+  // The frame, the page and the row of buttons under it.
+  Move(0, 0, layout.width + 2, layout.height + 3);
+  Centre();
+  for (int mode = 1; mode <= kModeCount; ++mode) {
+    const bool shown = mode == mode_;
+    Page(mode).visible = shown;
+    for (tk::TextBox* field : Fields(mode)) field->visible = shown;
+    for (tk::Label* label : Labels(mode)) label->visible = shown;
+  }
+  for (tk::Label* figure : lblCost) figure->visible = mode_ == kEstimateItem;
+  Command1[kNext]->visible = Steps();
+  Command1[kPrevious]->visible = Steps();
+  LayOutButtons(layout.height);
+  for (tk::Label* figure : lblCost) figure->caption = ItemCostText(Money());
+  ShowRecord();
+  if (known) {
+    FocusField(0);
+  } else {
+    FocusControl(Command1[kCancel]);
+  }
+}
+
+void Estiedit::Form_Unload(int& /*cancel*/) {
+  if (!ws_.estimate.items.empty()) ws_.estimate.items[0].description = "";
+  if (!ws_.dbase.items.empty()) ws_.dbase.items[0].description = "";
+  ws_.EditMode = 0;
+}
+
+// --- the fields shown and stored ---
+
+template <std::size_t N>
+std::array<std::string, N> Estiedit::FieldTexts(int mode) const {
+  std::array<std::string, N> texts;
+  const auto& fields = Fields(mode);
+  for (std::size_t i = 0; i < N && i < fields.size(); ++i) texts[i] = fields[i]->text();
+  return texts;
+}
+
+void Estiedit::PutFieldTexts(int mode, std::span<const std::string> texts) {
+  const auto& fields = Fields(mode);
+  for (std::size_t i = 0; i < texts.size() && i < fields.size(); ++i) fields[i]->SetText(texts[i]);
+}
+
+void Estiedit::ShowRecord() {
+  switch (mode_) {
+    case kEstimateItem:
+      ShowEstimateItem();
+      break;
+    case kMaterialItem:
+      ShowMaterialItem();
+      break;
+    case kJobDetails:
+      PutFieldTexts(mode_, JobDetailFieldTexts(ws_.estimate.job));
+      break;
+    case kDbaseDetails:
+      PutFieldTexts(mode_, DbaseDetailFieldTexts(ws_.dbase.details));
+      break;
+    default:
+      break;
+  }
+}
+
+void Estiedit::StoreRecord() {
+  switch (mode_) {
+    case kEstimateItem:
+      StoreEstimateItem();
+      break;
+    case kMaterialItem:
+      StoreMaterialItem();
+      break;
+    case kJobDetails:
+      StoreJobDetails(FieldTexts<kJobDetailFieldCount>(mode_), ws_.estimate.job,
+                      ws_.estimate.estimateState);
+      break;
+    case kDbaseDetails:
+      StoreDbaseDetails(FieldTexts<kDbaseDetailFieldCount>(mode_), ws_.dbase.details,
+                        ws_.dbase.dbaseState);
+      break;
+    default:
+      break;
+  }
+}
+
+void Estiedit::ShowEstimateItem() {
+  EstimateDoc& doc = ws_.estimate;
+  doc.currentItem = ItemInRange(doc.currentItem, doc.job.estimateItemCount, doc.items.size());
+  const EstimateItem shown =
+      doc.currentItem > 0 ? doc.items[static_cast<std::size_t>(doc.currentItem)] : EstimateItem();
+  const EstimateItemTexts texts = EstimateItemFieldTexts(shown);
+  PutFieldTexts(kEstimateItem, texts);
+  snapshot_ = EstimateItemSnapshot(texts);
+}
+
+void Estiedit::StoreEstimateItem() {
+  EstimateDoc& doc = ws_.estimate;
+  const std::int16_t at = ItemInRange(doc.currentItem, doc.job.estimateItemCount, doc.items.size());
+  if (at == 0) return;
+  EstimateItemTexts texts = FieldTexts<kEstimateItemFieldCount>(kEstimateItem);
+  korva::StoreEstimateItem(texts, doc.items[static_cast<std::size_t>(at)], doc.items[0], snapshot_,
+                           doc.estimateState, ws_.summaryStale);
+  PutFieldTexts(kEstimateItem, texts);
+}
+
+void Estiedit::ShowMaterialItem() {
+  DbaseDoc& doc = ws_.dbase;
+  doc.currentDbaseItem =
+      ItemInRange(doc.currentDbaseItem, doc.details.dbaseItemCount, doc.items.size());
+  const MaterialItem shown = doc.currentDbaseItem > 0
+                                 ? doc.items[static_cast<std::size_t>(doc.currentDbaseItem)]
+                                 : MaterialItem();
+  const MaterialItemTexts texts = MaterialItemFieldTexts(shown);
+  PutFieldTexts(kMaterialItem, texts);
+  snapshot_ = MaterialItemSnapshot(texts);
+}
+
+void Estiedit::StoreMaterialItem() {
+  DbaseDoc& doc = ws_.dbase;
+  const std::int16_t at =
+      ItemInRange(doc.currentDbaseItem, doc.details.dbaseItemCount, doc.items.size());
+  if (at == 0) return;
+  MaterialItemTexts texts = FieldTexts<kMaterialItemFieldCount>(kMaterialItem);
+  korva::StoreMaterialItem(texts, doc.items[static_cast<std::size_t>(at)], snapshot_,
+                           doc.dbaseState);
+  PutFieldTexts(kMaterialItem, texts);
+}
+
+void Estiedit::ShowItemCosts() {
+  if (mode_ != kEstimateItem) return;
+  const ItemCosts costs = ComputeItemCosts(FieldTexts<kEstimateItemFieldCount>(kEstimateItem),
+                                           ws_.estimate.job.profitPercent);
+  lblCost[kMaterialCost]->caption = ItemCostText(costs.material);
+  lblCost[kLabourCost]->caption = ItemCostText(costs.labour);
+  lblCost[kNetCost]->caption = ItemCostText(costs.net);
+  lblCost[kQuoteCost]->caption = ItemCostText(costs.quote);
+}
+
+// --- focus, keys and stepping ---
+
+void Estiedit::FocusField(int n) {
+  ShowItemCosts();
+  if (!KnownMode(mode_)) return;
+  const auto& fields = Fields(mode_);
+  if (n >= 0 && n < static_cast<int>(fields.size()))
+    FocusControl(fields[static_cast<std::size_t>(n)]);
+}
+
+void Estiedit::Step(int direction) {
+  StoreRecord();
+  if (mode_ == kEstimateItem) {
+    EstimateDoc& doc = ws_.estimate;
+    doc.currentItem = SteppedIndex(doc.currentItem, doc.job.estimateItemCount, direction);
+  } else {
+    DbaseDoc& doc = ws_.dbase;
+    doc.currentDbaseItem =
+        SteppedIndex(doc.currentDbaseItem, doc.details.dbaseItemCount, direction);
+  }
+  ShowRecord();
+  ShowItemCosts();
+}
+
+void Estiedit::FieldKeyDown(int index, int& keyCode) {
+  switch (keyCode) {
+    case tk::key::kPageDown:
+    case tk::key::kPageUp:
+      if (Steps()) Step(keyCode == tk::key::kPageDown ? 1 : -1);
+      return;
+    case tk::key::kEscape:
+      keyCode = 0;
+      Command1_Click(kCancel);
+      return;
+    case tk::key::kReturn:
+    case tk::key::kDown:
+      keyCode = 0;
+      if (index < LastField()) {
+        FocusField(index + 1);
+      } else {
+        FocusControl(Command1[kOk]);
+      }
+      return;
+    case tk::key::kUp:
+      keyCode = 0;
+      if (index > 0) {
+        FocusField(index - 1);
+      } else {
+        FocusControl(Command1[Steps() ? kPrevious : kCancel]);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void Estiedit::FieldKeyPress(tk::TextBox& field, std::size_t maxLength, int& ch) {
+  if (ch < ' ' || ch == 127) return;  // editing keys, not characters
+  std::string text = field.text();
+  std::size_t caret = field.selStart();
+  const std::size_t selectionEnd = caret + field.selLength();
+  if (!MakeRoomToType(text, caret, maxLength)) {
+    ch = 0;
+    return;
+  }
+  if (text == field.text()) return;
+  field.SetText(text);
+  field.SetSelection(caret, std::min(selectionEnd, text.size()) - caret);
+}
+
+void Estiedit::Text1_KeyDown(int index, int& keyCode, int /*shift*/) {
+  FieldKeyDown(index, keyCode);
+}
+void Estiedit::Text1_KeyPress(int index, int& ch) {
+  FieldKeyPress(*Text1[static_cast<std::size_t>(index)], kEstimateItemMaxLengths[index], ch);
+}
+void Estiedit::Text1_KeyUp(int /*index*/, int& /*keyCode*/, int /*shift*/) {
+  ShowItemCosts();
+}
+void Estiedit::Text2_KeyDown(int index, int& keyCode, int /*shift*/) {
+  FieldKeyDown(index, keyCode);
+}
+void Estiedit::Text2_KeyPress(int index, int& ch) {
+  FieldKeyPress(*Text2[static_cast<std::size_t>(index)], kMaterialItemMaxLengths[index], ch);
+}
+void Estiedit::Text3_KeyDown(int index, int& keyCode, int /*shift*/) {
+  FieldKeyDown(index, keyCode);
+}
+void Estiedit::Text3_KeyPress(int index, int& ch) {
+  FieldKeyPress(*Text3[static_cast<std::size_t>(index)], kJobDetailMaxLengths[index], ch);
+}
+void Estiedit::Text4_KeyDown(int index, int& keyCode, int /*shift*/) {
+  FieldKeyDown(index, keyCode);
+}
+void Estiedit::Text4_KeyPress(int index, int& ch) {
+  FieldKeyPress(*Text4[static_cast<std::size_t>(index)], kDbaseDetailMaxLengths[index], ch);
+}
+
+void Estiedit::Command1_KeyDown(int index, int& keyCode, int /*shift*/) {
+  const int lastButton = Steps() ? kPrevious : kCancel;
+  if (keyCode == tk::key::kDown && index == lastButton) {
+    keyCode = 0;
+    FocusField(0);
+  } else if (keyCode == tk::key::kUp && index == kOk) {
+    keyCode = 0;
+    FocusField(LastField());
+  }
+}
+
+void Estiedit::Command1_Click(int index) {
+  switch (index) {
+    case kOk:
+      if (mode_ == kEstimateItem || mode_ == kJobDetails) ws_.estimate.estimateState = 2;
+      if (mode_ == kMaterialItem || mode_ == kDbaseDetails) ws_.dbase.dbaseState = 2;
+      StoreRecord();
+      Unload();
+      return;
+    case kCancel:
+      Unload();
+      return;
+    case kNext:
+    case kPrevious:
+      if (Steps()) Step(index == kNext ? 1 : -1);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,101 @@
+// The item dialog: edits the estimate's current item (EditMode 1), the database's current
+// item (2), the job details (3) or the database details (4). The caller sets EditMode and,
+// for 1 and 2, the current index, constructs the dialog and shows it modally; afterwards the
+// index stands at the last item shown and EditMode is 0.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tk/command_button.h"
+#include "tk/form.h"
+#include "tk/frame.h"
+#include "tk/label.h"
+#include "tk/text_box.h"
+#include "workspace/workspace.h"
+
+namespace korva {
+
+class Estiedit : public tk::Form {
+ public:
+  Estiedit(tk::Application& app, Workspace& ws);
+
+  enum Mode : int { kEstimateItem = 1, kMaterialItem = 2, kJobDetails = 3, kDbaseDetails = 4 };
+  static constexpr int kModeCount = 4;
+  enum Button : int { kOk, kCancel, kNext, kPrevious };
+  enum CostFigure : int { kMaterialCost, kLabourCost, kNetCost, kQuoteCost };
+
+  // The pages, one per mode, with their fields and labels.
+  tk::Frame& Picture1;
+  tk::Frame& Picture2;
+  tk::Frame& Picture3;
+  tk::Frame& Picture4;
+  std::vector<tk::TextBox*> Text1;
+  std::vector<tk::TextBox*> Text2;
+  std::vector<tk::TextBox*> Text3;
+  std::vector<tk::TextBox*> Text4;
+  std::vector<tk::Label*> Label1;
+  std::vector<tk::Label*> Label2;
+  std::vector<tk::Label*> Label3;
+  std::vector<tk::Label*> Label4;
+  std::vector<tk::Label*> lblCost;  // the four figures of the estimate item's page
+  std::vector<tk::CommandButton*> Command1;
+
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+  void Command1_Click(int index);
+  void Command1_KeyDown(int index, int& keyCode, int shift);
+  void Text1_KeyDown(int index, int& keyCode, int shift);
+  void Text1_KeyPress(int index, int& ch);
+  void Text1_KeyUp(int index, int& keyCode, int shift);
+  void Text2_KeyDown(int index, int& keyCode, int shift);
+  void Text2_KeyPress(int index, int& ch);
+  void Text3_KeyDown(int index, int& keyCode, int shift);
+  void Text3_KeyPress(int index, int& ch);
+  void Text4_KeyDown(int index, int& keyCode, int shift);
+  void Text4_KeyPress(int index, int& ch);
+
+ private:
+  void AddPage(int mode);
+  void WireFields(int mode);
+  void AddCostFigures();
+  void AddButtons();
+  void LayOutButtons(int row);
+  // By mode, 1 to 4.
+  std::vector<tk::TextBox*>& Fields(int mode) const { return *fields_[mode - 1]; }
+  std::vector<tk::Label*>& Labels(int mode) const { return *labels_[mode - 1]; }
+  tk::Frame& Page(int mode) const { return *pages_[mode - 1]; }
+  std::span<const std::size_t> MaxLengths(int mode) const;
+  bool Steps() const { return mode_ == kEstimateItem || mode_ == kMaterialItem; }
+  int LastField() const;
+
+  // The keys every field shares, and the length rule of typing.
+  void FieldKeyDown(int index, int& keyCode);
+  void FieldKeyPress(tk::TextBox& field, std::size_t maxLength, int& ch);
+  void FocusField(int n);
+  void Step(int direction);
+
+  void ShowRecord();
+  void StoreRecord();
+  void ShowEstimateItem();
+  void StoreEstimateItem();
+  void ShowMaterialItem();
+  void StoreMaterialItem();
+  void ShowItemCosts();
+  template <std::size_t N>
+  std::array<std::string, N> FieldTexts(int mode) const;
+  void PutFieldTexts(int mode, std::span<const std::string> texts);
+
+  std::array<tk::Frame*, kModeCount> pages_;
+  std::array<std::vector<tk::TextBox*>*, kModeCount> fields_{&Text1, &Text2, &Text3, &Text4};
+  std::array<std::vector<tk::Label*>*, kModeCount> labels_{&Label1, &Label2, &Label3, &Label4};
+  Workspace& ws_;
+  int mode_ = 0;
+  std::string snapshot_;  // FieldSnapshot: the item's texts as shown
+};
+
+}  // namespace korva
