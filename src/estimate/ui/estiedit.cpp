@@ -182,6 +182,7 @@ void Estiedit::AddPage(int mode) {
     auto& field = Add<tk::TextBox>("Text" + number, row.field);
     field.Move(layout.fieldCol, row.row, std::min(static_cast<int>(maxLengths[i]) + 1, room), 1);
     field.tabIndex = row.field;
+    field.selectOnFocus = true;  // a field reached by the keys is typed over, not appended to
     fields[i] = &field;
   }
   if (mode == kJobDetails) {

@@ -9,6 +9,7 @@
 #include "estimate/estimate_file.h"
 #include "estimate/section_list.h"
 #include "estimate/summary.h"
+#include "estimate/ui/estiedit.h"
 #include "estimate/ui/replicate.h"
 #include "filemgr/file_operations.h"
 #include "filemgr/new_file_name.h"
@@ -358,7 +359,11 @@ void frmEstimate::Picture1_KeyDown(int& keyCode, int /*shift*/) {
   } else if (MoveInView(view_, key, ws_.estimate.job.estimateItemCount, GridRows())) {
     AfterCursorKey();
   } else if (key == tk::key::kReturn) {
-    SyncCurrentItem();  // the item dialog comes with its own window
+    SyncCurrentItem();
+    if (IsItemView(view_.viewMode)) {
+      EditItem(Estiedit::kEstimateItem);
+      MoveInView(view_, kGridDown, ws_.estimate.job.estimateItemCount, GridRows());
+    }
     AfterCursorKey();
   } else if (key == tk::key::kRight) {
     if (HScroll1.value() < HScroll1.max()) HScroll1.SetValue(HScroll1.value() + 1);
@@ -390,7 +395,10 @@ void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int
 }
 
 void frmEstimate::Picture1_DblClick() {
-  if (view_.viewMode == kJobDetailsView) return;  // the job details editor comes with its dialog
+  if (view_.viewMode == kJobDetailsView) {
+    EditJobDetails();
+    return;
+  }
   view_.cursor.barRow = Picture1.currentY;
   int enter = tk::key::kReturn;
   Picture1_KeyDown(enter, 0);
@@ -474,6 +482,20 @@ void frmEstimate::RunEditCommand(int index) {
       return;
   }
   RefreshEstimateView();
+}
+
+void frmEstimate::EditItem(int mode) {
+  ws_.EditMode = static_cast<std::int16_t>(mode);
+  Estiedit dialog(app(), ws_);
+  dialog.Show(tk::ShowMode::Modal);
+}
+
+void frmEstimate::EditJobDetails() {
+  ShowJobDetailsView();
+  EditItem(Estiedit::kJobDetails);
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  ws_.summaryStale = true;
+  ShowJobDetailsView();
 }
 
 void frmEstimate::FollowTopItem() {
@@ -581,7 +603,7 @@ void frmEstimate::mnuEdit_Click(int index) {
   view_.viewMode = index;
   HideSectionList();
   if (index == kJobDetailsView) {
-    ShowJobDetailsView();  // the job details editor comes with its dialog
+    EditJobDetails();
   } else {
     ShowItemView();
   }

@@ -88,6 +88,9 @@ class frmEstimate : public tk::Form {
   void BuildSectionList(int kind);
   void ShowSectionList();
   void HideSectionList();
+  // The item dialog on the current item, the job details.
+  void EditItem(int mode);
+  void EditJobDetails();
 
   const EstimateView& view() const { return view_; }
   int GridRows() const { return Picture1.height; }

@@ -271,7 +271,11 @@ TEST_F(EstieditTest, AFullFieldDiscardsAtItsEndAndPushesOutInside) {
   const std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
   ws.estimate.items[1].description = full;
   tk::TextBox* description = form.Text1[kItemDescription];
-  Then([&] { Type("x"); });
+  Then([&] {
+    EXPECT_EQ(description->selLength(), full.size()) << "a field is typed over when reached";
+    Key(kEnd);
+    Type("x");
+  });
   Then([&] {
     EXPECT_EQ(description->text(), full);
     Key(kHome);

@@ -395,6 +395,35 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " Roof");
 }
 
+// Enter edits the line under the bar in the item dialog, then moves the bar down.
+TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
+  OpenOn(WriteEstimate(5));
+  std::string dialog;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    u.QueueKey(kEnd);
+    u.QueueText("\b\b\bXYZ");
+    u.QueueKey('O', tk::kAltMask);
+  });
+  Key(tk::key::kReturn);
+  EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
+  EXPECT_EQ(ws.estimate.items[1].description.str().substr(0, 8), "Item XYZ");
+  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.EditMode, 0);
+  EXPECT_EQ(BarItem(), 2);
+  EXPECT_EQ(form.Picture1.RowText(0).substr(10, 8), "Item XYZ");
+
+  // A double click in the job details view edits the job details.
+  form.mnuView_Click(0);
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    u.QueueKey(tk::key::kEscape);
+  });
+  form.Picture1_DblClick();
+  EXPECT_NE(dialog.find("Edit Job Details"), std::string::npos) << dialog;
+  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+}
+
 TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {
   OpenOn(WriteEstimate(3));
   Key(tk::key::kF1);
