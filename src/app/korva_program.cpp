@@ -24,6 +24,7 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   setup_ = std::make_unique<frmSetup>(app, ws_);
   getFile_ = std::make_unique<frmGetFile>(app, ws_);
   estimate_ = std::make_unique<frmEstimate>(app, ws_);
+  calc_ = std::make_unique<frmCalc>(app, ws_);
 }
 
 KorvaProgram::~KorvaProgram() = default;
@@ -80,8 +81,11 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       ApplyKeyboardRate(ws_.settings);
       break;
     }
+    case kCalculatorWindow:
+      calc_->Show();
+      break;
     default:
-      // The materials, AutoCost, help and calculator windows come next.
+      // The materials, AutoCost and help windows come next.
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frm_main.h"
+#include "calc/ui/frm_calc.h"
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/ui/frm_get_file.h"
 #include "settings/ui/frm_setup.h"
@@ -37,6 +38,7 @@ class KorvaProgram : public WindowHost {
   frmSetup& setupForm() { return *setup_; }
   frmGetFile& fileForm() { return *getFile_; }
   frmEstimate& estimateForm() { return *estimate_; }
+  frmCalc& calcForm() { return *calc_; }
 
  private:
   bool HandleUnexpectedError(const std::exception& error);
@@ -48,6 +50,7 @@ class KorvaProgram : public WindowHost {
   std::unique_ptr<frmSetup> setup_;
   std::unique_ptr<frmGetFile> getFile_;
   std::unique_ptr<frmEstimate> estimate_;
+  std::unique_ptr<frmCalc> calc_;
 };
 
 }  // namespace korva

@@ -253,6 +253,32 @@ TEST_F(ProgramTest, MemoryInfoAndTaxDescriptionFromTheMenus) {
   EXPECT_EQ(ws().settings.taxDescription, "+ VAT @ 17.5% on all");
 }
 
+// The calculator is modeless: the main window comes back over it, and opening it again while
+// it is open keeps its sums.
+TEST_F(ProgramTest, CalculatorOpensFromTheUtilitiesMenuAndStaysBesideTheMainWindow) {
+  Start();
+  frmCalc& calc = program->calcForm();
+  Alt('U');
+  user.QueueText("c7+8\r");
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &calc);
+  EXPECT_EQ(calc.lblReadout.caption, "15");
+  EXPECT_EQ(tk::ScreenText(app.screen(), tk::Rect{calc.top() + 2, 50, 1, 30}),
+            "│                         15 │");
+
+  Alt('F');
+  user.QueueText("m");
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &program->mainForm());
+  EXPECT_TRUE(calc.visible());
+
+  Alt('U');
+  user.QueueText("c*2=");
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &calc);
+  EXPECT_EQ(calc.lblReadout.caption, "30");
+}
+
 TEST_F(ProgramTest, ExitAnsweredNoKeepsTheProgramRunning) {
   Start();
   Alt('X');
