@@ -370,4 +370,11 @@ std::string Utf8ToCp437(std::string_view utf8, char fallback) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (!DecodeUtf8(text, pos)) return false;
+  }
+  return true;
+}
+
 }  // namespace korva

@@ -14,5 +14,7 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 // Whole texts; a character with no code-page-437 form becomes `fallback`.
 std::string Cp437ToUtf8(std::string_view cp437);
 std::string Utf8ToCp437(std::string_view utf8, char fallback = '?');
+// Every byte belongs to a well-formed UTF-8 sequence (plain ASCII included).
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace korva

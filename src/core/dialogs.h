@@ -38,6 +38,10 @@ class Dialogs {
   // Shows a modal input box; returns the text typed, or "" on Cancel.
   virtual std::string InputBox(std::string_view prompt, std::string_view title,
                                std::string_view defaultText) = 0;
+  // An input box for a password: empty at first, and what is typed is not shown.
+  virtual std::string PasswordBox(std::string_view prompt, std::string_view title) {
+    return InputBox(prompt, title, "");
+  }
 };
 
 }  // namespace korva

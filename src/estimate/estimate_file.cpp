@@ -22,10 +22,11 @@ void ShowMemoryWarning(Dialogs& ui) {
 
 // Asks for the password and decrypts the items read; false when it does not match.
 bool UnlockProtected(Dialogs& ui, EstimateFileData& data) {
-  const std::string answer =
-      ToLowerAscii(ui.InputBox("File is password protected and encrypted," +
-                                   std::string(lineBreak) + "enter password to decrypt file",
-                               "Enter Password", ""));
+  // Trimmed as the password command keeps it, so that the same typing opens the file.
+  const std::string answer = ToLowerAscii(
+      Trim(ui.PasswordBox("File is password protected and encrypted," + std::string(lineBreak) +
+                              "enter password to decrypt file",
+                          "Enter Password")));
   if (!VerifyPassword(answer, data.verifier)) {
     ui.MsgBox("Invalid Password !", vbOKOnly, "Password");
     return false;

@@ -16,4 +16,10 @@ std::string Boxes::InputBox(std::string_view prompt, std::string_view title,
   return box.Show(ShowMode::Modal) == vbOK ? box.field().text() : std::string();
 }
 
+std::string Boxes::PasswordBox(std::string_view prompt, std::string_view title) {
+  InputBoxForm box(app_, prompt, title, "");
+  box.field().passwordChar = '*';
+  return box.Show(ShowMode::Modal) == vbOK ? box.field().text() : std::string();
+}
+
 }  // namespace korva::tk

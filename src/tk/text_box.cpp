@@ -137,7 +137,8 @@ void TextBox::Draw(Painter& painter) const {
   painter.Fill(0, 0, height, width, ' ', attr);
   for (int col = 0; col < width; ++col) {
     const std::size_t i = scroll_ + static_cast<std::size_t>(col);
-    const auto ch = i < text_.size() ? static_cast<std::uint8_t>(text_[i]) : std::uint8_t{' '};
+    const char shown = passwordChar != 0 ? passwordChar : i < text_.size() ? text_[i] : ' ';
+    const auto ch = static_cast<std::uint8_t>(i < text_.size() ? shown : ' ');
     std::uint8_t a = attr;
     if (focused && i >= selStart() && i < selStart() + selLength()) a = selected;
     if (focused && i == caret_ && selLength() == 0) a = caretAttr;

@@ -21,6 +21,7 @@ class TextBox : public Control {
   std::size_t maxLength = 0;   // 0: no limit
   bool selectOnFocus = false;  // GotFocus selects the whole text
   bool locked = false;         // shown and scrolled but not edited
+  char passwordChar = 0;       // not 0: shown for every character, as for a password
 
   // The caret (0 .. size) and the selection, which runs from selStart for selLength; the
   // caret is at the end where the selection was extended to.

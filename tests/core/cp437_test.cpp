@@ -56,6 +56,7 @@ TEST(Cp437, BadUtf8GivesOneFallbackPerByte) {
   struct Case {
     std::string utf8;
     std::string cp437;
+    bool valid = false;
   };
   const Case cases[] = {
       {"a\x80z", "a?z"},             // stray continuation byte
@@ -65,11 +66,13 @@ TEST(Cp437, BadUtf8GivesOneFallbackPerByte) {
       {"\xED\xA0\x80", "???"},       // surrogate
       {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
       {"\xFF\xFE", "??"},
-      {"\xF0\x9F\x98\x80", "?"},  // valid, but no CP437 form: one fallback
+      {"\xF0\x9F\x98\x80", "?", true},  // valid, but no CP437 form: one fallback
+      {"plain \xC2\xA3", "plain \x9C", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.utf8));
     EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437);
+    EXPECT_EQ(IsValidUtf8(c.utf8), c.valid);
   }
 }
 

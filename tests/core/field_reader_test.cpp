@@ -10,8 +10,9 @@
 namespace korva {
 namespace {
 
-std::vector<std::string> AllFields(std::string_view text) {
-  FieldReader reader(text);
+std::vector<std::string> AllFields(std::string_view text,
+                                   FieldDialect dialect = FieldDialect::kSequential) {
+  FieldReader reader(text, dialect);
   std::vector<std::string> fields;
   while (!reader.AtEnd()) fields.push_back(reader.ReadText());
   return fields;
@@ -44,6 +45,28 @@ TEST(FieldReader, SplitsFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(AllFields(c.text), c.fields);
+  }
+}
+
+TEST(FieldReader, SpreadsheetCells) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> sequential;
+    std::vector<std::string> spreadsheet;
+  };
+  const Case cases[] = {
+      {"doubled quotes", "\"say \"\"hi\"\"\",x", {"say ", "x"}, {"say \"hi\"", "x"}},
+      {"only a doubled quote", "\"\"\"\"", {""}, {"\""}},
+      {"empty last cells", "a,,\r\nb,\n", {"a", "", "b"}, {"a", "", "", "b", ""}},
+      {"empty cell at the end", "a,", {"a"}, {"a", ""}},
+      {"blank lines between rows", "a\n\nb", {"a", "b"}, {"a", "b"}},
+      {"quoted cell at a row's end", "a,\"b\"\r\nc", {"a", "b", "c"}, {"a", "b", "c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AllFields(c.text), c.sequential);
+    EXPECT_EQ(AllFields(c.text, FieldDialect::kSpreadsheet), c.spreadsheet);
   }
 }
 

@@ -212,6 +212,17 @@ void FieldSeeds(SeedWriter& out) {
             "X,1,m,2,3,4,5\r\nY,1,m,2,3,4,5\r\n");
 }
 
+void CsvSeeds(SeedWriter& out) {
+  const std::string t = "csv_import";
+  out.Write(t, "rows.csv",
+            "\" Groundworks\",0,,0,0,0,0\r\nDig trench,12.5,m,4.2,6,15.5,0\r\n"
+            "\"Wall, \"\"A\"\" side\",2,m2,1e1,-3,+4,.5\r\n\r\n");
+  out.Write(t, "fourteen.csv", "a,1,m,2,3,4,5,b,1,m,2,3,4,5\n");
+  out.Write(t, "utf8_bom.csv", "\xEF\xBB\xBFPipe \xC2\xA3,1,m,2,3,4,5\n");
+  out.Write(t, "short_last.csv", "a,1,m,2,3,4,5\nb,1,m\n");
+  out.Write(t, "text_number.csv", "a,many,m,2,3,4,5\n");
+}
+
 // What terminals send: typing, control keys, Alt, CSI and SS3 keys with modifiers, the Linux
 // console's function keys, UTF-8 glyphs, SGR and X10 mouse reports.
 void KeySeeds(SeedWriter& out) {
@@ -244,6 +255,7 @@ int main(int argc, char** argv) {
     korva::SettingsSeeds(out);
     korva::VerifierSeeds(out);
     korva::FieldSeeds(out);
+    korva::CsvSeeds(out);
     korva::KeySeeds(out);
     std::cout << out.written() << " seeds in " << argv[1] << "\n";
   } catch (const std::exception& e) {

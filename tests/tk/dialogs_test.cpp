@@ -143,6 +143,18 @@ TEST_F(DialogsTest, InputBox) {
   EXPECT_EQ(boxes.InputBox("Prompt", "Find", "old"), "abc");
 }
 
+TEST_F(DialogsTest, PasswordBoxHidesWhatIsTyped) {
+  std::string shown;
+  user.QueueText("Open Sesame");
+  user.WhenIdle([&](testing::ScriptedUser& u) {
+    shown = ScreenText(u.presented(), Rect{0, 0, 25, 80});
+    u.QueueText("\r");
+  });
+  EXPECT_EQ(boxes.PasswordBox("Enter the password", "Password"), "Open Sesame");
+  EXPECT_THAT(shown, HasSubstr("***********"));
+  EXPECT_THAT(shown, ::testing::Not(HasSubstr("Sesame")));
+}
+
 TEST(WrapLinesTest, LinesTooLongForTheRowWrapAtASpace) {
   struct Case {
     const char* text;

@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "core/retry.h"
+#include "estimate/csv_import.h"
 #include "estimate/edit_operations.h"
 #include "estimate/estimate_file.h"
 #include "estimate/section_list.h"
@@ -544,11 +545,17 @@ void frmEstimate::mnuFile_Click(int index) {
     case kCreateNew:
       CreateNew();
       break;
+    case kImportCsv:
+      ImportCsv();
+      break;
+    case kPassword:
+      SetPassword();
+      break;
     case kExit:
       Unload();
       break;
     default:
-      break;  // CSV import and the password come with their own commands
+      break;
   }
 }
 
@@ -596,6 +603,40 @@ void frmEstimate::CreateNew() {
   ws_.estimate.estimateState = 2;
   ShowJobDetailsView();
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+}
+
+void frmEstimate::ImportCsv() {
+  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  ws_.fileFilterList = "*.* *.CSV ";
+  ws_.selectedFileName.clear();
+  ws_.fileDialogMode = kLoadMode;
+  ws_.windows->ShowFileDialog();
+  if (ws_.fileDialogMode != kLoadMode) return;
+  ClearEstimate(ws_.estimate, view_);
+  ws_.summaryStale = true;
+
+  // A file that cannot be read leaves the cleared estimate, with no items imported.
+  std::string bytes;
+  CsvImportResult result;
+  if (ws_.files.ReadWhole(ws_.selectedFileName, bytes) == 0) {
+    ws_.estimate.estimateFileName = CsvEstimateFileName(ws_.selectedFileName);
+    result = ImportCsvItems(bytes, ws_.estimate);
+  }
+  if (result.complete) {
+    ws_.ui.MsgBox(CsvImportedMessage(result.itemCount), vbOKOnly, "CSV Import");
+  } else {
+    ws_.ui.MsgBox(CsvImportErrorMessage(result.itemCount), vbOKOnly, "CSV Import");
+  }
+  ShowJobDetailsView();
+  // Also after an error: the old estimate's profit must not price the new one's lines.
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
+  VScroll1.SetValue(1);
+}
+
+void frmEstimate::SetPassword() {
+  ws_.estimate.job.password = PasswordFromAnswer(ws_.ui.PasswordBox(
+      "Enter password used to protect and encrypt the estimate file.", "Password"));
 }
 
 void frmEstimate::mnuEdit_Click(int index) {

@@ -112,6 +112,8 @@ class frmEstimate : public tk::Form {
   void LoadFromFile();
   void SaveAs();
   void CreateNew();
+  void ImportCsv();
+  void SetPassword();
   LineContext Lines() const;
 
   Workspace& ws_;

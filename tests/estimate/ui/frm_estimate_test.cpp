@@ -281,6 +281,76 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
 }
 
+TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
+  form.Show();
+  std::string box;
+  const auto answer = [&](tk::testing::ScriptedUser& u) {
+    box = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    u.QueueText("\r");
+  };
+  dir.Write("house.csv",
+            "\" Groundworks\",0,,0,0,0,0\r\nDig trench,12.5,m,4.2,6,15.5,0\r\n"
+            "\"Wall, \"\"A\"\" side\",2,m2,10,3,4,0\r\n");
+  host.choice = dir.File("house.csv");
+  user.WhenIdle(answer);
+  form.mnuFile_Click(frmEstimate::kImportCsv);
+  EXPECT_EQ(ws.fileFilterList, "*.* *.CSV ");
+  EXPECT_NE(box.find("CSV file import successful !"), std::string::npos) << box;
+  EXPECT_NE(box.find("Total items imported :  3"), std::string::npos) << box;
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, 3);
+  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateFileName, dir.File("house.EST"));
+  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "house.EST"));
+
+  // Cancel in the save prompt or the file dialog keeps the estimate.
+  user.QueueKey(tk::key::kEscape);
+  form.mnuFile_Click(frmEstimate::kImportCsv);
+  user.QueueText("n");
+  host.choice.clear();
+  form.mnuFile_Click(frmEstimate::kImportCsv);
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, 3);
+  EXPECT_EQ(user.pending(), 0u);
+
+  // A line with text for a number keeps the lines before it, and the profit is the new one's.
+  ws.estimate.estimateState = 1;
+  dir.Write("bad.csv", "a,1,m,1,1,1,1\nb,lots,m,1,1,1,1\n");
+  host.choice = dir.File("bad.csv");
+  ws.profitFactor = Money::FromDouble(3.0);
+  user.WhenIdle(answer);
+  form.mnuFile_Click(frmEstimate::kImportCsv);
+  EXPECT_NE(box.find("CSV Import Error - may be incorrect file"), std::string::npos) << box;
+  EXPECT_NE(box.find("Total items imported :  2"), std::string::npos) << box;
+  EXPECT_EQ(ws.estimate.job.estimateItemCount, 2);
+  EXPECT_EQ(ws.estimate.estimateFileName, dir.File("bad.EST"));
+  EXPECT_EQ(ws.profitFactor, ComputeProfitFactor(20));
+}
+
+TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave) {
+  OpenOn(WriteEstimate(3));
+  std::string box;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    box = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    u.QueueText("\r");
+  });
+  user.QueueText("  Open SESAME ");
+  form.mnuFile_Click(frmEstimate::kPassword);
+  EXPECT_NE(box.find("Enter password used to protect and encrypt the estimate file."),
+            std::string::npos)
+      << box;
+  EXPECT_EQ(box.find("SESAME"), std::string::npos) << "the typing is hidden";
+  EXPECT_EQ(ws.estimate.job.password, "open sesame");
+  EXPECT_EQ(ws.estimate.estimateState, 1) << "setting it alone changes nothing to save";
+
+  user.QueueText("\r");  // "File was Saved"
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_EQ(dir.Read("JOB.EST").find("Item 001"), std::string::npos) << "encrypted";
+
+  user.QueueText("\r");
+  form.mnuFile_Click(frmEstimate::kPassword);
+  EXPECT_EQ(ws.estimate.job.password, "") << "an empty answer removes it";
+}
+
 TEST_F(EstimateWindowTest, CommandsNeedAnEstimate) {
   form.Show();
   user.QueueText("\r");

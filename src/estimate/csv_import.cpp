@@ -1,0 +1,118 @@
+#include "estimate/csv_import.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/cp437.h"
+#include "core/dialogs.h"
+#include "core/errors.h"
+#include "core/field_reader.h"
+#include "core/numtext.h"
+
+namespace korva {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A number cell: an optional sign, digits with an optional point, an optional exponent. An
+// empty cell is 0, as a spreadsheet shows it; what a single cannot hold is no number either.
+std::optional<float> CellNumber(std::string_view cell) {
+  std::string text = Trim(cell);
+  if (text.empty()) return 0.0f;
+  std::string_view digits = text;
+  const bool negative = digits.front() == '-';
+  if (negative || digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.'))
+    return std::nullopt;  // no second sign, no "inf" or "nan"
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (value > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(negative ? -value : value);
+}
+
+float ReadNumberCell(FieldReader& fields) {
+  const std::optional<float> value = CellNumber(fields.ReadText());
+  if (!value) throw KorvaError(err::kTypeMismatch);
+  return *value;
+}
+
+// Reads one line's seven fields into `item`, field by field, so that an error leaves the ones
+// read so far in place.
+void ReadItem(FieldReader& fields, bool utf8, EstimateItem& item) {
+  const auto text = [&] {
+    const std::string cell = fields.ReadText();
+    return utf8 ? Utf8ToCp437(cell) : cell;
+  };
+  item.description = text();
+  item.quantity = ReadNumberCell(fields);
+  item.units = text();
+  item.unitCost = ReadNumberCell(fields);
+  item.totalHours = ReadNumberCell(fields);
+  item.hourlyRate = ReadNumberCell(fields);
+  item.actualCost = ReadNumberCell(fields);
+}
+
+std::string TotalLine(int itemCount) {
+  return "Total items imported : " + DecimalText(itemCount);
+}
+
+}  // namespace
+
+std::string CsvEstimateFileName(std::string_view chosen) {
+  const std::size_t nameStart =
+      chosen.rfind('/') == std::string_view::npos ? 0 : chosen.rfind('/') + 1;
+  const std::size_t dot = chosen.find('.', nameStart);
+  const std::size_t cut = dot == std::string_view::npos || dot == nameStart ? chosen.size() : dot;
+  return std::string(chosen.substr(0, cut)) + ".EST";
+}
+
+CsvImportResult ImportCsvItems(std::string_view bytes, EstimateDoc& doc) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const bool utf8 = IsValidUtf8(bytes);
+  doc.estimateState = 2;
+  doc.job.estimateItemCount = 0;
+  doc.job.jobTexts[0] = "CSV Import";
+
+  FieldReader fields(bytes, FieldDialect::kSpreadsheet);
+  const int lastItem = doc.estimateItemLimit - 1;
+  CsvImportResult result;
+  try {
+    do {
+      ++doc.job.estimateItemCount;
+      EstimateItem& item = doc.items[static_cast<std::size_t>(doc.job.estimateItemCount)];
+      item = EstimateItem{};
+      ReadItem(fields, utf8, item);
+    } while (doc.job.estimateItemCount < lastItem && !fields.AtEnd());
+    result.complete = true;
+  } catch (const KorvaError&) {
+    result.complete = false;
+  }
+  result.itemCount = doc.job.estimateItemCount;
+  return result;
+}
+
+std::string CsvImportedMessage(int itemCount) {
+  return "CSV file import successful !" + std::string(lineBreak) + TotalLine(itemCount);
+}
+
+std::string CsvImportErrorMessage(int itemCount) {
+  std::string text = "CSV Import Error - may be incorrect file";
+  for (const std::string& line : {std::string("format, some items may have been imported."),
+                                  std::string(), TotalLine(itemCount)}) {
+    text += lineBreak;
+    text += line;
+  }
+  return text;
+}
+
+std::string PasswordFromAnswer(std::string_view answer) {
+  return ToLowerAscii(Trim(answer));
+}
+
+}  // namespace korva
