@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/field_reader.h"
 #include "core/numtext.h"
+#include "platform/file_access.h"
 
 namespace korva {
 
@@ -95,6 +96,14 @@ CsvImportResult ImportCsvItems(std::string_view bytes, EstimateDoc& doc) {
   }
   result.itemCount = doc.job.estimateItemCount;
   return result;
+}
+
+CsvImportResult ImportCsvFile(Dialogs& ui, FileLayer& files, const std::string& path,
+                              EstimateDoc& doc) {
+  std::string bytes;
+  if (!ReadFileRetrying(ui, files, "import CSV", path, bytes)) return {};
+  doc.estimateFileName = CsvEstimateFileName(path);
+  return ImportCsvItems(bytes, doc);
 }
 
 std::string CsvImportedMessage(int itemCount) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/dialogs.h"
 #include "estimate/estimate_doc.h"
+#include "platform/files.h"
 
 namespace korva {
 
@@ -25,6 +27,12 @@ struct CsvImportResult {
 // other text that is not a number stops the import. A file in UTF-8 (with or without its
 // byte-order mark) has its texts turned into the code page; any other is taken as it is.
 CsvImportResult ImportCsvItems(std::string_view bytes, EstimateDoc& doc);
+
+// Reads the chosen file into `doc`, freshly cleared, and names the estimate after it. A file
+// that cannot be read offers Retry; after Cancel nothing is imported and the estimate stays
+// the cleared one.
+CsvImportResult ImportCsvFile(Dialogs& ui, FileLayer& files, const std::string& path,
+                              EstimateDoc& doc);
 
 // The message boxes' texts.
 std::string CsvImportedMessage(int itemCount);

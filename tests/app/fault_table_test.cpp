@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "core/errors.h"
 #include "core/messages.h"
+#include "estimate/csv_import.h"
 #include "estimate/estimate_file.h"
 #include "estimate/estimate_formats.h"
 #include "estimate/password.h"
@@ -207,6 +208,17 @@ const Operation kOperations[] = {
        r.ws.estimate.estimateFileName = r.File("JOB.EST");
        return "0" + Describe(r.ws.estimate);
      }},
+    {"import CSV",
+     [](Run& r) {
+       r.dir.Write("house.csv", "Dig,1,m,2,3,4,5\r\nWall,2,m2,3,4,5,6\r\n");
+       ResetToEmptyEstimate(r.ws.estimate);
+     },
+     [](Run& r) {
+       const CsvImportResult got = ImportCsvFile(r.ui, r.files, r.File("house.csv"), r.ws.estimate);
+       return std::to_string(got.itemCount) + std::to_string(got.complete) +
+              Describe(r.ws.estimate);
+     },
+     [](Run& r) { return "00" + Describe(r.ws.estimate); }},
     {"save estimate over an older one",
      [](Run& r) {
        WriteEstimate(r, "JOB.EST", 2);

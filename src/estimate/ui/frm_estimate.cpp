@@ -615,13 +615,8 @@ void frmEstimate::ImportCsv() {
   ClearEstimate(ws_.estimate, view_);
   ws_.summaryStale = true;
 
-  // A file that cannot be read leaves the cleared estimate, with no items imported.
-  std::string bytes;
-  CsvImportResult result;
-  if (ws_.files.ReadWhole(ws_.selectedFileName, bytes) == 0) {
-    ws_.estimate.estimateFileName = CsvEstimateFileName(ws_.selectedFileName);
-    result = ImportCsvItems(bytes, ws_.estimate);
-  }
+  const CsvImportResult result =
+      ImportCsvFile(ws_.ui, ws_.files, ws_.selectedFileName, ws_.estimate);
   if (result.complete) {
     ws_.ui.MsgBox(CsvImportedMessage(result.itemCount), vbOKOnly, "CSV Import");
   } else {
