@@ -74,9 +74,22 @@ void Application::DispatchMouse(const MouseEvent& mouse) {
   if (mouse.kind == Kind::Down) {
     mouse_.lastPress = PressTargetAt(mouse);
   } else if (mouse.kind == Kind::DoubleClick) {
-    // The first press may have closed what lay here (a list, a menu) or opened a dialog
-    // here: the second is no double click for what lies here now.
-    if (PressTargetAt(mouse) != std::exchange(mouse_.lastPress, {})) return;
+    const PressTarget first = std::exchange(mouse_.lastPress, {});
+    const PressTarget now = PressTargetAt(mouse);
+    if (now != first) {
+      // The first press may have closed what lay here (a list, a menu) or opened a dialog
+      // here: the second takes nothing. Within a window, though, it may have brought a
+      // control here (a grid's selection bar): the second press is a click on that.
+      const bool sameWindow = first.form != nullptr && first.form == now.form && !first.menu &&
+                              !now.menu && !first.overlay && !now.overlay &&
+                              first.control != nullptr && now.control != nullptr;
+      if (sameWindow) {
+        MouseEvent press = mouse;
+        press.kind = Kind::Down;
+        DispatchMouse(press);
+      }
+      return;
+    }
   }
   if (menu_->open()) {
     RunPicked(menu_->HandleMouse(mouse).picked);
@@ -119,7 +132,7 @@ void Application::FollowPress(const MouseEvent& mouse) {
 
 Application::PressTarget Application::PressTargetAt(const MouseEvent& mouse) const {
   if (menu_->open()) return PressTarget{menu_->form(), nullptr, true};
-  if (const Control* c = OverlayAt(mouse)) return PressTarget{ActiveForm(), c, false};
+  if (const Control* c = OverlayAt(mouse)) return PressTarget{ActiveForm(), c, false, true};
   const Form* form = FormAt(mouse.row, mouse.col);
   if (form == nullptr || !Reachable(*form)) return {};
   if (form->MenuBarRect().Contains(mouse.row, mouse.col)) return PressTarget{form, nullptr, true};

@@ -162,6 +162,7 @@ class Application : public ScreenControl {
     const Form* form = nullptr;
     const Control* control = nullptr;
     bool menu = false;
+    bool overlay = false;  // a drop-down list over the form
     bool operator==(const PressTarget&) const = default;
   };
   PressTarget PressTargetAt(const MouseEvent& mouse) const;

@@ -111,6 +111,18 @@ TEST(MousePressesTest, TheSecondPressOfADoubleClickStaysWithWhatTheFirstOneHit) 
   }
 }
 
+TEST(MousePressesTest, ASecondPressOnAControlTheFirstBroughtThereIsAClickOnIt) {
+  PressFixture f;
+  f.button.onClick = [&f] {
+    f.log.push_back("button");
+    f.check.Move(1, 2, 10, 1);  // over the button, as a grid's bar follows the press
+  };
+  f.user.QueueDoubleClick(4, 4);
+  f.app.RunUntilIdle();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"button", "check"}));
+  EXPECT_EQ(f.check.value(), 1);
+}
+
 TEST(MousePressesTest, AnOpenComboListClosesWhenAPressLandsElsewhere) {
   struct Case {
     const char* what;

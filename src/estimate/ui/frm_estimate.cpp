@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/errors.h"
 #include "core/messages.h"
 #include "core/retry.h"
 #include "estimate/csv_import.h"
@@ -320,6 +321,7 @@ void frmEstimate::ShowJobDetailsView() {
 void frmEstimate::ShowItemView() {
   if (ws_.settings.windowsResized != 0 && width() < kScreenColumns) MaximiseWindow();
   SetColumnHeadings();
+  if (IsItemView(view_.viewMode)) SyncScrollRange();
   RefreshEstimateView();
 }
 
@@ -397,7 +399,7 @@ void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int
 
 void frmEstimate::Picture1_DblClick() {
   if (view_.viewMode == kJobDetailsView) {
-    EditJobDetails();
+    if (RequireEstimate()) EditJobDetails();
     return;
   }
   view_.cursor.barRow = Picture1.currentY;
@@ -482,6 +484,7 @@ void frmEstimate::RunEditCommand(int index) {
     default:
       return;
   }
+  SyncScrollRange();
   RefreshEstimateView();
 }
 
@@ -500,7 +503,16 @@ void frmEstimate::EditJobDetails() {
 }
 
 void frmEstimate::FollowTopItem() {
+  SyncScrollRange();
   VScroll1.SetValue(view_.cursor.topItem);
+}
+
+// The scroll bar reaches every line of the view shown, whatever changed the count or the view
+// since a key last set it.
+void frmEstimate::SyncScrollRange() {
+  const int max =
+      view_.viewMode == kSummaryView ? kSummaryLines : ws_.estimate.job.estimateItemCount;
+  if (VScroll1.max() != max) VScroll1.SetMax(max);
 }
 
 void frmEstimate::Replicate() {
@@ -646,6 +658,14 @@ void frmEstimate::mnuEdit_Click(int index) {
 }
 
 void frmEstimate::mnuView_Click(int index) {
+  try {
+    ShowViewEntry(index);
+  } catch (const KorvaError&) {
+    // A figure too large for a view ends the command quietly; the estimate is untouched.
+  }
+}
+
+void frmEstimate::ShowViewEntry(int index) {
   if (!RequireEstimate()) return;
   HideSectionList();
   if (index <= 2) ScrollBar.visible = false;

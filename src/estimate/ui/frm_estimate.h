@@ -106,6 +106,8 @@ class frmEstimate : public tk::Form {
   void Replicate();
   // The first row shown is `item`, and the vertical scroll bar follows.
   void FollowTopItem();
+  void ShowViewEntry(int index);
+  void SyncScrollRange();
   // A key of the keyboard table from Insert to Enter: after it the bar is normalised and the
   // window redrawn.
   void AfterCursorKey();

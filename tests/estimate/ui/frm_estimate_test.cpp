@@ -358,7 +358,10 @@ TEST_F(EstimateWindowTest, CommandsNeedAnEstimate) {
   EXPECT_EQ(form.view().viewMode, kJobDetailsView);
   user.QueueText("\r");
   form.mnuFile_Click(frmEstimate::kSave);
+  user.QueueText("\r");
+  form.Picture1_DblClick();  // the job details of no estimate
   EXPECT_EQ(user.pending(), 0u) << "each showed the no-file box";
+  EXPECT_EQ(ws.estimate.estimateState, 0);
 }
 
 TEST_F(EstimateWindowTest, ClosingWithChangesAsksAndCancelKeepsItOpen) {
@@ -423,6 +426,58 @@ TEST_F(EstimateWindowTest, EditingCommandsFromButtonsHotKeysAndTheMenuBar) {
   EXPECT_EQ(ws.estimate.estimateState, 2);
 }
 
+TEST_F(EstimateWindowTest, FindReachesALineBeyondWhatTheScrollBarLastKnew) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    int found;
+  };
+  const Case cases[] = {
+      {"after the summary's 41 lines",
+       [this] {
+         form.mnuView_Click(1);
+         form.mnuEdit_Click(kEstimateScheduleView);
+       },
+       80},
+      {"after lines added by a button",
+       [this] {
+         Key(kEnd);
+         user.QueueText("5\r");
+         form.Command1_Click(kEditAddSeveral);
+         ws.estimate.items[104].description = "Item 104";
+       },
+       104},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenOn(WriteEstimate(100));
+    c.before();
+    char text[16];
+    std::snprintf(text, sizeof text, "item %03d\r", c.found);
+    user.QueueText(text);
+    form.Command1_Click(kEditFind);
+    EXPECT_EQ(ItemOnRow(0), c.found);
+    EXPECT_EQ(BarItem(), c.found);
+    EXPECT_EQ(form.VScroll1.value(), c.found);
+    EXPECT_EQ(user.pending(), 0u);
+  }
+}
+
+TEST_F(EstimateWindowTest, AViewTooLargeToTotalEndsQuietly) {
+  std::vector<EstimateItem> items(2);
+  items[0].description = " Walls";
+  items[1].description = "Huge";
+  items[1].quantity = 1e15f;
+  items[1].unitCost = 1e15f;
+  dir.Write("BIG.EST", SerializeEstimate(JobDetails{}, items, ""));
+  OpenOn(dir.File("BIG.EST"));
+  for (int entry = 2; entry <= 5; ++entry) {
+    EXPECT_NO_THROW(form.mnuView_Click(entry)) << entry;
+    EXPECT_EQ(user.pending(), 0u) << entry;
+  }
+  EXPECT_EQ(ws.estimate.estimateState, 1);
+}
+
 TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   JobDetails job;
   std::vector<EstimateItem> items(4);
@@ -482,6 +537,18 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   EXPECT_EQ(ws.EditMode, 0);
   EXPECT_EQ(BarItem(), 2);
   EXPECT_EQ(form.Picture1.RowText(0).substr(10, 8), "Item XYZ");
+
+  // A double click on a line away from the bar edits that line.
+  const tk::Rect client = form.ClientRect();
+  user.QueueDoubleClick(client.row + form.Picture1.top + 3, client.col + 12);
+  dialog.clear();
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    u.QueueKey(tk::key::kEscape);
+  });
+  app.RunUntilIdle();
+  EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
+  EXPECT_EQ(ws.estimate.currentItem, 4);
 
   // A double click in the job details view edits the job details.
   form.mnuView_Click(0);
