@@ -27,14 +27,14 @@ void PrintChannel::Reset() {
 }
 
 int PrintChannel::OpenFile(FileLayer& files, const std::string& path) {
-  Abandon();
+  Reset();
   const int e = output_.OpenFile(files, path);
   if (e == 0) destination_ = kFileDestination;
   return e;
 }
 
 int PrintChannel::OpenPort(const std::string& target) {
-  Abandon();
+  Reset();
   const int e = output_.OpenPort(target, portTimeouts);
   if (e == 0) destination_ = kPrinterDestination;
   return e;

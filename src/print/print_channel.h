@@ -44,7 +44,8 @@ class PrintChannel {
   // No job and nothing counted, as the print destination dialog starts.
   void Reset();
   // Opens a job on a report file (appended to) or on a printer port (a device or a
-  // "|command"). Returns 0 or the error number, and no job is open after an error.
+  // "|command"), with no lines counted yet. Returns 0 or the error number, and no job is open
+  // after an error.
   int OpenFile(FileLayer& files, const std::string& path);
   int OpenPort(const std::string& target);
 
