@@ -12,6 +12,10 @@ namespace korva {
 
 namespace {
 
+// What FileExists answers.
+constexpr std::int16_t kFileFound = 1;
+constexpr std::int16_t kLookupFailed = 2;
+
 constexpr std::size_t kLinesPerPageChars = 4;
 constexpr double kFewestLinesPerPage = 10;
 constexpr double kMostLinesPerPage = 199;
@@ -101,8 +105,8 @@ DestinationOutcome OpenFileDestination(Dialogs& ui, ScreenControl& screen, FileL
   destinationName = Trim(typedName);
   const std::string& name = destinationName;
   const std::int16_t exists = FileExists(ui, files, name);
-  if (exists == 2) return DestinationOutcome::kStayOpen;
-  if (exists == 1 && !AgreedToUseExisting(ui, screen, files, name))
+  if (exists == kLookupFailed) return DestinationOutcome::kStayOpen;
+  if (exists == kFileFound && !AgreedToUseExisting(ui, screen, files, name))
     return DestinationOutcome::kStayOpen;
   if (!RetryProgramError(ui, screen, [&] { return channel.OpenFile(files, name); }))
     return DestinationOutcome::kStayOpen;

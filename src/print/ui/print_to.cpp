@@ -25,9 +25,14 @@ constexpr int kNameCol = 12;
 constexpr int kNameWidth = 20;
 constexpr int kMiscTop = 7;
 constexpr int kMiscWidth = 60;
+constexpr int kMiscRows = 4;
 constexpr int kLinesCol = 32;
 constexpr int kLinesWidth = 5;
 constexpr int kButtonRow = 12;
+constexpr int kOkCol = 14;
+constexpr int kOkWidth = 10;
+constexpr int kCancelCol = 36;
+constexpr int kCancelWidth = 12;
 
 constexpr const char* kDefaultFileName = "OUT.DOC";
 constexpr std::array kPortCaptions = {"Printer on LPT1", "Printer on LPT2", "Printer on LPT3"};
@@ -95,7 +100,7 @@ void PrintTo::AddOptionControls() {
     Check1.push_back(&box);
   }
   Frame2.caption = "Miscellany";
-  Frame2.Move(kPrintToCol, kMiscTop, kMiscWidth, 4);
+  Frame2.Move(kPrintToCol, kMiscTop, kMiscWidth, kMiscRows);
   Label1.caption = "Lines to print on each page";
   Label1.Move(kPrintToCol + kInsideCol, kMiscTop + 1, Width(Label1.caption), 1);
   Text2.Move(kLinesCol, kMiscTop + 1, kLinesWidth, 1);
@@ -106,11 +111,11 @@ void PrintTo::AddOptionControls() {
 
 void PrintTo::AddButtons() {
   Command1.caption = "&Ok";
-  Command1.Move(14, kButtonRow, 10, 1);
+  Command1.Move(kOkCol, kButtonRow, kOkWidth, 1);
   Command1.isDefault = true;
   Command1.onClick = [this] { Command1_Click(); };
   Command2.caption = "&Cancel";
-  Command2.Move(36, kButtonRow, 12, 1);
+  Command2.Move(kCancelCol, kButtonRow, kCancelWidth, 1);
   Command2.isCancel = true;
   Command2.onClick = [this] { Command2_Click(); };
 }
