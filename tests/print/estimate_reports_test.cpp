@@ -208,26 +208,26 @@ TEST_F(ReportTest, TheProfitAndLossOfAJobThatLostMoney) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
-// 70 headings " Part 01".. on a printer with 60 lines a page: the four heading lines count,
+// 70 headings " Stage 01".. on a printer with 60 lines a page: the four heading lines count,
 // so the sheet ends after the 57th item, the 61st line counted.
 class PauseTest : public ReportTest {
  protected:
   PauseTest() {
-    std::vector<EstimateItem> parts;
+    std::vector<EstimateItem> stages;
     for (int i = 1; i <= 70; ++i) {
       char text[16];
-      std::snprintf(text, sizeof text, " Part %02d", i);
-      parts.push_back(EstimateLine(text, 0, "", 0, 0, 0, 0));
-      partLines.push_back(std::string(10, ' ') + PadRight(text, 30));
+      std::snprintf(text, sizeof text, " Stage %02d", i);
+      stages.push_back(EstimateLine(text, 0, "", 0, 0, 0, 0));
+      stageLines.push_back(std::string(10, ' ') + PadRight(text, 30));
     }
-    SetItems(parts);
+    SetItems(stages);
     settings.linesPerPage = 60;
   }
-  std::string Parts(int from, int to) const {
-    return Lines({partLines.begin() + from - 1, partLines.begin() + to});
+  std::string Stages(int from, int to) const {
+    return Lines({stageLines.begin() + from - 1, stageLines.begin() + to});
   }
 
-  std::vector<std::string> partLines;
+  std::vector<std::string> stageLines;
 };
 
 TEST_F(PauseTest, OkGoesOnOnANewSheetAndCancelEndsTheJob) {
@@ -236,13 +236,13 @@ TEST_F(PauseTest, OkGoesOnOnANewSheetAndCancelEndsTheJob) {
   OpenPrinter();
   ui.Answer(vbOK);
   EXPECT_EQ(Report(kEstimateScheduleView),
-            headings + Parts(1, 57) + "\f" + Parts(58, 70) +
+            headings + Stages(1, 57) + "\f" + Stages(58, 70) +
                 "\r\n\r\n---------\r\n        0  Quote Total\r\n\r\n" + end);
   ASSERT_EQ(ui.Titles(), std::vector<std::string>{"Print Job Paused"});
 
   OpenPrinter();
   ui.Answer(vbCancel);
-  EXPECT_EQ(Report(kEstimateScheduleView), headings + Parts(1, 57) + "\f" + end)
+  EXPECT_EQ(Report(kEstimateScheduleView), headings + Stages(1, 57) + "\f" + end)
       << "no more lines and no totals, but the end of the job";
 }
 
