@@ -13,6 +13,7 @@
 #include "materials/dbase_doc.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "print/print_channel.h"
 #include "settings/app_settings.h"
 
 namespace korva {
@@ -73,6 +74,8 @@ struct Workspace {
   std::vector<std::string> summaryLines;  // kept between computations, for screen and print
   // Set to kTransferSignal by the materials window while it hands an item to the estimate.
   std::int16_t transferSignal = 0;
+  // The one print channel every report writes through; open only during a print job.
+  PrintChannel printChannel;
 };
 
 }  // namespace korva

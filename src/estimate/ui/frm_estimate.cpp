@@ -16,6 +16,8 @@
 #include "filemgr/file_operations.h"
 #include "filemgr/new_file_name.h"
 #include "itemgrid/grid_cursor.h"
+#include "print/estimate_reports.h"
+#include "print/ui/print_to.h"
 #include "records/record_file.h"
 #include "shell/program_error.h"
 #include "shell/system_utils.h"
@@ -536,9 +538,20 @@ void frmEstimate::mnuTop_Click(int index) {
   RefreshEstimateView();
 }
 
-void frmEstimate::mnuPrint_Click(int /*index*/) {
+void frmEstimate::mnuPrint_Click(int index) {
   if (!RequireEstimate()) return;
-  // The reports come with the print destination.
+  HideSectionList();
+  PrintTo destination(app(), ws_);
+  destination.Show(tk::ShowMode::Modal);
+  Show();
+  if (!ws_.printChannel.isOpen()) return;
+  // The report takes its layout from `index`: the window's own view stays as it is.
+  EstimateReportData data{ws_.estimate,     ws_.settings,     ws_.system.FreeMemory(),
+                          ws_.summaryLines, ws_.summaryStale, ws_.profitFactor};
+  PrintEstimateReport(index, data, {ws_.printChannel, ws_.ui, ws_.system.Now()});
+  Show();
+  SetColumnHeadings();
+  RefreshEstimateView();
 }
 
 void frmEstimate::mnuFile_Click(int index) {
