@@ -42,6 +42,11 @@ bool MoveCursor(GridCursor& cursor, int keyCode, int itemCount, int gridRows,
   }
 }
 
+bool NormalisesAfter(int keyCode, bool editsOrMoves, const GridRules& rules) {
+  if (!rules.normaliseAfterEveryKey) return editsOrMoves;
+  return keyCode != kGridLeft && keyCode != kGridRight && keyCode != kGridHelp;
+}
+
 void NormaliseBar(GridCursor& cursor, int gridRows) {
   if (cursor.barRow >= gridRows) {
     ++cursor.topItem;
