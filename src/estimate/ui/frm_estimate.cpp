@@ -218,6 +218,9 @@ void frmEstimate::Form_Resize() {
     view_.cursor.barRow = 0;
     int down = tk::key::kDown;
     Picture1_KeyDown(down, 0);
+    // The next transfer fills the line the bar now stands on: this window, behind the
+    // materials window, has no focus to lose that would tell it.
+    SyncCurrentItem();
     return;
   }
   RefreshEstimateView();
