@@ -57,6 +57,12 @@ void NormaliseBar(GridCursor& cursor, int gridRows) {
   }
 }
 
+void KeepBarOnGrid(GridCursor& cursor, int gridRows) {
+  if (gridRows < 1 || cursor.barRow < gridRows) return;
+  cursor.topItem += cursor.barRow - (gridRows - 1);
+  cursor.barRow = gridRows - 1;
+}
+
 void ClampTopItem(GridCursor& cursor, int itemCount) {
   if (cursor.barRow + cursor.topItem > itemCount) cursor.topItem = itemCount - cursor.barRow;
   if (cursor.topItem > itemCount) {

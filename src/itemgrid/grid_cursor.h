@@ -64,6 +64,9 @@ bool MoveCursor(GridCursor& cursor, int keyCode, int itemCount, int gridRows,
 bool NormalisesAfter(int keyCode, bool editsOrMoves, const GridRules& rules);
 // A bar moved off the grid scrolls it by one line instead.
 void NormaliseBar(GridCursor& cursor, int gridRows);
+// A bar below the last row of a grid that has shrunk comes up to that row, the grid scrolling
+// so that it stays on the same item.
+void KeepBarOnGrid(GridCursor& cursor, int gridRows);
 // Brings the first row back among the items: the bar's line no further than the last item
 // where that can be, the first row between 1 and the count.
 void ClampTopItem(GridCursor& cursor, int itemCount);

@@ -6,6 +6,7 @@ namespace korva {
 
 GridPage BuildGridPage(GridCursor& cursor, int itemCount, int gridRows, int gridCols,
                        const LineOf& lineOf) {
+  KeepBarOnGrid(cursor, gridRows);
   ClampTopItem(cursor, itemCount);
   GridPage page;
   const int last = std::min(itemCount, cursor.topItem + gridRows - 1);

@@ -18,7 +18,8 @@ struct GridPage {
 // The text of item i (1..count) before it is cut to the visible columns.
 using LineOf = std::function<std::string(int)>;
 
-// The first row is brought back among the items first (ClampTopItem).
+// The bar is kept on the grid and the first row brought back among the items first
+// (KeepBarOnGrid, ClampTopItem).
 GridPage BuildGridPage(GridCursor& cursor, int itemCount, int gridRows, int gridCols,
                        const LineOf& lineOf);
 

@@ -50,6 +50,13 @@ TEST(GridSearchTest, APageShowsTheItemsFromTheFirstRowAndTheBarOnItsRow) {
   EXPECT_EQ(cursor.topItem, 1);
   EXPECT_EQ(page.rows[0], "line 1  ");
   EXPECT_EQ(page.bar, "\x10ine 3  ");
+
+  // A grid that shrank under the bar: the bar comes up to its last row, on the same item.
+  cursor = GridCursor{2, 6};
+  page = BuildGridPage(cursor, 20, 4, 8, line);
+  EXPECT_EQ(cursor.topItem, 5);
+  EXPECT_EQ(page.barRow, 3);
+  EXPECT_EQ(page.bar, "\x10ine 8  ");
 }
 
 }  // namespace

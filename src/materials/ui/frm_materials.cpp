@@ -152,14 +152,19 @@ void frmMaterials::Form_Load() {
 
 void frmMaterials::Layout() {
   const int gridCols = std::max(1, ClientWidth() - 1);  // the last column is the scroll bar's
-  const int gridRows = GridRowsIn(*this, kGridTop);
+  // The file details take the empty second heading row too, so that all their lines fit the
+  // smaller window.
+  const int details = view_.viewMode == kFileDetailsView ? 1 : 0;
+  const int gridTop = kGridTop - details;
+  const int gridRows = GridRowsIn(*this, kGridTop) + details;
   LayOutButtonRows(Command1, 0, ClientWidth());
   Label1.Move(0, kHeadingTop, gridCols, 1);
   Label2.Move(0, kHeadingTop + 1, gridCols, 1);
-  Picture1.Move(0, kGridTop, gridCols, gridRows);
-  ScrollBar.Move(0, kGridTop + std::clamp(view_.cursor.barRow, 0, gridRows - 1), gridCols, 1);
-  VScroll1.Move(gridCols, kGridTop, 1, gridRows);
-  HScroll1.Move(0, kGridTop + gridRows, gridCols, 1);
+  Label2.visible = details == 0;
+  Picture1.Move(0, gridTop, gridCols, gridRows);
+  ScrollBar.Move(0, gridTop + std::clamp(view_.cursor.barRow, 0, gridRows - 1), gridCols, 1);
+  VScroll1.Move(gridCols, gridTop, 1, gridRows);
+  HScroll1.Move(0, gridTop + gridRows, gridCols, 1);
 }
 
 void frmMaterials::Form_Resize() {

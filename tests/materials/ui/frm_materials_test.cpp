@@ -143,6 +143,8 @@ TEST_F(MaterialsWindowTest, LoadingShowsTheFileDetailsAndNothingElseActsThere) {
   EXPECT_EQ(TrimRight(form.Picture1.RowText(1)), " Dbase Description : Carpentry");
   EXPECT_EQ(form.Picture1.RowText(3).substr(0, 23), " Total Items       : 3 ");
   EXPECT_EQ(TrimRight(form.Picture1.RowText(4)), " Created by        : J. Joiner");
+  ASSERT_EQ(form.GridRows(), 8) << "every line of the details in the smaller window";
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(7)), " File Name         : " + ToUpperAscii(path));
   EXPECT_EQ(form.VScroll1.max(), 3);
 
   // The buttons and grid keys do nothing in the file details view.
