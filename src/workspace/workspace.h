@@ -13,6 +13,7 @@
 #include "materials/dbase_doc.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "print/print_channel.h"
 #include "settings/app_settings.h"
 
 namespace korva {
@@ -79,6 +80,8 @@ struct Workspace {
   // What AutoCost is doing: 0 idle, kAutoCostHandOver while it hands a database to the
   // materials window.
   std::int16_t AutoCostState = 0;
+  // The one print channel every report writes through; open only during a print job.
+  PrintChannel printChannel;
 };
 
 }  // namespace korva

@@ -326,6 +326,35 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_EQ(ws.profitFactor, ComputeProfitFactor(20));
 }
 
+TEST_F(EstimateWindowTest, SavingAnImportAsksBeforeReplacingAFileOfItsName) {
+  form.Show();
+  dir.Write("house.EST", "the estimate that was there");
+  dir.Write("house.csv", "Dig trench,12.5,m,4.2,6,15.5,0\r\n");
+  host.choice = dir.File("house.csv");
+  user.QueueText("\r");  // "CSV file import successful !"
+  form.mnuFile_Click(frmEstimate::kImportCsv);
+
+  std::string box;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    box = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    u.QueueText("n");
+  });
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_NE(box.find("Do you want to overwrite it"), std::string::npos) << box;
+  EXPECT_EQ(dir.Read("house.EST"), "the estimate that was there");
+  EXPECT_EQ(ws.estimate.estimateState, 2) << "still to be saved";
+
+  user.QueueText("y");
+  user.QueueText("\r");  // "File was Saved"
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_NE(dir.Read("house.EST"), "the estimate that was there");
+  EXPECT_EQ(ws.estimate.estimateState, 1);
+
+  user.QueueText("\r");  // the name is the user's now: no second question
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_EQ(user.pending(), 0u);
+}
+
 TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave) {
   OpenOn(WriteEstimate(3));
   std::string box;
@@ -345,6 +374,10 @@ TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave
   user.QueueText("\r");  // "File was Saved"
   form.mnuFile_Click(frmEstimate::kSave);
   EXPECT_EQ(dir.Read("JOB.EST").find("Item 001"), std::string::npos) << "encrypted";
+
+  user.QueueKey(tk::key::kEscape);
+  form.mnuFile_Click(frmEstimate::kPassword);
+  EXPECT_EQ(ws.estimate.job.password, "open sesame") << "Cancel keeps it";
 
   user.QueueText("\r");
   form.mnuFile_Click(frmEstimate::kPassword);
