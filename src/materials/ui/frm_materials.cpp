@@ -10,9 +10,10 @@
 #include "filemgr/new_file_name.h"
 #include "itemgrid/ui/grid_controls.h"
 #include "materials/dbase_file.h"
-#include "materials/dbase_listing.h"
 #include "materials/dbase_operations.h"
 #include "materials/transfer.h"
+#include "print/dbase_report.h"
+#include "print/ui/print_to.h"
 #include "shell/program_error.h"
 #include "tk/colors.h"
 #include "tk/keys.h"
@@ -250,10 +251,10 @@ void frmMaterials::MinimiseWindow() {
 }
 
 void frmMaterials::PrintDatabase() {
-  // The listing goes to the print channel once the print destination dialog is there.
-  const DbaseListing listing =
-      BuildDbaseListing(ws_.dbase, static_cast<char>(ws_.settings.separatorChar));
-  static_cast<void>(listing);
+  PrintTo destination(app(), ws_);
+  destination.Show(tk::ShowMode::Modal);
+  if (!ws_.printChannel.isOpen()) return;  // cancelled, or the destination failed
+  PrintDbaseListing(ws_.dbase, ws_.settings, {ws_.printChannel, ws_.ui, ws_.system.Now()});
 }
 
 // --- keys, mouse and scroll bars ---

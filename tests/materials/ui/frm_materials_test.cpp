@@ -521,10 +521,36 @@ TEST_F(MaterialsWindowTest, AutoCostHandsADatabaseOverByClosingAndShowingTheWind
   EXPECT_EQ(form.Picture1.RowText(3).substr(0, 23), " Total Items       : 7 ");
 }
 
-TEST_F(MaterialsWindowTest, PrintAsksNothingYet) {
+// Print opens the print destination dialog; the listing goes to the file chosen there and
+// the window stays as it was.
+TEST_F(MaterialsWindowTest, PrintListsTheDatabaseWhereTheDialogSays) {
   OpenOn(WriteDbase(3));
+  ws.settings.printDate = 0;
+  const std::string firstRow = form.Picture1.RowText(0);
+  std::string dialog;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    EXPECT_TRUE(u.ClickText("( ) File"));
+    u.QueueKey(tk::key::kTab);  // to the name, which typing replaces
+    u.QueueText(dir.File("LIST.DOC"));
+    u.QueueKey('O', tk::kAltMask);
+  });
   form.mnuTop_Click(frmMaterials::kPrintCommand);
+  EXPECT_NE(dialog.find("Print To"), std::string::npos) << dialog;
+  const std::string listing = dir.Read("LIST.DOC");
+  EXPECT_NE(listing.find("\r\nDbase Description : Carpentry"), std::string::npos) << listing;
+  EXPECT_NE(listing.find(FormatMaterialRow(ws.dbase.items[3]) + "\r\n" + std::string(79, '-')),
+            std::string::npos)
+      << listing;
+  EXPECT_FALSE(ws.printChannel.isOpen());
   EXPECT_TRUE(form.visible());
+  EXPECT_EQ(form.view().viewMode, kItemListView);
+  EXPECT_EQ(form.Picture1.RowText(0), firstRow);
+
+  // Cancel in the dialog prints nothing.
+  user.WhenIdle([](tk::testing::ScriptedUser& u) { u.QueueKey(tk::key::kEscape); });
+  form.mnuTop_Click(frmMaterials::kPrintCommand);
+  EXPECT_EQ(dir.Read("LIST.DOC"), listing);
   EXPECT_EQ(user.pending(), 0u);
 }
 
