@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "materials/dbase_file.h"
 
 namespace korva {
 
@@ -21,6 +22,12 @@ void ClearDatabase(DbaseDoc& doc, MaterialsView& view) {
   view.cursor.barRow = 0;
   doc.currentDbaseItem = 1;
   ResetToEmptyDbase(doc);
+}
+
+bool LoadDbaseAfresh(Dialogs& ui, FileLayer& files, DbaseDoc& doc, MaterialsView& view,
+                     const std::string& path) {
+  ClearDatabase(doc, view);
+  return LoadDbase(ui, files, doc, path);
 }
 
 void StartNewDatabase(DbaseDoc& doc, MaterialsView& view, const std::string& fileName) {

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "itemgrid/grid_cursor.h"
 #include "itemgrid/grid_page.h"
 #include "materials/dbase_doc.h"
+#include "platform/files.h"
 
 namespace korva {
 
@@ -33,6 +35,10 @@ inline constexpr int kNewDbaseItems = 10;
 // No database, and the window back at its start: the file details view, the bar on the first
 // row, item 1 current (the first row shown, the first column shown and a pending mark stay).
 void ClearDatabase(DbaseDoc& doc, MaterialsView& view);
+// The database cleared, then the file `path` read into it (Load, and a database that AutoCost
+// hands over). A load that fails leaves no database. True when loaded.
+bool LoadDbaseAfresh(Dialogs& ui, FileLayer& files, DbaseDoc& doc, MaterialsView& view,
+                     const std::string& path);
 // A new, unsaved database of kNewDbaseItems blank items to be saved as `fileName`; the table
 // is made large enough for them if it was sized smaller.
 void StartNewDatabase(DbaseDoc& doc, MaterialsView& view, const std::string& fileName);

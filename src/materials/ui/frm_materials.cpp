@@ -171,8 +171,7 @@ void frmMaterials::Layout() {
 void frmMaterials::Form_Resize() {
   Layout();
   if (ws_.AutoCostState == kAutoCostHandOver) {
-    ClearDatabase(ws_.dbase, view_);
-    LoadDbase(ws_.ui, ws_.files, ws_.dbase, ws_.selectedFileName);
+    LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
     SetScrollMax(VScroll1, ws_.dbase.details.dbaseItemCount);
     ws_.AutoCostState = 0;
   }
@@ -461,10 +460,8 @@ void frmMaterials::LoadFromFile() {
   ws_.selectedFileName = kDbaseExtension;
   ws_.fileDialogMode = kLoadMode;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kLoadMode) {
-    ClearDatabase(ws_.dbase, view_);
-    LoadDbase(ws_.ui, ws_.files, ws_.dbase, ws_.selectedFileName);
-  }
+  if (ws_.fileDialogMode == kLoadMode)
+    LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
   SetScrollMax(VScroll1, ws_.dbase.details.dbaseItemCount);
   VScroll1.SetValue(1);
   RefreshMaterialsView();
