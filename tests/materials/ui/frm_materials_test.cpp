@@ -1,7 +1,7 @@
 // The materials window through the toolkit on the headless backend: loading and the file
 // details, the item list with its bar under the keys, the mouse and the scroll bars, the
 // commands and their marks, the paths that need a database, new, save and close, the transfer
-// into the estimate window and the hand-over from AutoCost.
+// into the estimate window, printing and the hand-over from AutoCost.
 #include "materials/ui/frm_materials.h"
 
 #include <gtest/gtest.h>
