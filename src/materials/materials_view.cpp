@@ -20,6 +20,8 @@ std::string Number(float value) {
 void ClearDatabase(DbaseDoc& doc, MaterialsView& view) {
   view.viewMode = kFileDetailsView;
   view.cursor.barRow = 0;
+  view.copySource = 0;
+  view.moveSource = 0;
   doc.currentDbaseItem = 1;
   ResetToEmptyDbase(doc);
 }

@@ -33,7 +33,8 @@ inline constexpr std::string_view kMaterialsHeading2 =
 inline constexpr int kNewDbaseItems = 10;
 
 // No database, and the window back at its start: the file details view, the bar on the first
-// row, item 1 current (the first row shown, the first column shown and a pending mark stay).
+// row, item 1 current, no Copy or Move mark (the first row shown and the first column shown
+// stay). A mark would otherwise name an item of the next database, not the one marked.
 void ClearDatabase(DbaseDoc& doc, MaterialsView& view);
 // The database cleared, then the file `path` read into it (Load, and a database that AutoCost
 // hands over). A load that fails leaves no database. True when loaded.

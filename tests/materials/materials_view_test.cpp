@@ -89,9 +89,13 @@ TEST(MaterialsViewTest, ClearingEmptiesTheTableAndANewDatabaseHasTenItems) {
   MaterialsView view;
   view.viewMode = kItemListView;
   view.cursor = {3, 4, 7};
+  view.copySource = 2;
+  view.moveSource = 4;
   doc.currentDbaseItem = 5;
   ClearDatabase(doc, view);
   EXPECT_EQ(view.viewMode, kFileDetailsView);
+  EXPECT_EQ(view.copySource, 0) << "a mark would name an item of the next database";
+  EXPECT_EQ(view.moveSource, 0);
   EXPECT_EQ(view.cursor.barRow, 0);
   EXPECT_EQ(view.cursor.hOffset, 7);
   EXPECT_EQ(doc.currentDbaseItem, 1);

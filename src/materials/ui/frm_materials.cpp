@@ -148,6 +148,7 @@ void frmMaterials::AddMenus() {
 void frmMaterials::Form_Load() {
   ScrollBar.visible = false;
   ClearDatabase(ws_.dbase, view_);
+  ShowCopyMoveMarks();
   HScroll1.SetValue(view_.cursor.hOffset);
 }
 
@@ -172,6 +173,7 @@ void frmMaterials::Form_Resize() {
   Layout();
   if (ws_.AutoCostState == kAutoCostHandOver) {
     LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
+    ShowCopyMoveMarks();
     SetScrollMax(VScroll1, ws_.dbase.details.dbaseItemCount);
     ws_.AutoCostState = 0;
   }
@@ -460,8 +462,10 @@ void frmMaterials::LoadFromFile() {
   ws_.selectedFileName = kDbaseExtension;
   ws_.fileDialogMode = kLoadMode;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kLoadMode)
+  if (ws_.fileDialogMode == kLoadMode) {
     LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
+    ShowCopyMoveMarks();
+  }
   SetScrollMax(VScroll1, ws_.dbase.details.dbaseItemCount);
   VScroll1.SetValue(1);
   RefreshMaterialsView();
@@ -490,6 +494,7 @@ void frmMaterials::CreateNew() {
     return;
   }
   StartNewDatabase(ws_.dbase, view_, ws_.selectedFileName);
+  ShowCopyMoveMarks();
   Form_Resize();
 }
 

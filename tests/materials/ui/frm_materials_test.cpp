@@ -395,6 +395,15 @@ TEST_F(MaterialsWindowTest, TheMarksShowInTheMenuBarAndOtherCommandsDropThem) {
   EXPECT_EQ(form.mnuTop[frmMaterials::kMoveCommand]->caption,
             "\x11"
             "Move\x10");
+
+  // Another database loaded: the mark named an item of the one before, and is dropped.
+  host.choice = WriteDbase(4, "ROOF.DBE");
+  user.QueueText("n");  // the copy made above is not saved
+  form.mnuFile_Click(frmMaterials::kLoad);
+  EXPECT_EQ(ws.dbase.details.dbaseItemCount, 4);
+  EXPECT_EQ(form.view().moveSource, 0);
+  EXPECT_EQ(form.mnuTop[frmMaterials::kMoveCommand]->caption, "Move");
+  EXPECT_EQ(user.pending(), 0u);
 }
 
 TEST_F(MaterialsWindowTest, FindAndAddFromTheKeys) {
