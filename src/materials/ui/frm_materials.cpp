@@ -427,7 +427,9 @@ void frmMaterials::HandOverToEstimate() {
     narrowEstimateNext_ = !narrowEstimateNext_;
   }
   if (windowState() == tk::WindowState::Normal) {
-    if (placed && this->height() != height) Move(left(), lines / 2, width(), height);
+    // Half-way down, but never past the screen's last row (50 rows would put it one below).
+    const int top = std::min(lines / 2, lines - height);
+    if (placed && this->height() != height) Move(left(), top, width(), height);
     SetWidth(estimate.width());
   }
 }

@@ -503,6 +503,29 @@ TEST_F(TransferTest, ItemAfterItemIntoTheEstimatesLines) {
   EXPECT_EQ(ws.estimate.currentItem, 3) << "the next transfer fills the next line";
 }
 
+// Each window half the screen's height and one more row, the materials window below, on the
+// screen in each of its heights.
+TEST_F(TransferTest, TheTwoWindowsShareScreensOfEveryHeight) {
+  struct Case {
+    int lines;
+    int height;
+    int materialsTop;
+  } cases[] = {{25, 13, 12}, {43, 22, 21}, {50, 26, 24}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    ws.settings.screenLines = static_cast<std::int16_t>(c.lines);
+    OpenEstimate();
+    OpenOn(WriteDbase(3));
+    for (int i = 1; i <= 5; ++i) ws.estimate.items[static_cast<std::size_t>(i)].quantity = 2;
+    Key('T');  // lines with quantities: nothing is asked
+    EXPECT_EQ(estimate.top(), 1);
+    EXPECT_EQ(estimate.height(), c.height);
+    EXPECT_EQ(form.top(), c.materialsTop);
+    EXPECT_EQ(form.height(), c.height);
+    EXPECT_LE(form.top() + form.height(), c.lines);
+  }
+}
+
 TEST_F(TransferTest, NoEstimateNoTransfer) {
   OpenOn(WriteDbase(3));
   std::string box;
