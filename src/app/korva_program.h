@@ -10,6 +10,7 @@
 #include "calc/ui/frm_calc.h"
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/ui/frm_get_file.h"
+#include "materials/ui/frm_materials.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
 #include "tk/boxes.h"
@@ -38,6 +39,7 @@ class KorvaProgram : public WindowHost {
   frmSetup& setupForm() { return *setup_; }
   frmGetFile& fileForm() { return *getFile_; }
   frmEstimate& estimateForm() { return *estimate_; }
+  frmMaterials& materialsForm() { return *materials_; }
   frmCalc& calcForm() { return *calc_; }
 
  private:
@@ -50,6 +52,7 @@ class KorvaProgram : public WindowHost {
   std::unique_ptr<frmSetup> setup_;
   std::unique_ptr<frmGetFile> getFile_;
   std::unique_ptr<frmEstimate> estimate_;
+  std::unique_ptr<frmMaterials> materials_;
   std::unique_ptr<frmCalc> calc_;
 };
 

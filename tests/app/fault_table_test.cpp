@@ -24,6 +24,7 @@
 #include "filemgr/new_file_name.h"
 #include "materials/dbase_file.h"
 #include "materials/dbase_formats.h"
+#include "materials/materials_view.h"
 #include "platform/program_home.h"
 #include "records/record_file.h"
 #include "settings/settings_file.h"
@@ -170,6 +171,17 @@ void ModifiedEstimate(Run& run, const std::string& name, const std::string& pass
   doc.estimateState = 2;
 }
 
+// A database held in memory, modified since it was opened from `name`.
+void ModifiedDbase(Run& run, const std::string& name) {
+  auto& db = run.ws.dbase;
+  db.details.description = "In memory";
+  db.details.dbaseItemCount = 2;
+  db.items[1].itemCode = "M1";
+  db.items[2].itemCode = "M2";
+  db.details.dbaseFileName = run.File(name);
+  db.dbaseState = 2;
+}
+
 // One verifier for every run, so that the files of two runs can be compared.
 const VerifierMaker kFixedVerifier = [](std::string_view password) {
   static const std::string verifier = MakeVerifier(password, PwhashCost{8 * 1024, 1});
@@ -257,6 +269,33 @@ const Operation kOperations[] = {
        r.ws.dbase.details.dbaseFileName = r.File("WOOD.DBE");
        r.ws.dbase.details.dbaseItemCount = 2;
        r.ws.dbase.dbaseState = 2;
+     },
+     [](Run& r) {
+       const bool saved = SaveDbase(r.ui, r.files, r.ws.dbase);
+       return std::to_string(saved) + Describe(r.ws.dbase);
+     },
+     [](Run& r) { return "0" + Describe(r.ws.dbase); }},
+    {"load a database into the materials window",
+     [](Run& r) {
+       WriteDbase(r, "WOOD.DBE", 30);
+       ModifiedDbase(r, "OLD.DBE");
+     },
+     [](Run& r) {
+       MaterialsView view;
+       const bool loaded = LoadDbaseAfresh(r.ui, r.files, r.ws.dbase, view, r.File("WOOD.DBE"));
+       return std::to_string(loaded) + Describe(r.ws.dbase);
+     },
+     [](Run& r) {
+       // The database in memory was cleared before the file was read: none is left.
+       MaterialsView view;
+       ClearDatabase(r.ws.dbase, view);
+       r.ws.dbase.details.dbaseFileName = r.File("WOOD.DBE");
+       return "0" + Describe(r.ws.dbase);
+     }},
+    {"save a new database",
+     [](Run& r) {
+       MaterialsView view;
+       StartNewDatabase(r.ws.dbase, view, r.File("NEW.DBE"));
      },
      [](Run& r) {
        const bool saved = SaveDbase(r.ui, r.files, r.ws.dbase);
