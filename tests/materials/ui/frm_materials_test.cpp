@@ -14,10 +14,8 @@
 #include "estimate/ui/frm_estimate.h"
 #include "materials/dbase_formats.h"
 #include "materials/dbase_operations.h"
-#include "support/fake_system.h"
 #include "support/sample_records.h"
-#include "support/temp_dir.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
@@ -33,34 +31,12 @@ using tk::key::kReturn;
 using tk::key::kRight;
 using tk::key::kUp;
 
-// The file dialog answers with the file set here; the other windows are only noted.
-class FakeHost : public WindowHost {
- public:
-  explicit FakeHost(Workspace& ws) : ws_(ws) {}
-  void OpenWindow(WindowNumber n) override { opened.push_back(n); }
-  void ShowFileDialog() override {
-    if (choice.empty()) {
-      ws_.fileDialogMode = 0;
-      ws_.selectedFileName.clear();
-    } else {
-      ws_.selectedFileName = choice;
-    }
-  }
-  std::string choice;  // "" cancels
-  std::vector<WindowNumber> opened;
-
- private:
-  Workspace& ws_;
-};
-
-class MaterialsWindowTest : public ::testing::Test {
+class MaterialsWindowTest : public testing::WindowTest {
  protected:
   MaterialsWindowTest() {
-    system.currentDirectory = dir.path().string();
     SizeEstimateTable(ws.estimate, 1001);
     ResetToEmptyEstimate(ws.estimate);
     SizeDbaseTable(ws.dbase, 501);
-    ws.windows = &host;
     ws.settings.windowsResized = 1;
   }
 
@@ -106,19 +82,11 @@ class MaterialsWindowTest : public ::testing::Test {
   // Answers the next box with `keys` once it is up, keeping what it showed.
   void Answer(std::string& seen, const std::string& keys) {
     user.WhenIdle([this, &seen, keys](tk::testing::ScriptedUser& u) {
-      seen = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+      seen = Screen();
       u.QueueText(keys);
     });
   }
 
-  testing::TempDir dir;
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
-  FakeHost host{ws};
   frmEstimate estimate{app, ws};
   frmMaterials form{app, ws, estimate};
 };
@@ -316,7 +284,7 @@ TEST_F(MaterialsWindowTest, CreateNewSaveAndCloseAskingFirst) {
 
   std::string question;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    question = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    question = Screen();
     u.QueueKey(tk::key::kEscape);  // Cancel
   });
   form.mnuFile_Click(frmMaterials::kExit);
@@ -428,7 +396,7 @@ TEST_F(MaterialsWindowTest, ReplicateWorksOnTheDatabase) {
   OpenOn(WriteDbase(4));
   std::string dialog;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    dialog = Screen();
     u.QueueText("3");               // replicate to the next three
     u.QueueKey('I', tk::kAltMask);  // "Item Code"
     u.QueueKey('O', tk::kAltMask);
@@ -444,7 +412,7 @@ TEST_F(MaterialsWindowTest, EditDetailsEditsTheHeader) {
   form.mnuView_Click(0);
   std::string dialog;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    dialog = Screen();
     u.QueueText("Roofing");  // typed over the field's text
     u.QueueKey('O', tk::kAltMask);
   });
@@ -561,7 +529,7 @@ TEST_F(MaterialsWindowTest, PrintListsTheDatabaseWhereTheDialogSays) {
   const std::string firstRow = form.Picture1.RowText(0);
   std::string dialog;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    dialog = Screen();
     EXPECT_TRUE(u.ClickText("( ) File"));
     u.QueueKey(tk::key::kTab);  // to the name, which typing replaces
     u.QueueText(dir.File("LIST.DOC"));
