@@ -609,6 +609,7 @@ void frmEstimate::SaveAs() {
   ws_.windows->ShowFileDialog();
   if (ws_.fileDialogMode == kSaveMode) {
     ws_.estimate.estimateFileName = ws_.selectedFileName;
+    ws_.estimate.nameUnconfirmed = false;  // the dialog has asked
     SaveEstimate(ws_.ui, ws_.files, ws_.estimate);
   }
   Show();
@@ -644,21 +645,23 @@ void frmEstimate::ImportCsv() {
 
   const CsvImportResult result =
       ImportCsvFile(ws_.ui, ws_.files, ws_.selectedFileName, ws_.estimate);
+  // Also after an error: the old estimate's profit must not price the new one's lines.
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  ShowJobDetailsView();  // the result box stands over the new estimate, not the old lines
   if (result.complete) {
     ws_.ui.MsgBox(CsvImportedMessage(result.itemCount), vbOKOnly, "CSV Import");
   } else {
     ws_.ui.MsgBox(CsvImportErrorMessage(result.itemCount), vbOKOnly, "CSV Import");
   }
-  ShowJobDetailsView();
-  // Also after an error: the old estimate's profit must not price the new one's lines.
-  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
   VScroll1.SetValue(1);
 }
 
 void frmEstimate::SetPassword() {
-  ws_.estimate.job.password = PasswordFromAnswer(ws_.ui.PasswordBox(
-      "Enter password used to protect and encrypt the estimate file.", "Password"));
+  // Cancel keeps the password there is; only an empty answer removes it.
+  const auto answer = ws_.ui.PasswordBox(
+      "Enter password used to protect and encrypt the estimate file.", "Password");
+  if (answer) ws_.estimate.job.password = PasswordFromAnswer(*answer);
 }
 
 void frmEstimate::mnuEdit_Click(int index) {
