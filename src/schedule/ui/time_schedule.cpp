@@ -231,6 +231,10 @@ void TimeSchedule::Picture1_GotFocus() {
   BuildSteps steps(BuildErrors());
   sections_ = ComputeSchedule(Items(), ws_.estimate.job.numberOfMen, steps);
   if (sections_.count() == 0) {
+    // Lines shown before belong to the estimate as it was; the grid stays empty.
+    lines_.clear();
+    RedrawSchedule();
+    VScroll1.SetMax(LineTotal());
     const OwnBoxes boxes(ownBoxes_);
     ShowNoSectionHeadings(ws_.ui);
     return;

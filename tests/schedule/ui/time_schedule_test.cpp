@@ -357,6 +357,20 @@ TEST_F(TimeScheduleTest, TheFocusRecomputesTheSchedule) {
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), TableRow(" Walls", 10, 0, 0, 1, 10));
   EXPECT_EQ(TrimRight(form.Picture1.RowText(1)), TableRow(" Roof", 8, 0, 0, 11, 18));
   EXPECT_EQ(ws.estimate.estimateState, 1);
+
+  // The headings gone: the box, and nothing left of the schedule that was shown.
+  ws.estimate.items[1].description = "Walls";
+  ws.estimate.items[5].description = "Roof";
+  Then([this] {
+    EXPECT_TRUE(Shows("No Section Headings")) << Screen();
+    user.QueueText("\r");
+  });
+  other.Show();
+  form.Show();
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(TrimRight(form.Picture1.RowText(row)), "") << row;
+  EXPECT_EQ(TrimRight(form.ScrollBar.caption), "");
+  Key(kReturn);  // nothing to edit: a box would wait and fail the test
+  EXPECT_EQ(user.pending(), 0u);
 }
 
 TEST_F(TimeScheduleTest, NoSectionHeadingsIsToldOnFocusAndTheGridStaysEmpty) {
