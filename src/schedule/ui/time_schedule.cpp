@@ -134,13 +134,14 @@ StepErrorHandler TimeSchedule::BuildErrors() {
   };
 }
 
-void TimeSchedule::BuildScheduleLines() {
+bool TimeSchedule::BuildScheduleLines() {
   ScheduleDisplay display =
       korva::BuildScheduleLines(barView_, Items(), ws_.estimate.job.numberOfMen,
                                 static_cast<char>(ws_.settings.separatorChar), BuildErrors());
   sections_ = std::move(display.sections);
   lines_ = std::move(display.lines);
   rebuildLines_ = false;
+  return display.complete;
 }
 
 void TimeSchedule::RedrawSchedule() {
@@ -226,23 +227,19 @@ void TimeSchedule::ScrollBar_DblClick() {
   Picture1_DblClick();
 }
 
+// One building computes the schedule into the headings and makes the lines, so that an error
+// in it is told once; the lines of an estimate left without headings go with it.
 void TimeSchedule::Picture1_GotFocus() {
   if (ownBoxes_ > 0) return;
-  BuildSteps steps(BuildErrors());
-  sections_ = ComputeSchedule(Items(), ws_.estimate.job.numberOfMen, steps);
-  if (sections_.count() == 0) {
-    // Lines shown before belong to the estimate as it was; the grid stays empty.
-    lines_.clear();
-    RedrawSchedule();
-    VScroll1.SetMax(LineTotal());
-    const OwnBoxes boxes(ownBoxes_);
-    ShowNoSectionHeadings(ws_.ui);
-    return;
-  }
-  rebuildLines_ = true;
+  const bool complete = BuildScheduleLines();
   RedrawSchedule();
   VScroll1.SetMax(LineTotal());
-  SetScheduleHeadings();
+  if (sections_.count() > 0) {
+    SetScheduleHeadings();
+  } else if (complete) {  // a building the user ended has been told already
+    const OwnBoxes boxes(ownBoxes_);
+    ShowNoSectionHeadings(ws_.ui);
+  }
 }
 
 void TimeSchedule::VScroll1_Change() {

@@ -50,7 +50,8 @@ class TimeSchedule : public tk::Form {
   void mnuFile_Click(int index);
   void mnuWindow_Click(int index);
 
-  void BuildScheduleLines();
+  // False when the user ended the building at an error.
+  bool BuildScheduleLines();
   void RedrawSchedule();
   void SetScheduleHeadings();
   void PrintSchedule();

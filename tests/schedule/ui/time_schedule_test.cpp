@@ -390,6 +390,48 @@ TEST_F(TimeScheduleTest, NoSectionHeadingsIsToldOnFocusAndTheGridStaysEmpty) {
   EXPECT_EQ(user.pending(), 0u);
 }
 
+// Hours beyond the 16-bit range in the walls: Retry skips the failing line, each building
+// tells it once; Cancel ends the building with what was made, and says nothing of headings.
+TEST_F(TimeScheduleTest, AnErrorWhileTheLinesAreBuilt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> answers;  // to each box in turn
+    int boxes;
+    std::string firstRow;
+  } cases[] = {
+      {"Retry at each building, on loading and on focus",
+       {"r", "r"},
+       2,
+       TableRow(" Walls", 1429, 0, 0, 1, 1429)},
+      {"Cancel, and No to closing the program", {"\x1b", "n", "\x1b", "n"}, 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines({Heading(" Walls"), Work("Dig", 20000), Work("Fill", 20000), Blank(), Heading(" Roof"),
+           Work("Tiles", 28)});
+    std::vector<std::string> boxes;
+    for (const std::string& answer : c.answers) {
+      Then([this, &boxes, answer] {
+        boxes.push_back(Screen());
+        user.QueueText(answer);
+      });
+    }
+    Open();
+    ASSERT_EQ(static_cast<int>(boxes.size()), c.boxes);
+    for (const std::string& box : boxes) EXPECT_NE(box.find("Program Error"), std::string::npos);
+    EXPECT_EQ(user.pending(), 0u);
+    if (!c.firstRow.empty()) {
+      Then([this] { user.QueueText("r"); });  // the table is built afresh
+      Key('E', tk::kAltMask);
+      EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), c.firstRow);
+      EXPECT_EQ(TrimRight(form.Picture1.RowText(1)), TableRow(" Roof", 2, 0, 0, 1430, 1431));
+    } else {
+      EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), "");
+    }
+    form.Unload();
+  }
+}
+
 TEST_F(TimeScheduleTest, PrintsTheChartToAFileAndCancelPrintsNothing) {
   WallsAndRoof();
   ws.settings.separatorChar = '=';
