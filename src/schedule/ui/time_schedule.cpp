@@ -121,6 +121,7 @@ void TimeSchedule::Form_Resize() {
 
 std::span<EstimateItem> TimeSchedule::Items() {
   auto& doc = ws_.estimate;
+  if (doc.items.empty()) return {};  // no table yet: element 0 is the work record
   const auto count = static_cast<std::size_t>(
       std::clamp<int>(doc.job.estimateItemCount, 0, static_cast<int>(doc.items.size()) - 1));
   return std::span<EstimateItem>(doc.items).subspan(1, count);
