@@ -27,6 +27,8 @@
 #include "materials/materials_view.h"
 #include "platform/program_home.h"
 #include "records/record_file.h"
+#include "schedule/schedule.h"
+#include "schedule/schedule_csv.h"
 #include "settings/settings_file.h"
 #include "support/fake_screen.h"
 #include "support/fake_system.h"
@@ -355,6 +357,24 @@ const Operation kOperations[] = {
        return std::to_string(byName) + std::to_string(byPattern);
      },
      nullptr},  // each lookup answers 2 on its own Cancel
+    {"time schedule export over an older one",
+     [](Run& r) {
+       r.dir.Write("RADORER.CSV", "Old,1 \r\n");
+       auto& doc = r.ws.estimate;
+       doc.items[1].description = " Walls, outer";
+       doc.items[2].description = "Bricks";
+       doc.items[2].totalHours = 70;
+       doc.items[2].hourlyRate = 10;
+       doc.job.estimateItemCount = 2;
+     },
+     [](Run& r) {
+       const auto items = std::span<EstimateItem>(r.ws.estimate.items).subspan(1, 2);
+       const ScheduleSections sections = ComputeSchedule(items, 2);
+       const bool exported = ExportScheduleCsv(r.ui, r.files, r.dir.path().string(), items,
+                                               sections, r.ws.estimate.job.profitPercent);
+       return std::to_string(exported);
+     },
+     [](Run&) { return std::string("0"); }},
     {"new file name",
      [](Run& r) {
        r.ws.selectedFileName = ".EST";

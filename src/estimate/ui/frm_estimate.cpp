@@ -91,7 +91,8 @@ frmEstimate::frmEstimate(tk::Application& app, Workspace& ws)
       ScrollBar(Add<tk::Label>("ScrollBar")),
       HScroll1(Add<tk::HScrollBar>("HScroll1")),
       VScroll1(Add<tk::VScrollBar>("VScroll1")),
-      ws_(ws) {
+      ws_(ws),
+      schedule_(app, ws) {
   caption = "Estimate";
   Move(0, kWindowTop, kMinimisedWidth, kMinimisedHeight);
   AddControls();
@@ -233,6 +234,7 @@ void frmEstimate::Form_Unload(int& cancel) {
     cancel = 1;
     return;
   }
+  schedule_.Unload();
   ClearEstimate(ws_.estimate, view_);
   ws_.summaryStale = true;
 }
@@ -684,7 +686,7 @@ void frmEstimate::ShowViewEntry(int index) {
       }
       break;
     case 7:
-      CheckFeatureMemory(ws_.ui, ws_.system, kScheduleMemory);  // the schedule comes later
+      if (CheckFeatureMemory(ws_.ui, ws_.system, kScheduleMemory) == 0) schedule_.Show();
       break;
     default:
       break;
