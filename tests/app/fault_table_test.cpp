@@ -14,6 +14,7 @@
 
 #include "app/exit_program.h"
 #include "app/startup.h"
+#include "autocost/dbase_list.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "estimate/csv_import.h"
@@ -149,6 +150,17 @@ void WriteEstimate(Run& run, const std::string& name, int items, const std::stri
   run.dir.Write(name, SerializeEstimate(job, list, verifier));
 }
 
+std::string ListBytes(int databases) {
+  std::string bytes = EncodeHeader(MakeHeader("Trades", databases + 1));
+  for (int i = 0; i < databases; ++i) {
+    DbaseListEntry entry;
+    entry.dbaseFile = "D" + std::to_string(i) + ".DBE";
+    entry.dbaseDescription = "Trade " + std::to_string(i);
+    bytes += EncodeEntry(entry);
+  }
+  return bytes;
+}
+
 void WriteDbase(Run& run, const std::string& name, int items) {
   DbaseDetails details;
   details.description = "Timber";
@@ -266,6 +278,22 @@ const Operation kOperations[] = {
     {"format of a database", [](Run& r) { WriteDbase(r, "WOOD.DBE", 3); },
      [](Run& r) { return std::to_string(DetectFileFormat(r.ui, r.files, r.File("WOOD.DBE"))); },
      [](Run&) { return std::string("0"); }},
+    {"load database list", [](Run& r) { r.dir.Write("TRADES.LIS", ListBytes(3)); },
+     [](Run& r) {
+       const auto list = OpenDbaseList(r.ui, r.files, r.File("TRADES.LIS"));
+       return list ? "1 " + Fingerprint(list->bytes()) : std::string("0");
+     },
+     [](Run&) { return std::string("0"); }},
+    {"save database list", [](Run& r) { r.dir.Write("TRADES.LIS", ListBytes(2)); },
+     [](Run& r) {
+       DbaseListFile list(r.File("TRADES.LIS"), r.dir.Read("TRADES.LIS"));
+       DbaseListFile image = list;
+       image.SetRecord(1, EncodeHeader(MakeHeader("Trades", 2)));
+       image.SetRecord(3, std::string(kListRecordSize, ' '));
+       const bool saved = WriteDbaseList(r.ui, r.files, list, image, "");
+       return std::to_string(saved) + " " + Fingerprint(list.bytes());
+     },
+     [](Run& r) { return "0 " + Fingerprint(r.dir.Read("TRADES.LIS")); }},
     {"settings at start",
      [](Run& r) {
        AppSettings s;
