@@ -25,6 +25,11 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   getFile_ = std::make_unique<frmGetFile>(app, ws_);
   estimate_ = std::make_unique<frmEstimate>(app, ws_);
   calc_ = std::make_unique<frmCalc>(app, ws_);
+  autoCost_ = std::make_unique<frmAutoCost>(app, ws_);
+  // A run that priced lines shows them in the estimate window at once.
+  autoCost_->onEstimateCosted = [this] {
+    if (estimate_->visible()) estimate_->RefreshEstimateView();
+  };
 }
 
 KorvaProgram::~KorvaProgram() = default;
@@ -84,8 +89,11 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
     case kCalculatorWindow:
       calc_->Show();
       break;
+    case kAutoCostWindow:
+      autoCost_->Show();
+      break;
     default:
-      // The materials, AutoCost and help windows come next.
+      // The materials and help windows come next.
       break;
   }
 }

@@ -140,6 +140,49 @@ std::optional<DbaseListData> ParseDbaseList(std::string_view bytes) {
   return data;
 }
 
+void PutListHeader(DbaseListFile& image, std::string_view line0, int recordCount) {
+  image.SetRecord(1, EncodeHeader(MakeHeader(line0, recordCount)));
+}
+
+void RemoveListEntry(DbaseListFile& image, std::vector<std::string>& lines, int& recordCount,
+                     int s) {
+  const auto record = [](int n) { return static_cast<std::size_t>(n); };
+  image.SetRecord(record(s + 1), std::string(kListRecordSize, ' '));
+  for (int n = s + 1; n <= recordCount; ++n)
+    image.SetRecord(record(n), image.Record(record(n + 1)));
+  --recordCount;
+  lines.erase(lines.begin() + s);
+}
+
+bool SortDbaseLines(DbaseListFile& image, std::vector<std::string>& lines, bool byDescription) {
+  constexpr std::size_t kKeyFrom = 13;
+  constexpr std::size_t kKeyChars = 40;
+  const auto key = [&](std::size_t k) {
+    const std::string& line = lines[k];
+    if (!byDescription) return line;
+    return line.size() > kKeyFrom ? line.substr(kKeyFrom, kKeyChars) : std::string();
+  };
+  // Compared by character code: the bytes as unsigned.
+  const auto greater = [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
+      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+  };
+  bool moved = false;
+  for (bool exchanged = true; exchanged;) {
+    exchanged = false;
+    for (std::size_t k = 2; k < lines.size(); ++k) {
+      if (!greater(key(k - 1), key(k))) continue;
+      std::swap(lines[k - 1], lines[k]);
+      const std::string first = image.Record(k);
+      image.SetRecord(k, image.Record(k + 1));
+      image.SetRecord(k + 1, first);
+      exchanged = moved = true;
+    }
+  }
+  return moved;
+}
+
 std::optional<DbaseListFile> OpenDbaseList(Dialogs& ui, FileLayer& files, const std::string& path) {
   std::string bytes;
   if (!ReadFileRetrying(ui, files, "load AutoCost .LIS", path, bytes)) return std::nullopt;

@@ -94,6 +94,18 @@ struct DbaseListData {
 };
 std::optional<DbaseListData> ParseDbaseList(std::string_view bytes);
 
+// The edits of an open list, on its image and the lines List1 shows (line 0 the list's
+// description, line k the entry of record k + 1); the caller writes the image.
+// Record 1 from line 0 (its first 50 characters) and the count.
+void PutListHeader(DbaseListFile& image, std::string_view line0, int recordCount);
+// Takes the entry of line s out: the records after it move up one, and the count drops.
+void RemoveListEntry(DbaseListFile& image, std::vector<std::string>& lines, int& recordCount,
+                     int s);
+// A bubble sort of lines 1.. on the whole line (file name first) or on its characters 14 to
+// 53 (the description, then the path), by character code; each exchange of two lines also
+// exchanges their records. Returns whether anything moved.
+bool SortDbaseLines(DbaseListFile& image, std::vector<std::string>& lines, bool byDescription);
+
 // Reads the whole list file, with the file-access box ("load AutoCost .LIS") and Retry.
 // nullopt after Cancel, or (after a "File Error" box) when the file is no list.
 std::optional<DbaseListFile> OpenDbaseList(Dialogs& ui, FileLayer& files, const std::string& path);
