@@ -5,6 +5,7 @@
 #include "core/field_reader.h"
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "platform/file_access.h"
 #include "platform/file_steps.h"
 
 namespace korva {
@@ -17,6 +18,7 @@ constexpr double kAreaAbove = 0;
 constexpr double kAreaBelow = 1000000;
 constexpr double kRateAbove = 0.1;
 constexpr double kRateBelow = 9999;
+constexpr std::string_view kLoadOperation = "load AutoCost Rates";
 constexpr std::string_view kSquared = "\xFD";  // the superscript two of the code page
 
 std::string RatesPath(FileLayer& files, const std::string& dir) {
@@ -48,16 +50,20 @@ BuildingTypeRate ParseRatesFile(std::string_view text) {
 }
 
 BuildingTypeRate LoadBuildingRates(Dialogs& ui, FileLayer& files, const std::string& dir) {
+  // A lookup or a read that fails offers Retry; after Cancel the rates stay 0 and nothing
+  // is written.
   BuildingTypeRate rates{};
   std::string found;
-  if (files.FindNoCase(dir, kRatesFileName, found) != 0) return rates;
+  if (!RetryFileAccess(ui, kLoadOperation, kRatesFileName,
+                       [&] { return files.FindNoCase(dir, kRatesFileName, found); }))
+    return rates;
   if (found.empty()) {
     rates[0] = kDefaultDomesticRate;
     SaveBuildingRates(ui, files, dir, rates);
     return rates;
   }
   std::string bytes;
-  if (files.ReadWhole(JoinPath(dir, found), bytes) != 0) return rates;
+  if (!ReadFileRetrying(ui, files, kLoadOperation, JoinPath(dir, found), bytes)) return rates;
   return ParseRatesFile(bytes);
 }
 

@@ -15,6 +15,7 @@
 #include "app/exit_program.h"
 #include "app/startup.h"
 #include "autocost/dbase_list.h"
+#include "autocost/quick_cost.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "estimate/csv_import.h"
@@ -294,6 +295,24 @@ const Operation kOperations[] = {
        return std::to_string(saved) + " " + Fingerprint(list.bytes());
      },
      [](Run& r) { return "0 " + Fingerprint(r.dir.Read("TRADES.LIS")); }},
+    {"building rates at first use", [](Run&) {},
+     [](Run& r) {
+       const auto rates = LoadBuildingRates(r.ui, r.files, r.dir.path().string());
+       return RatesFileText(rates);
+     },
+     // Cancel of the lookup leaves the rates 0 and writes nothing; Cancel of the save within
+     // keeps the default rates in memory.
+     nullptr},
+    {"building rates read", [](Run& r) { r.dir.Write("atypes.ini", "1,2,3,4\r\n"); },
+     [](Run& r) { return RatesFileText(LoadBuildingRates(r.ui, r.files, r.dir.path().string())); },
+     [](Run&) {
+       return RatesFileText({0, 0, 0, 0});
+     }},
+    {"building rates saved", [](Run& r) { r.dir.Write("ATYPES.INI", "1,2,3,4\r\n"); },
+     [](Run& r) {
+       return std::to_string(SaveBuildingRates(r.ui, r.files, r.dir.path().string(), {5, 6, 7, 8}));
+     },
+     [](Run&) { return std::string("0"); }},
     {"settings at start",
      [](Run& r) {
        AppSettings s;

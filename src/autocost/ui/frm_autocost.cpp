@@ -36,8 +36,6 @@ constexpr int kItemRow = 6;
 constexpr int kLineRow = 7;
 constexpr int kNumberColumn = 30;
 constexpr int kBytesPerLine = 4;
-// How often a run shows its numbers and lets input through: steady, whatever the speed.
-constexpr auto kProgressEvery = std::chrono::milliseconds(20);
 
 const std::string kBr(lineBreak);
 const std::string kBlank = kBr + kBr;
@@ -85,7 +83,7 @@ class frmAutoCost::Progress : public CostProgress {
   }
   bool Poll(int item, int line) override {
     const auto now = std::chrono::steady_clock::now();
-    if (now - last_ < kProgressEvery) return form_.stopRequested_ != 0;
+    if (now - last_ < form_.progressInterval) return form_.stopRequested_ != 0;
     last_ = now;
     auto& p = form_.Picture1;
     p.currentY = kItemRow;
@@ -176,6 +174,9 @@ void frmAutoCost::Form_Resize() {
   for (int i = 0; i < static_cast<int>(Command1.size()); ++i)
     Command1[static_cast<std::size_t>(i)]->Move(1 + i * (kButtonWidth + 2), ch - 1, kButtonWidth,
                                                 1);
+  // The panel is drawn for the picture's new size, unless the picture shows something else.
+  if (!running_ && listLoaded_ == 0 && ws_.AutoCostState != kAutoCostChoosingSection)
+    DrawInfoPanel();
 }
 
 void frmAutoCost::Form_Unload(int& /*cancel*/) {

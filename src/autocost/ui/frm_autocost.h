@@ -56,6 +56,8 @@ class frmAutoCost : public tk::Form {
 
   // Called after a run that changed the estimate, so that its window shows the new rates.
   std::function<void()> onEstimateCosted;
+  // How often a run shows its numbers and lets input through: steady, however fast it goes.
+  std::chrono::milliseconds progressInterval{20};
 
   void Form_Load() override;
   void Form_Resize() override;
