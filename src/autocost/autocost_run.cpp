@@ -7,6 +7,7 @@
 #include "autocost/dbase_list.h"
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "core/retry.h"
 #include "materials/dbase_file.h"
 #include "records/record_file.h"
 
@@ -45,6 +46,18 @@ bool CostListed(Dialogs& ui, FileLayer& files, EstimateDoc& estimate, DbaseDoc& 
   LoadDbase(ui, files, dbase, name);
   if (dbase.details.dbaseItemCount < 1) return true;
   return CostLoaded(estimate, dbase, options, index, result, progress);
+}
+
+// Runs one database's costing; an error offers Retry, which costs with that database again
+// from the statistics it started with. False after Cancel.
+template <class Step>
+bool Guarded(Dialogs& ui, AutoCostResult& result, Step&& step) {
+  const CostStatistics before = result.stats;
+  return RunWithRetry(step, [&](const std::exception&) {
+    result.stats = before;
+    return ui.MsgBox("Unknown error occurred while Auto Costing", vbRetryCancel + vbCritical,
+                     "Error") == vbRetry;
+  });
 }
 
 }  // namespace
@@ -132,9 +145,13 @@ AutoCostResult RunAutoCost(Dialogs& ui, FileLayer& files, const System& system,
     case kScopeSectionAll:
       for (const auto& entry : entries) {
         selected = FullName(entry);
-        if (!CostListed(ui, files, estimate, dbase, selected, options, index, result, progress))
-          break;
-        if (progress.StopRequested()) break;
+        bool finished = true;
+        if (!Guarded(ui, result, [&] {
+              finished = CostListed(ui, files, estimate, dbase, selected, options, index, result,
+                                    progress);
+            }))
+          return result;
+        if (!finished || progress.StopRequested()) break;
       }
       break;
     case kScopeSectionMatch: {
@@ -158,11 +175,16 @@ AutoCostResult RunAutoCost(Dialogs& ui, FileLayer& files, const System& system,
                   vbOKOnly + vbExclamation, "No Section Match");
         return result;
       }
-      CostListed(ui, files, estimate, dbase, selected, options, index, result, progress);
+      if (!Guarded(ui, result, [&] {
+            CostListed(ui, files, estimate, dbase, selected, options, index, result, progress);
+          }))
+        return result;
       break;
     }
     case kScopeLoaded:
-      CostLoaded(estimate, dbase, options, index, result, progress);
+      if (!Guarded(ui, result,
+                   [&] { CostLoaded(estimate, dbase, options, index, result, progress); }))
+        return result;
       break;
     default:
       return result;
