@@ -3,6 +3,8 @@
 // plain line-by-line costing it is held to.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +90,38 @@ void BM_AutoCostIndexed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AutoCostIndexed)->Unit(benchmark::kMillisecond);
+
+// The longest stretch between two chances to see a stop (one database item, or a change of
+// database): what a key waits beyond the display's refresh interval.
+class GapTimer : public CostProgress {
+ public:
+  bool Poll(int, int) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (seen_) longest = std::max(longest, now - last_);
+    last_ = now;
+    seen_ = true;
+    return false;
+  }
+  std::chrono::steady_clock::duration longest{};
+
+ private:
+  std::chrono::steady_clock::time_point last_;
+  bool seen_ = false;
+};
+
+void BM_AutoCostLongestGap(benchmark::State& state) {
+  const CostOptions options{2, true, true};
+  for (auto _ : state) {
+    EstimateDoc doc = Data().estimate;
+    CostStatistics stats;
+    GapTimer progress;
+    const LineWordIndex index(doc.items, {1, kLines});
+    for (const auto& db : Data().databases) CostWithDbase(doc, db, options, index, stats, progress);
+    state.counters["longest_gap_us"] =
+        std::chrono::duration<double, std::micro>(progress.longest).count();
+  }
+}
+BENCHMARK(BM_AutoCostLongestGap)->Unit(benchmark::kMillisecond);
 
 void BM_AutoCostPlain(benchmark::State& state) {
   const CostOptions options{2, true, true};
