@@ -74,6 +74,9 @@ bool ApplyMaterialRates(EstimateItem& line, const MaterialItem& item, const Cost
 class LineWordIndex {
  public:
   LineWordIndex(std::span<const EstimateItem> table, CostRange range);
+  // The index's views point into its own strings: it is never copied.
+  LineWordIndex(const LineWordIndex&) = delete;
+  LineWordIndex& operator=(const LineWordIndex&) = delete;
   const std::vector<int>& LinesWithWord(std::string_view word) const;  // word without spaces
   const std::vector<int>& LinesWithDescription(std::string_view lowered) const;
   CostRange range() const { return range_; }
