@@ -24,6 +24,7 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   setup_ = std::make_unique<frmSetup>(app, ws_);
   getFile_ = std::make_unique<frmGetFile>(app, ws_);
   estimate_ = std::make_unique<frmEstimate>(app, ws_);
+  materials_ = std::make_unique<frmMaterials>(app, ws_, *estimate_);
   calc_ = std::make_unique<frmCalc>(app, ws_);
   autoCost_ = std::make_unique<frmAutoCost>(app, ws_);
   // A run that priced lines shows them in the estimate window at once.
@@ -74,6 +75,12 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
     case kEstimateWindow:
       estimate_->Show();
       break;
+    case kMaterialsWindow:
+      // A database handed over by AutoCost is loaded as the window is laid out afresh: an
+      // open window is closed first (AutoCost has already asked about unsaved changes).
+      if (ws_.AutoCostState == kAutoCostHandOver && materials_->loaded()) materials_->Unload();
+      materials_->Show();
+      break;
     case kHelpWindow:
       if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;
       ws_.selectedFileName = "korva.hlp";
@@ -93,7 +100,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       autoCost_->Show();
       break;
     default:
-      // The materials and help windows come next.
+      // The help window comes next.
       break;
   }
 }

@@ -9,24 +9,14 @@
 #include <vector>
 
 #include "core/numtext.h"
-#include "support/fake_system.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
 namespace {
 
-class NotingHost : public WindowHost {
- public:
-  void OpenWindow(WindowNumber n) override { opened.push_back(n); }
-  void ShowFileDialog() override {}
-  std::vector<WindowNumber> opened;
-};
-
-class CalcWindowTest : public ::testing::Test {
+class CalcWindowTest : public testing::WindowTest {
  protected:
-  CalcWindowTest() { ws.windows = &host; }
-
   void Open() {
     form.Show();
     app.RunUntilIdle();
@@ -46,13 +36,6 @@ class CalcWindowTest : public ::testing::Test {
     app.RunUntilIdle();
   }
 
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
-  NotingHost host;
   frmCalc form{app, ws};
 };
 

@@ -7,10 +7,8 @@
 #include "core/numtext.h"
 #include "estimate/estimate_formats.h"
 #include "estimate/ui/frm_estimate.h"
-#include "support/fake_system.h"
 #include "support/sample_records.h"
-#include "support/temp_dir.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
@@ -18,26 +16,12 @@ namespace {
 
 using testing::EstimateLine;
 
-// The file dialog answers with the file set here.
-class FileHost : public WindowHost {
- public:
-  explicit FileHost(Workspace& ws) : ws_(ws) {}
-  void OpenWindow(WindowNumber) override {}
-  void ShowFileDialog() override { ws_.selectedFileName = choice; }
-  std::string choice;
-
- private:
-  Workspace& ws_;
-};
-
-class EstimatePrintTest : public ::testing::Test {
+class EstimatePrintTest : public testing::WindowTest {
  protected:
   EstimatePrintTest() {
-    system.currentDirectory = dir.path().string();
     system.env["KORVA_LPT1"] = "|cat > '" + dir.File("PRINTED") + "'";
     SizeEstimateTable(ws.estimate, 100);
     ResetToEmptyEstimate(ws.estimate);
-    ws.windows = &host;
     ws.settings.printDate = 0;
     ws.printChannel.portTimeouts = {std::chrono::seconds(10), std::chrono::seconds(10)};
     JobDetails job;
@@ -48,11 +32,6 @@ class EstimatePrintTest : public ::testing::Test {
     host.choice = dir.File("JOB.EST");
     form.mnuFile_Click(frmEstimate::kLoad);
   }
-  // A step the user takes once the queued input has run out.
-  void Then(std::function<void()> step) {
-    user.WhenIdle([step](tk::testing::ScriptedUser&) { step(); });
-  }
-  std::string Screen() { return tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80}); }
   // In the print destination dialog: "File" with `path`, then OK.
   void PrintToFile(const std::string& path) {
     Then([this, path] {
@@ -64,14 +43,6 @@ class EstimatePrintTest : public ::testing::Test {
     });
   }
 
-  testing::TempDir dir;
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
-  FileHost host{ws};
   frmEstimate form{app, ws};
 };
 

@@ -7,9 +7,7 @@
 
 #include <functional>
 
-#include "support/fake_system.h"
-#include "support/temp_dir.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
@@ -18,10 +16,9 @@ namespace {
 using tk::key::kEscape;
 using tk::key::kReturn;
 
-class PrintToTest : public ::testing::Test {
+class PrintToTest : public testing::WindowTest {
  protected:
   PrintToTest() {
-    system.currentDirectory = dir.path().string();
     for (const char* port : {"1", "2", "3"})
       system.env[std::string("KORVA_LPT") + port] = dir.File(std::string("LPT") + port);
   }
@@ -34,14 +31,7 @@ class PrintToTest : public ::testing::Test {
     form = nullptr;
     EXPECT_FALSE(dialog.visible());
   }
-  // A step the user takes once the queued input has run out.
-  void Then(std::function<void()> step) {
-    user.WhenIdle([step](tk::testing::ScriptedUser&) { step(); });
-  }
-  std::string Screen() { return tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80}); }
-  bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
   void Tick(PrintTo::Option box) { form->Check1[static_cast<std::size_t>(box)]->Toggle(); }
-  void Key(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
   void Ok() { Key('O', tk::kAltMask); }
   void Type(tk::TextBox& box, const std::string& text) {
     box.SetFocus();
@@ -50,13 +40,6 @@ class PrintToTest : public ::testing::Test {
   // Ends the job opened, so that the port's file holds all that went to it.
   void EndJob() { EndPrintJob(ws.printChannel, boxes, '-', 3); }
 
-  testing::TempDir dir;
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
   PrintTo* form = nullptr;  // while it is open
 };
 
