@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # AutoCost over the delivered sample estimate with the delivered sample list: the estimate
 # loaded in its window, the AutoCost window opened from the estimate's Window menu, the whole
-# estimate costed from every listed price book, and the statistics box read.
+# estimate costed from every listed price book, and the statistics box read. Then the list is
+# opened and two of its books are handed to the materials window in turn.
 source "$(dirname "$0")/lib.sh"
 bin="$1"
 
@@ -50,6 +51,23 @@ echo "sample run: $matches matches over $costed lines"
 e2e_keys Enter
 e2e_wait_gone "Time Finished"
 e2e_wait_for "Loaded Dbase File     :"
+
+# The list, and its second line (the first book) viewed in the materials window; then the
+# next book, which replaces it in the window opened afresh.
+e2e_keys M-f
+e2e_keys l
+e2e_wait_for "SAMPLES.LIS"
+e2e_keys "SAMPLES.LIS" Enter
+e2e_wait_for "Sample price books"
+e2e_wait_for "GROUNDWK.DBE Groundworks"
+e2e_keys Down Down Enter
+e2e_wait_for "Dbase Description : Groundworks"
+e2e_keys M-w
+e2e_wait_for "Auto Cost"
+e2e_keys a
+e2e_wait_for "MASONRY.DBE  Brickwork and blockwork"
+e2e_keys Down Enter
+e2e_wait_for "Dbase Description : Brickwork and blockwork"
 
 # Back to the main window; the priced estimate is left unsaved.
 e2e_keys M-w
