@@ -7,6 +7,7 @@
 
 #include "sample_dbases.h"
 #include "sample_estimate.h"
+#include "sample_list.h"
 
 namespace {
 
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   bool written = WriteSample(dir, samples::kHouseExtensionFile, samples::HouseExtensionBytes());
   for (const samples::SampleBook& book : samples::kSampleBooks)
     written = WriteSample(dir, book.fileName, samples::SampleBookBytes(book)) && written;
+  written = WriteSample(dir, samples::kSampleListFile, samples::SampleListBytes()) && written;
   return written ? 0 : 1;
 }

@@ -26,6 +26,11 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   estimate_ = std::make_unique<frmEstimate>(app, ws_);
   materials_ = std::make_unique<frmMaterials>(app, ws_, *estimate_);
   calc_ = std::make_unique<frmCalc>(app, ws_);
+  autoCost_ = std::make_unique<frmAutoCost>(app, ws_);
+  // A run that priced lines shows them in the estimate window at once.
+  autoCost_->onEstimateCosted = [this] {
+    if (estimate_->visible()) estimate_->RefreshEstimateView();
+  };
 }
 
 KorvaProgram::~KorvaProgram() = default;
@@ -71,6 +76,9 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       estimate_->Show();
       break;
     case kMaterialsWindow:
+      // A database handed over by AutoCost is loaded as the window is laid out afresh: an
+      // open window is closed first (AutoCost has already asked about unsaved changes).
+      if (ws_.AutoCostState == kAutoCostHandOver && materials_->loaded()) materials_->Unload();
       materials_->Show();
       break;
     case kHelpWindow:
@@ -88,8 +96,11 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
     case kCalculatorWindow:
       calc_->Show();
       break;
+    case kAutoCostWindow:
+      autoCost_->Show();
+      break;
     default:
-      // The AutoCost and help windows come next.
+      // The help window comes next.
       break;
   }
 }

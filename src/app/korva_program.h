@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frm_main.h"
+#include "autocost/ui/frm_autocost.h"
 #include "calc/ui/frm_calc.h"
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/ui/frm_get_file.h"
@@ -54,6 +55,7 @@ class KorvaProgram : public WindowHost {
   std::unique_ptr<frmEstimate> estimate_;
   std::unique_ptr<frmMaterials> materials_;
   std::unique_ptr<frmCalc> calc_;
+  std::unique_ptr<frmAutoCost> autoCost_;
 };
 
 }  // namespace korva

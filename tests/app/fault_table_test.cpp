@@ -14,6 +14,8 @@
 
 #include "app/exit_program.h"
 #include "app/startup.h"
+#include "autocost/dbase_list.h"
+#include "autocost/quick_cost.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "estimate/csv_import.h"
@@ -150,6 +152,17 @@ void WriteEstimate(Run& run, const std::string& name, int items, const std::stri
   for (int i = 0; i < items; ++i)
     list[static_cast<std::size_t>(i)].description = "Item " + std::to_string(i);
   run.dir.Write(name, SerializeEstimate(job, list, verifier));
+}
+
+std::string ListBytes(int databases) {
+  std::string bytes = EncodeHeader(MakeHeader("Trades", databases + 1));
+  for (int i = 0; i < databases; ++i) {
+    DbaseListEntry entry;
+    entry.dbaseFile = "D" + std::to_string(i) + ".DBE";
+    entry.dbaseDescription = "Trade " + std::to_string(i);
+    bytes += EncodeEntry(entry);
+  }
+  return bytes;
 }
 
 void WriteDbase(Run& run, const std::string& name, int items) {
@@ -306,6 +319,40 @@ const Operation kOperations[] = {
      [](Run& r) { return "0" + Describe(r.ws.dbase); }},
     {"format of a database", [](Run& r) { WriteDbase(r, "WOOD.DBE", 3); },
      [](Run& r) { return std::to_string(DetectFileFormat(r.ui, r.files, r.File("WOOD.DBE"))); },
+     [](Run&) { return std::string("0"); }},
+    {"load database list", [](Run& r) { r.dir.Write("TRADES.LIS", ListBytes(3)); },
+     [](Run& r) {
+       const auto list = OpenDbaseList(r.ui, r.files, r.File("TRADES.LIS"));
+       return list ? "1 " + Fingerprint(list->bytes()) : std::string("0");
+     },
+     [](Run&) { return std::string("0"); }},
+    {"save database list", [](Run& r) { r.dir.Write("TRADES.LIS", ListBytes(2)); },
+     [](Run& r) {
+       DbaseListFile list(r.File("TRADES.LIS"), r.dir.Read("TRADES.LIS"));
+       DbaseListFile image = list;
+       image.SetRecord(1, EncodeHeader(MakeHeader("Trades", 2)));
+       image.SetRecord(3, std::string(kListRecordSize, ' '));
+       const bool saved = WriteDbaseList(r.ui, r.files, list, image, "");
+       return std::to_string(saved) + " " + Fingerprint(list.bytes());
+     },
+     [](Run& r) { return "0 " + Fingerprint(r.dir.Read("TRADES.LIS")); }},
+    {"building rates at first use", [](Run&) {},
+     [](Run& r) {
+       const auto rates = LoadBuildingRates(r.ui, r.files, r.dir.path().string());
+       return RatesFileText(rates);
+     },
+     // Cancel of the lookup leaves the rates 0 and writes nothing; Cancel of the save within
+     // keeps the default rates in memory.
+     nullptr},
+    {"building rates read", [](Run& r) { r.dir.Write("atypes.ini", "1,2,3,4\r\n"); },
+     [](Run& r) { return RatesFileText(LoadBuildingRates(r.ui, r.files, r.dir.path().string())); },
+     [](Run&) {
+       return RatesFileText({0, 0, 0, 0});
+     }},
+    {"building rates saved", [](Run& r) { r.dir.Write("ATYPES.INI", "1,2,3,4\r\n"); },
+     [](Run& r) {
+       return std::to_string(SaveBuildingRates(r.ui, r.files, r.dir.path().string(), {5, 6, 7, 8}));
+     },
      [](Run&) { return std::string("0"); }},
     {"settings at start",
      [](Run& r) {

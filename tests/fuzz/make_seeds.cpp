@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "autocost/dbase_list.h"
 #include "core/numtext.h"
 #include "estimate/desc_cipher.h"
 #include "estimate/estimate_formats.h"
@@ -225,6 +226,23 @@ void CsvSeeds(SeedWriter& out) {
 
 // What terminals send: typing, control keys, Alt, CSI and SS3 keys with modifiers, the Linux
 // console's function keys, UTF-8 glyphs, SGR and X10 mouse reports.
+void DbaseListSeeds(SeedWriter& out) {
+  const auto entry = [](std::string_view path, std::string_view file, std::string_view desc) {
+    DbaseListEntry e;
+    e.dbasePath = path;
+    e.dbaseFile = file;
+    e.dbaseDescription = desc;
+    return EncodeEntry(e);
+  };
+  out.Write("dbase_list", "new.LIS", EncodeHeader(MakeHeader(kNewListDescription, 1)));
+  out.Write("dbase_list", "two.LIS",
+            EncodeHeader(MakeHeader("Sample", 3)) + entry("", "MASONRY.DBE", "Brickwork") +
+                entry("/home/u/", "ROOFING.DBE", "Roof"));
+  out.Write(
+      "dbase_list", "tail.LIS",
+      EncodeHeader(MakeHeader("Removed", 2)) + entry("", "A.DBE", "A") + entry("", "B.DBE", ""));
+}
+
 void KeySeeds(SeedWriter& out) {
   const std::string t = "key_decoder";
   out.Write(t, "typing.bin", "Hello, World! 0123 ~`[]\\;'./\r\t\x7f\x08\x01\x1a");
@@ -257,6 +275,7 @@ int main(int argc, char** argv) {
     korva::FieldSeeds(out);
     korva::CsvSeeds(out);
     korva::KeySeeds(out);
+    korva::DbaseListSeeds(out);
     std::cout << out.written() << " seeds in " << argv[1] << "\n";
   } catch (const std::exception& e) {
     std::cerr << "fuzz_seeds: " << e.what() << "\n";
