@@ -25,6 +25,7 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   getFile_ = std::make_unique<frmGetFile>(app, ws_);
   estimate_ = std::make_unique<frmEstimate>(app, ws_);
   calc_ = std::make_unique<frmCalc>(app, ws_);
+  help_ = std::make_unique<frmHelpMain>(app, ws_);
 }
 
 KorvaProgram::~KorvaProgram() = default;
@@ -72,6 +73,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
     case kHelpWindow:
       if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;
       ws_.selectedFileName = "korva.hlp";
+      help_->Show();
       break;
     case kSetupDialog: {
       const std::int16_t before = ws_.settings.screenLines;
@@ -85,7 +87,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       calc_->Show();
       break;
     default:
-      // The materials, AutoCost and help windows come next.
+      // The materials and AutoCost windows come next.
       break;
   }
 }

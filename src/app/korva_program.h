@@ -10,6 +10,7 @@
 #include "calc/ui/frm_calc.h"
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/ui/frm_get_file.h"
+#include "help/ui/frm_help_main.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
 #include "tk/boxes.h"
@@ -39,6 +40,7 @@ class KorvaProgram : public WindowHost {
   frmGetFile& fileForm() { return *getFile_; }
   frmEstimate& estimateForm() { return *estimate_; }
   frmCalc& calcForm() { return *calc_; }
+  frmHelpMain& helpForm() { return *help_; }
 
  private:
   bool HandleUnexpectedError(const std::exception& error);
@@ -51,6 +53,7 @@ class KorvaProgram : public WindowHost {
   std::unique_ptr<frmGetFile> getFile_;
   std::unique_ptr<frmEstimate> estimate_;
   std::unique_ptr<frmCalc> calc_;
+  std::unique_ptr<frmHelpMain> help_;
 };
 
 }  // namespace korva

@@ -192,11 +192,18 @@ TEST_F(ProgramTest, DoubleClickOnTheBannerShowsTheProductNotice) {
   EXPECT_NE(seen[0].find("Cost estimating for building works"), std::string::npos) << seen[0];
 }
 
-TEST_F(ProgramTest, F1OnTheMainWindowAsksForTheHelpFile) {
+TEST_F(ProgramTest, F1OnTheMainWindowOpensTheHelpViewer) {
+  home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome to KORVA.\r\n");
   Start();
   user.QueueKey(kF1);
   app.RunUntilIdle();
   EXPECT_EQ(ws().selectedFileName, "korva.hlp");
+  EXPECT_TRUE(program->helpForm().visible());
+  EXPECT_TRUE(Row(0).starts_with("┌─") && Row(0).find(" Help : Contents ") != std::string::npos);
+  EXPECT_TRUE(ScreenShows("│Welcome to KORVA."));
+  user.QueueKey(kEscape);
+  app.RunUntilIdle();
+  EXPECT_FALSE(program->helpForm().loaded());
 
   // With the banner panel open the key reaches the panel, and help is asked for once.
   ws().selectedFileName.clear();
@@ -209,6 +216,7 @@ TEST_F(ProgramTest, F1OnTheMainWindowAsksForTheHelpFile) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].find("Not enough free memory to use this option"), std::string::npos);
   EXPECT_TRUE(ws().selectedFileName.empty());
+  EXPECT_FALSE(program->helpForm().visible());
 }
 
 TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {
