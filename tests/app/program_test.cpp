@@ -219,6 +219,32 @@ TEST_F(ProgramTest, F1OnTheMainWindowOpensTheHelpViewer) {
   EXPECT_FALSE(program->helpForm().visible());
 }
 
+// The viewer exists once: asked for again while open, it comes to the front with the topic it
+// was showing.
+TEST_F(ProgramTest, HelpFromTheEstimateWindowAndAgainKeepsTheTopicShown) {
+  home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome\r\n.TOPIC:\r\nKeys\r\nTab\r\n");
+  Start();
+  Alt('E');
+  app.RunUntilIdle();
+  ASSERT_TRUE(program->estimateForm().visible());
+  Alt('W');
+  user.QueueText("h");
+  app.RunUntilIdle();
+  frmHelpMain& help = program->helpForm();
+  ASSERT_TRUE(help.visible());
+  EXPECT_EQ(help.caption, "Help : Contents");
+  help.ShowTopic("Keys");
+
+  program->OpenWindow(kEstimateWindow);
+  app.RunUntilIdle();
+  EXPECT_NE(app.ActiveForm(), &help);
+  program->OpenWindow(kHelpWindow);
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &help);
+  EXPECT_EQ(help.caption, "Help : Keys");
+  EXPECT_EQ(help.history().Count(), 2);
+}
+
 TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {
   Start();
   std::string shown, filters, selected;
