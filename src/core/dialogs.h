@@ -2,6 +2,7 @@
 // them on screen; tests may answer them from a script.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,9 @@ class Dialogs {
   // Shows a modal input box; returns the text typed, or "" on Cancel.
   virtual std::string InputBox(std::string_view prompt, std::string_view title,
                                std::string_view defaultText) = 0;
-  // An input box for a password: empty at first, and what is typed is not shown.
-  virtual std::string PasswordBox(std::string_view prompt, std::string_view title) {
+  // An input box for a password: empty at first, and what is typed is not shown. Nothing on
+  // Cancel, so that a cancelled box can keep a password that an empty answer would remove.
+  virtual std::optional<std::string> PasswordBox(std::string_view prompt, std::string_view title) {
     return InputBox(prompt, title, "");
   }
 };

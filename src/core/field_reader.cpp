@@ -70,6 +70,16 @@ double FieldReader::ReadNumber() {
   return LeadingNumber(ReadText());
 }
 
+void FieldReader::SkipEmptyCellsToRowEnd() {
+  if (dialect_ != FieldDialect::kSpreadsheet || !afterComma_) return;
+  std::size_t i = pos_;
+  while (i < text_.size() && (IsBlank(text_[i]) || text_[i] == ',')) ++i;
+  if (i < text_.size() && !IsLineEnd(text_[i])) return;
+  if (i < text_.size() && text_[i++] == '\r' && i < text_.size() && text_[i] == '\n') ++i;
+  pos_ = i;
+  afterComma_ = false;
+}
+
 bool FieldReader::AtEnd() const {
   if (dialect_ == FieldDialect::kSpreadsheet && afterComma_) return false;
   for (std::size_t i = pos_; i < text_.size(); ++i) {

@@ -26,6 +26,9 @@ class FieldReader {
   double ReadNumber();
   // The read position has reached the end of the file (only blanks and line ends remain).
   bool AtEnd() const;
+  // A spreadsheet's row padded with empty cells (a column left blank at the right): when only
+  // empty cells remain on the row, goes past them and the row's end.
+  void SkipEmptyCellsToRowEnd();
 
  private:
   std::string QuotedField();

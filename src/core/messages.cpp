@@ -98,6 +98,12 @@ int ShowPrinterError(Dialogs& ui, int errorNumber) {
   return RetryOrCancel(ui.MsgBox(text, vbRetryCancel + vbCritical, "Printer Error"));
 }
 
+bool AgreesToOverwrite(Dialogs& ui, std::string_view name) {
+  const std::string text = Lines({"There is already a file called", "", ShownFileName(name), "",
+                                  "Do you want to overwrite it"});
+  return ui.MsgBox(text, vbYesNo + vbQuestion, "Overwrite File") == vbYes;
+}
+
 void ShowNoFileLoaded(Dialogs& ui, int kind) {
   const std::string_view what = kind == 1   ? " Materials Data Base"
                                 : kind == 2 ? " List File"

@@ -25,6 +25,8 @@ bool RetryFileAccess(Dialogs& ui, std::string_view operation, std::string_view f
                      const std::function<int()>& attempt);
 // Retry/Cancel, "Printer Error". The caller closes the print output on Cancel.
 int ShowPrinterError(Dialogs& ui, int errorNumber);
+// Yes/No, "Overwrite File": whether the existing file `name` may be replaced.
+bool AgreesToOverwrite(Dialogs& ui, std::string_view name);
 // kind 0 estimate, 1 materials database, 2 list file.
 void ShowNoFileLoaded(Dialogs& ui, int kind);
 // Number of items to add, 0 on Cancel or a too long answer.

@@ -18,21 +18,49 @@ namespace korva {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kFieldsPerLine = 7;
 
-// A number cell: an optional sign, digits with an optional point, an optional exponent. An
-// empty cell is 0, as a spreadsheet shows it; what a single cannot hold is no number either.
+// Currency signs a spreadsheet may write before an amount: UTF-8, code page 437, Latin-1 and
+// Windows-1252 forms.
+constexpr std::string_view kCurrencySigns[] = {"\xC2\xA3", "\xE2\x82\xAC", "\x9C",
+                                               "\xA3",     "\x80",         "$"};
+
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A number cell: an optional sign, digits with an optional point, an optional exponent. As
+// spreadsheets write amounts the way they show them, a currency sign after the sign and
+// commas between digits are read past. An empty cell is 0, as a spreadsheet shows it; what a
+// single cannot hold is no number.
 std::optional<float> CellNumber(std::string_view cell) {
-  std::string text = Trim(cell);
+  const std::string text = Trim(cell);
   if (text.empty()) return 0.0f;
-  std::string_view digits = text;
-  const bool negative = digits.front() == '-';
-  if (negative || digits.front() == '+') digits.remove_prefix(1);
-  if (digits.empty() ||
-      !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.'))
+  std::string_view rest = text;
+  const bool negative = rest.front() == '-';
+  if (negative || rest.front() == '+') rest.remove_prefix(1);
+  for (const std::string_view sign : kCurrencySigns) {
+    if (rest.starts_with(sign)) {
+      rest.remove_prefix(sign.size());
+      break;
+    }
+  }
+  // A thousands comma stands after a digit and before a group of exactly three digits.
+  const auto thousandsComma = [rest](std::size_t i) {
+    if (rest[i] != ',' || i == 0 || !IsDigit(rest[i - 1]) || i + 3 >= rest.size()) return false;
+    for (std::size_t k = i + 1; k <= i + 3; ++k)
+      if (!IsDigit(rest[k])) return false;
+    return i + 4 == rest.size() || !IsDigit(rest[i + 4]);
+  };
+  std::string digits;
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    if (!thousandsComma(i)) digits += rest[i];
+  if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.'))
     return std::nullopt;  // no second sign, no "inf" or "nan"
   double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
   if (value > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(negative ? -value : value);
 }
@@ -57,6 +85,28 @@ void ReadItem(FieldReader& fields, bool utf8, EstimateItem& item) {
   item.totalHours = ReadNumberCell(fields);
   item.hourlyRate = ReadNumberCell(fields);
   item.actualCost = ReadNumberCell(fields);
+  fields.SkipEmptyCellsToRowEnd();
+}
+
+// A first row of column titles, as spreadsheets begin: seven cells, the five number cells
+// all holding text that is no number. Read from a copy, so the reader stays where it was.
+bool IsTitleRow(FieldReader probe) {
+  constexpr bool kNumberCell[kFieldsPerLine] = {false, true, false, true, true, true, true};
+  try {
+    for (const bool numberCell : kNumberCell) {
+      const std::string cell = probe.ReadText();
+      if (numberCell && (Trim(cell).empty() || CellNumber(cell))) return false;
+    }
+    return true;
+  } catch (const KorvaError&) {
+    return false;
+  }
+}
+
+void SkipTitleRow(FieldReader& fields) {
+  if (!IsTitleRow(fields)) return;
+  for (int i = 0; i < kFieldsPerLine; ++i) fields.ReadText();
+  fields.SkipEmptyCellsToRowEnd();
 }
 
 std::string TotalLine(int itemCount) {
@@ -81,6 +131,9 @@ CsvImportResult ImportCsvItems(std::string_view bytes, EstimateDoc& doc) {
   doc.job.jobTexts[0] = "CSV Import";
 
   FieldReader fields(bytes, FieldDialect::kSpreadsheet);
+  SkipTitleRow(fields);
+  // A file with no field (but titles) begins no line: nothing is imported.
+  if (fields.AtEnd()) return {};
   const int lastItem = doc.estimateItemLimit - 1;
   CsvImportResult result;
   try {
@@ -103,6 +156,7 @@ CsvImportResult ImportCsvFile(Dialogs& ui, FileLayer& files, const std::string& 
   std::string bytes;
   if (!ReadFileRetrying(ui, files, "import CSV", path, bytes)) return {};
   doc.estimateFileName = CsvEstimateFileName(path);
+  doc.nameUnconfirmed = true;
   return ImportCsvItems(bytes, doc);
 }
 

@@ -23,9 +23,12 @@ struct CsvImportResult {
 // Fills `doc`, which must be freshly cleared, from the file's bytes: items 1 on, at most
 // estimateItemLimit - 1 of them; the estimate is modified, named `estimateFileName` by the
 // caller, and its job reference is "CSV Import". Fields are description, quantity, units,
-// unit cost, total hours, hourly rate and actual cost; an empty number cell is 0 and any
-// other text that is not a number stops the import. A file in UTF-8 (with or without its
-// byte-order mark) has its texts turned into the code page; any other is taken as it is.
+// unit cost, total hours, hourly rate and actual cost; an empty number cell is 0, a currency
+// sign and thousands commas are read past, and any other text that is not a number stops the
+// import. A first row of column titles is skipped, and so are empty cells that pad a row
+// after its seventh. A file in UTF-8 (with or without its byte-order mark) has its texts
+// turned into the code page; any other is taken as it is. A file without a field imports
+// nothing (a count of 0, not complete).
 CsvImportResult ImportCsvItems(std::string_view bytes, EstimateDoc& doc);
 
 // Reads the chosen file into `doc`, freshly cleared, and names the estimate after it. A file

@@ -15,6 +15,7 @@ void ResetToEmptyEstimate(EstimateDoc& doc) {
   std::fill(doc.items.begin(), doc.items.end(), EstimateItem{});
   if (doc.items.size() > 1) doc.items[1].description = " New Estimate";
   doc.estimateFileName.clear();
+  doc.nameUnconfirmed = false;
   doc.job.estimateItemCount = 0;
   for (auto& text : doc.job.jobTexts) text = FixedText<60>();
   doc.job.numberOfMen = 2;

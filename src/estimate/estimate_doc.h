@@ -29,6 +29,9 @@ struct EstimateDoc {
   std::int16_t estimateItemLimit = 0;
   std::int16_t estimateState = 0;  // 0 none open, 1 unchanged, 2 modified
   std::string estimateFileName;
+  // Named by the program, not chosen (an imported file's name): a file already there under
+  // that name is asked about before the first save replaces it.
+  bool nameUnconfirmed = false;
   std::int16_t currentItem = 1;
 };
 

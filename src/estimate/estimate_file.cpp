@@ -26,7 +26,8 @@ bool UnlockProtected(Dialogs& ui, EstimateFileData& data) {
   const std::string answer = ToLowerAscii(
       Trim(ui.PasswordBox("File is password protected and encrypted," + std::string(lineBreak) +
                               "enter password to decrypt file",
-                          "Enter Password")));
+                          "Enter Password")
+               .value_or("")));
   if (!VerifyPassword(answer, data.verifier)) {
     ui.MsgBox("Invalid Password !", vbOKOnly, "Password");
     return false;
@@ -82,6 +83,9 @@ bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
                   const VerifierMaker& makeVerifier) {
   auto& job = doc.job;
   job.password = ToLowerAscii(job.password);
+  if (doc.nameUnconfirmed && files.Exists(doc.estimateFileName) != err::kFileNotFound &&
+      !AgreesToOverwrite(ui, doc.estimateFileName))
+    return false;
 
   // The file gets encrypted copies; the items in memory are never touched.
   const auto stored = TableItems(doc.items, job.estimateItemCount);
@@ -95,6 +99,7 @@ bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
                          SerializeEstimate(job, items, verifier)))
     return false;
   doc.estimateState = 1;
+  doc.nameUnconfirmed = false;
   ShowFileSaved(ui);
   return true;
 }

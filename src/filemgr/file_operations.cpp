@@ -74,10 +74,7 @@ bool ConfirmOverwrite(Dialogs& ui, FileLayer& files, const std::string& name) {
   if (exists == 2) return false;
   if (exists == 0) return true;
   // Agreeing deletes nothing: the file is replaced only once its new content is whole.
-  return Agrees(ui,
-                "There is already a file called" + kBreak + kBreak + ShownFileName(name) + kBreak +
-                    kBreak + "Do you want to overwrite it",
-                "Overwrite File");
+  return AgreesToOverwrite(ui, name);
 }
 
 void CopySelectedFile(Dialogs& ui, FileLayer& files, const std::string& selectedFileName) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cp437.h"
+
 namespace korva {
 
 inline constexpr std::string_view kTopicMarker = ".TOPIC:";
@@ -18,7 +20,6 @@ inline constexpr std::size_t kHelpLineWidth = 80;   // topic lines are cut or pa
 inline constexpr std::size_t kHelpTabWidth = 8;
 inline constexpr char kLinkStart = 17;  // ◄
 inline constexpr char kLinkEnd = 16;    // ►
-inline constexpr char kFormFeed = 12;
 
 // One entry of the index, in file order.
 struct HelpTopic {

@@ -69,7 +69,8 @@ int FileSteps::Read(int fd, char* buffer, std::size_t size, std::size_t& got) {
   return 0;
 }
 
-int FileSteps::WriteAll(int fd, std::string_view bytes) {
+int FileSteps::WriteAll(int fd, std::string_view bytes, std::size_t* written) {
+  if (written != nullptr) *written = 0;
   while (!bytes.empty()) {
     if (layer_.Injected(FileOp::Interrupt) != 0) continue;  // as a signal would: try again
     std::size_t size = bytes.size();
@@ -81,6 +82,7 @@ int FileSteps::WriteAll(int fd, std::string_view bytes) {
       return errno;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (written != nullptr) *written += static_cast<std::size_t>(n);
   }
   return 0;
 }

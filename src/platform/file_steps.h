@@ -56,8 +56,8 @@ class FileSteps {
   // One read() into `buffer`: `got` bytes, 0 at the end (Interrupt, then Read).
   int Read(int fd, char* buffer, std::size_t size, std::size_t& got);
   // Writes all of `bytes` through short writes and interrupted calls (Interrupt,
-  // ShortWrite and Write per write() call).
-  int WriteAll(int fd, std::string_view bytes);
+  // ShortWrite and Write per write() call); `written`, when given, counts what went out.
+  int WriteAll(int fd, std::string_view bytes, std::size_t* written = nullptr);
   int Chmod(int fd, mode_t mode);                              // Chmod
   int Sync(int fd);                                            // Sync
   int Close(Fd& fd);                                           // Close

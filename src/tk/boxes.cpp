@@ -16,10 +16,11 @@ std::string Boxes::InputBox(std::string_view prompt, std::string_view title,
   return box.Show(ShowMode::Modal) == vbOK ? box.field().text() : std::string();
 }
 
-std::string Boxes::PasswordBox(std::string_view prompt, std::string_view title) {
+std::optional<std::string> Boxes::PasswordBox(std::string_view prompt, std::string_view title) {
   InputBoxForm box(app_, prompt, title, "");
   box.field().passwordChar = '*';
-  return box.Show(ShowMode::Modal) == vbOK ? box.field().text() : std::string();
+  if (box.Show(ShowMode::Modal) != vbOK) return std::nullopt;
+  return box.field().text();
 }
 
 }  // namespace korva::tk

@@ -18,7 +18,7 @@ class Boxes : public Dialogs {
   int MsgBox(std::string_view text, int style, std::string_view title) override;
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override;
-  std::string PasswordBox(std::string_view prompt, std::string_view title) override;
+  std::optional<std::string> PasswordBox(std::string_view prompt, std::string_view title) override;
 
  private:
   Application& app_;

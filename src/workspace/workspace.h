@@ -13,6 +13,7 @@
 #include "materials/dbase_doc.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "print/print_channel.h"
 #include "settings/app_settings.h"
 
 namespace korva {
@@ -30,6 +31,9 @@ enum WindowNumber : int {
 
 // The materials window's word to the estimate window that an item has just been transferred.
 inline constexpr std::int16_t kTransferSignal = 33;
+// AutoCost's word to the materials window that the database named in selectedFileName is to
+// be loaded when the window is next laid out.
+inline constexpr std::int16_t kAutoCostHandOver = 777;
 
 // Opens the program's windows by number; the application provides it.
 class WindowHost {
@@ -73,6 +77,11 @@ struct Workspace {
   std::vector<std::string> summaryLines;  // kept between computations, for screen and print
   // Set to kTransferSignal by the materials window while it hands an item to the estimate.
   std::int16_t transferSignal = 0;
+  // What AutoCost is doing: 0 idle, kAutoCostHandOver while it hands a database to the
+  // materials window.
+  std::int16_t AutoCostState = 0;
+  // The one print channel every report writes through; open only during a print job.
+  PrintChannel printChannel;
 };
 
 }  // namespace korva

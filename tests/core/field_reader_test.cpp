@@ -70,6 +70,30 @@ TEST(FieldReader, SpreadsheetCells) {
   }
 }
 
+TEST(FieldReader, EmptyCellsToARowsEndAreSkippedOnRequest) {
+  struct Case {
+    const char* text;
+    const char* next;  // the field after the first, once the rest of its row is skipped
+  };
+  const Case cases[] = {
+      {"a,,, \r\nb", "b"},
+      {"a,\nb", "b"},
+      {"a,,c\nb", ""},  // a cell that is not empty stays
+      {"a\nb", "b"},    // the row had ended
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FieldReader reader(c.text, FieldDialect::kSpreadsheet);
+    EXPECT_EQ(reader.ReadText(), "a");
+    reader.SkipEmptyCellsToRowEnd();
+    EXPECT_EQ(reader.ReadText(), c.next);
+  }
+  FieldReader last("a,,", FieldDialect::kSpreadsheet);
+  last.ReadText();
+  last.SkipEmptyCellsToRowEnd();
+  EXPECT_TRUE(last.AtEnd());
+}
+
 TEST(FieldReader, NumbersReadTheLeadingNumber) {
   FieldReader reader("12.5, -3 ,4x,,\"7\",abc\r\n1e3");
   const double expected[] = {12.5, -3, 4, 0, 7, 0, 1000};

@@ -141,7 +141,7 @@ TEST(SampleEstimateSource, DeliveredFileIsWhatTheToolWritesToday) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   EXPECT_TRUE(bytes.str() == samples::HouseExtensionBytes())
-      << kSamplePath << " is stale: run korva_make_samples " << kSamplePath;
+      << kSamplePath << " is stale: run korva_make_samples " << KORVA_DATA_DIR;
 }
 
 }  // namespace

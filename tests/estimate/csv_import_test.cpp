@@ -48,6 +48,16 @@ TEST(CsvImport, SevenFieldsMakeOneLineWhereverTheLinesEnd) {
        {wall, wall}},
       {"spaces and quotes around numbers", " Wall , \"2\" ,m2, 1e1 ,+3,4.0,0.5", {wall}},
       {"empty number cells are 0", "Dig,,m,,,,\n", {EstimateLine("Dig", 0, "m", 0, 0, 0, 0)}},
+      {"a title row",
+       "Description,Qty,Unit,Rate,Hours,Per hour,Actual\r\nWall,2,m2,10,3,4,.5\r\n",
+       {wall}},
+      {"amounts as a spreadsheet shows them",
+       "Wall,2,m2,\"\xC2\xA3\x31,000.00\",3,$4,0.5\nWall,2,m2,-\x9C\x31\x30,3,4,.5\n",
+       {EstimateLine("Wall", 2, "m2", 1000, 3, 4, 0.5f),
+        EstimateLine("Wall", 2, "m2", -10, 3, 4, 0.5f)}},
+      {"rows padded with empty cells",
+       "Wall,2,m2,10,3,4,.5,,,\r\nWall,2,m2,10,3,4,.5,\r\n",
+       {wall, wall}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,10 +106,12 @@ TEST(CsvImport, AFieldThatCannotBeReadStopsWithTheLinesReadSoFar) {
     std::optional<float> lastQuantity;  // the stopped line's quantity when it was read
   };
   const Case cases[] = {
-      {"empty file", "", 1, std::nullopt},
-      {"only line ends", "\r\n\r\n", 1, std::nullopt},
+      {"empty file", "", 0, std::nullopt},
+      {"only line ends", "\r\n\r\n", 0, std::nullopt},
+      {"only titles", "Description,Qty,Unit,Rate,Hours,Per hour,Actual\r\n", 0, std::nullopt},
       {"text for a number", "a,1,m,1,1,1,1\nb,many,m,1,1,1,1\n", 2, std::nullopt},
       {"a number and text", "a,4x,m,1,1,1,1\n", 1, std::nullopt},
+      {"commas that are no thousands", "a,\"1,2\",m,1,1,1,1\n", 1, std::nullopt},
       {"a second sign", "a,--1,m,1,1,1,1\n", 1, std::nullopt},
       {"infinity", "a,inf,m,1,1,1,1\n", 1, std::nullopt},
       {"too large for a single", "a,1e39,m,1,1,1,1\n", 1, std::nullopt},

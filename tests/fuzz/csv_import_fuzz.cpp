@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SizeEstimateTable(doc, kLimit);
   ResetToEmptyEstimate(doc);
   const CsvImportResult result = ImportCsvItems(text, doc);
-  Require(result.itemCount >= 1 && result.itemCount <= kLimit - 1, "the count is in range");
+  Require(result.itemCount >= 0 && result.itemCount <= kLimit - 1, "the count is in range");
+  Require(result.itemCount > 0 || !result.complete, "an import of nothing is no success");
   Require(result.itemCount == doc.job.estimateItemCount, "the count is the estimate's");
   Require(doc.estimateState == 2, "the estimate is modified");
   Require(doc.job.jobTexts[0].str().starts_with("CSV Import"), "the job reference is set");

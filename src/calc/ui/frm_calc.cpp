@@ -159,8 +159,9 @@ void frmCalc::cmdCancelEntry_Click() {
 void frmCalc::pctKeyTrap_KeyPress(int& ch) {
   const auto key = CalcKeyOf(ch);
   if (!key) return;
-  ch = 0;
+  // The key is used up only once it has acted: Retry after an error repeats it.
   Act(*key);
+  ch = 0;
 }
 
 void frmCalc::mnuFile_Click(int index) {

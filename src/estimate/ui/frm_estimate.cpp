@@ -16,6 +16,8 @@
 #include "filemgr/file_operations.h"
 #include "filemgr/new_file_name.h"
 #include "itemgrid/grid_cursor.h"
+#include "print/estimate_reports.h"
+#include "print/ui/print_to.h"
 #include "records/record_file.h"
 #include "shell/program_error.h"
 #include "shell/system_utils.h"
@@ -536,9 +538,20 @@ void frmEstimate::mnuTop_Click(int index) {
   RefreshEstimateView();
 }
 
-void frmEstimate::mnuPrint_Click(int /*index*/) {
+void frmEstimate::mnuPrint_Click(int index) {
   if (!RequireEstimate()) return;
-  // The reports come with the print destination.
+  HideSectionList();
+  PrintTo destination(app(), ws_);
+  destination.Show(tk::ShowMode::Modal);
+  Show();
+  if (!ws_.printChannel.isOpen()) return;
+  // The report takes its layout from `index`: the window's own view stays as it is.
+  EstimateReportData data{ws_.estimate,     ws_.settings,     ws_.system.FreeMemory(),
+                          ws_.summaryLines, ws_.summaryStale, ws_.profitFactor};
+  PrintEstimateReport(index, data, {ws_.printChannel, ws_.ui, ws_.system.Now()});
+  Show();
+  SetColumnHeadings();
+  RefreshEstimateView();
 }
 
 void frmEstimate::mnuFile_Click(int index) {
@@ -594,6 +607,7 @@ void frmEstimate::SaveAs() {
   ws_.windows->ShowFileDialog();
   if (ws_.fileDialogMode == kSaveMode) {
     ws_.estimate.estimateFileName = ws_.selectedFileName;
+    ws_.estimate.nameUnconfirmed = false;  // the dialog has asked
     SaveEstimate(ws_.ui, ws_.files, ws_.estimate);
   }
   Show();
@@ -629,21 +643,23 @@ void frmEstimate::ImportCsv() {
 
   const CsvImportResult result =
       ImportCsvFile(ws_.ui, ws_.files, ws_.selectedFileName, ws_.estimate);
+  // Also after an error: the old estimate's profit must not price the new one's lines.
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  ShowJobDetailsView();  // the result box stands over the new estimate, not the old lines
   if (result.complete) {
     ws_.ui.MsgBox(CsvImportedMessage(result.itemCount), vbOKOnly, "CSV Import");
   } else {
     ws_.ui.MsgBox(CsvImportErrorMessage(result.itemCount), vbOKOnly, "CSV Import");
   }
-  ShowJobDetailsView();
-  // Also after an error: the old estimate's profit must not price the new one's lines.
-  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
   VScroll1.SetValue(1);
 }
 
 void frmEstimate::SetPassword() {
-  ws_.estimate.job.password = PasswordFromAnswer(ws_.ui.PasswordBox(
-      "Enter password used to protect and encrypt the estimate file.", "Password"));
+  // Cancel keeps the password there is; only an empty answer removes it.
+  const auto answer = ws_.ui.PasswordBox(
+      "Enter password used to protect and encrypt the estimate file.", "Password");
+  if (answer) ws_.estimate.job.password = PasswordFromAnswer(*answer);
 }
 
 void frmEstimate::mnuEdit_Click(int index) {

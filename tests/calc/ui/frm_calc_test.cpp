@@ -9,24 +9,14 @@
 #include <vector>
 
 #include "core/numtext.h"
-#include "support/fake_system.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
 namespace {
 
-class NotingHost : public WindowHost {
- public:
-  void OpenWindow(WindowNumber n) override { opened.push_back(n); }
-  void ShowFileDialog() override {}
-  std::vector<WindowNumber> opened;
-};
-
-class CalcWindowTest : public ::testing::Test {
+class CalcWindowTest : public testing::WindowTest {
  protected:
-  CalcWindowTest() { ws.windows = &host; }
-
   void Open() {
     form.Show();
     app.RunUntilIdle();
@@ -46,13 +36,6 @@ class CalcWindowTest : public ::testing::Test {
     app.RunUntilIdle();
   }
 
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
-  NotingHost host;
   frmCalc form{app, ws};
 };
 
@@ -108,7 +91,9 @@ TEST_F(CalcWindowTest, ButtonsByMouse) {
   EXPECT_EQ(Readout(), "0");
 }
 
-TEST_F(CalcWindowTest, KeysOfTheKeyTrap) {
+// Each case typed on the key trap, then clicked on the buttons (keys with no button, which
+// the trap ignores, are left out of the clicks).
+TEST_F(CalcWindowTest, KeysOfTheKeyTrapAndTheButtons) {
   struct Case {
     const char* keys;
     const char* readout;
@@ -127,6 +112,23 @@ TEST_F(CalcWindowTest, KeysOfTheKeyTrap) {
       {"7+8C3=", "3"},
       {"7x+\t8=", "15"},
   };
+  const auto buttonOf = [](char key) -> std::string {
+    switch (key) {
+      case '\r':
+        return "< = >";
+      case '\b':
+        return "<CE>";
+      case '\x1B':
+      case 'c':
+      case 'C':
+        return "< C >";
+      case 'x':
+      case '\t':
+        return "";
+      default:
+        return std::string("< ") + key + " >";
+    }
+  };
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -134,7 +136,29 @@ TEST_F(CalcWindowTest, KeysOfTheKeyTrap) {
     EXPECT_EQ(Readout(), c.readout);
     EXPECT_TRUE(form.visible());
     EXPECT_EQ(form.ActiveControl(), &form.pctKeyTrap);
+
+    Type("\x1B");
+    for (const char* key = c.keys; *key != '\0'; ++key) {
+      const std::string button = buttonOf(*key);
+      if (button.empty()) continue;
+      ASSERT_TRUE(user.ClickText(button)) << button;
+      app.RunUntilIdle();
+    }
+    EXPECT_EQ(Readout(), c.readout) << "by the buttons";
   }
+}
+
+TEST_F(CalcWindowTest, RetryAfterAnOverflowRepeatsTheKey) {
+  Open();
+  std::vector<std::string> errors;
+  app.SetErrorHandler([&](const std::exception& e) {
+    errors.emplace_back(e.what());
+    return errors.size() == 1;  // Retry once, then Cancel
+  });
+  std::string keys;
+  for (int i = 0; i < 16; ++i) keys += "99999999999999999999*";
+  Type(keys.substr(0, keys.size() - 1) + "=");
+  EXPECT_EQ(errors, (std::vector<std::string>{"Overflow", "Overflow"}));
 }
 
 TEST_F(CalcWindowTest, DividingByZeroShowsTheBoxAndKeepsTheFirstNumber) {

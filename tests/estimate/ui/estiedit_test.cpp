@@ -11,9 +11,8 @@
 #include "core/numtext.h"
 #include "estimate/item_fields.h"
 #include "materials/item_fields.h"
-#include "support/fake_system.h"
 #include "support/sample_records.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
@@ -30,7 +29,7 @@ using tk::key::kPageUp;
 using tk::key::kReturn;
 using tk::key::kUp;
 
-class EstieditTest : public ::testing::Test {
+class EstieditTest : public testing::WindowTest {
  protected:
   EstieditTest() {
     SizeEstimateTable(ws.estimate, 1001);
@@ -58,12 +57,7 @@ class EstieditTest : public ::testing::Test {
     EXPECT_FALSE(form.loaded());
     EXPECT_EQ(ws.EditMode, 0);
   }
-  void Then(std::function<void()> step) {
-    user.WhenIdle([step](tk::testing::ScriptedUser&) { step(); });
-  }
-  std::string Screen() { return tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80}); }
   std::string Dialog() { return tk::ScreenText(app.screen(), form.Bounds()); }
-  void Key(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
   void Type(const std::string& text) { user.QueueText(text); }
   // Replaces the text of the focused field.
   void Retype(const std::string& text) {
@@ -81,12 +75,6 @@ class EstieditTest : public ::testing::Test {
   const EstimateItem& Item(int i) const { return ws.estimate.items[static_cast<std::size_t>(i)]; }
   const MaterialItem& Material(int i) const { return ws.dbase.items[static_cast<std::size_t>(i)]; }
 
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
   Estiedit form{app, ws};
 };
 

@@ -11,9 +11,7 @@
 #include "core/numtext.h"
 #include "estimate/edit_operations.h"
 #include "estimate/estimate_formats.h"
-#include "support/fake_system.h"
-#include "support/temp_dir.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
@@ -27,35 +25,11 @@ using tk::key::kPageDown;
 using tk::key::kRight;
 using tk::key::kUp;
 
-// The file dialog answers with the file set here; the other windows are only noted.
-class FakeHost : public WindowHost {
- public:
-  explicit FakeHost(Workspace& ws) : ws_(ws) {}
-  void OpenWindow(WindowNumber n) override { opened.push_back(n); }
-  void ShowFileDialog() override {
-    ++dialogs;
-    if (choice.empty()) {
-      ws_.fileDialogMode = 0;
-      ws_.selectedFileName.clear();
-    } else {
-      ws_.selectedFileName = choice;
-    }
-  }
-  std::string choice;  // "" cancels
-  int dialogs = 0;
-  std::vector<WindowNumber> opened;
-
- private:
-  Workspace& ws_;
-};
-
-class EstimateWindowTest : public ::testing::Test {
+class EstimateWindowTest : public testing::WindowTest {
  protected:
   EstimateWindowTest() {
-    system.currentDirectory = dir.path().string();
     SizeEstimateTable(ws.estimate, 1001);
     ResetToEmptyEstimate(ws.estimate);
-    ws.windows = &host;
     ws.settings.windowsResized = 1;
   }
 
@@ -102,14 +76,6 @@ class EstimateWindowTest : public ::testing::Test {
   }
   int BarRow() const { return form.ScrollBar.top - form.Picture1.top; }
 
-  testing::TempDir dir;
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
-  FakeHost host{ws};
   frmEstimate form{app, ws};
 };
 
@@ -285,7 +251,7 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   form.Show();
   std::string box;
   const auto answer = [&](tk::testing::ScriptedUser& u) {
-    box = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    box = Screen();
     u.QueueText("\r");
   };
   dir.Write("house.csv",
@@ -326,11 +292,40 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_EQ(ws.profitFactor, ComputeProfitFactor(20));
 }
 
+TEST_F(EstimateWindowTest, SavingAnImportAsksBeforeReplacingAFileOfItsName) {
+  form.Show();
+  dir.Write("house.EST", "the estimate that was there");
+  dir.Write("house.csv", "Dig trench,12.5,m,4.2,6,15.5,0\r\n");
+  host.choice = dir.File("house.csv");
+  user.QueueText("\r");  // "CSV file import successful !"
+  form.mnuFile_Click(frmEstimate::kImportCsv);
+
+  std::string box;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    box = Screen();
+    u.QueueText("n");
+  });
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_NE(box.find("Do you want to overwrite it"), std::string::npos) << box;
+  EXPECT_EQ(dir.Read("house.EST"), "the estimate that was there");
+  EXPECT_EQ(ws.estimate.estimateState, 2) << "still to be saved";
+
+  user.QueueText("y");
+  user.QueueText("\r");  // "File was Saved"
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_NE(dir.Read("house.EST"), "the estimate that was there");
+  EXPECT_EQ(ws.estimate.estimateState, 1);
+
+  user.QueueText("\r");  // the name is the user's now: no second question
+  form.mnuFile_Click(frmEstimate::kSave);
+  EXPECT_EQ(user.pending(), 0u);
+}
+
 TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave) {
   OpenOn(WriteEstimate(3));
   std::string box;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    box = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    box = Screen();
     u.QueueText("\r");
   });
   user.QueueText("  Open SESAME ");
@@ -345,6 +340,10 @@ TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave
   user.QueueText("\r");  // "File was Saved"
   form.mnuFile_Click(frmEstimate::kSave);
   EXPECT_EQ(dir.Read("JOB.EST").find("Item 001"), std::string::npos) << "encrypted";
+
+  user.QueueKey(tk::key::kEscape);
+  form.mnuFile_Click(frmEstimate::kPassword);
+  EXPECT_EQ(ws.estimate.job.password, "open sesame") << "Cancel keeps it";
 
   user.QueueText("\r");
   form.mnuFile_Click(frmEstimate::kPassword);
@@ -369,7 +368,7 @@ TEST_F(EstimateWindowTest, ClosingWithChangesAsksAndCancelKeepsItOpen) {
   ws.estimate.estimateState = 2;
   std::string question;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    question = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    question = Screen();
     u.QueueKey(tk::key::kEscape);  // Cancel
   });
   form.mnuFile_Click(frmEstimate::kExit);
@@ -525,7 +524,7 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   OpenOn(WriteEstimate(5));
   std::string dialog;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    dialog = Screen();
     u.QueueKey(kEnd);
     u.QueueText("\b\b\bXYZ");
     u.QueueKey('O', tk::kAltMask);
@@ -543,7 +542,7 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   user.QueueDoubleClick(client.row + form.Picture1.top + 3, client.col + 12);
   dialog.clear();
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    dialog = Screen();
     u.QueueKey(tk::key::kEscape);
   });
   app.RunUntilIdle();
@@ -553,7 +552,7 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   // A double click in the job details view edits the job details.
   form.mnuView_Click(0);
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
-    dialog = tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80});
+    dialog = Screen();
     u.QueueKey(tk::key::kEscape);
   });
   form.Picture1_DblClick();

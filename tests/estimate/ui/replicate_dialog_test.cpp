@@ -6,9 +6,8 @@
 
 #include <functional>
 
-#include "support/fake_system.h"
 #include "support/sample_records.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
@@ -17,7 +16,7 @@ namespace {
 using testing::EstimateLine;
 using testing::MaterialLine;
 
-class ReplicateDialogTest : public ::testing::Test {
+class ReplicateDialogTest : public testing::WindowTest {
  protected:
   ReplicateDialogTest() {
     SizeEstimateTable(ws.estimate, 10);
@@ -46,12 +45,6 @@ class ReplicateDialogTest : public ::testing::Test {
     EXPECT_FALSE(dialog.visible());
     EXPECT_EQ(ws.EditMode, 0);
   }
-  // A step the user takes once the queued input has run out.
-  void Then(std::function<void()> step) {
-    user.WhenIdle([step](tk::testing::ScriptedUser&) { step(); });
-  }
-  std::string Screen() { return tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80}); }
-  bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
   bool Checked(int box) const {
     return form->Check1[static_cast<std::size_t>(box)]->value() == tk::CheckBox::kChecked;
   }
@@ -60,14 +53,7 @@ class ReplicateDialogTest : public ::testing::Test {
     for (int i = 0; i < Replicate::kBoxCount; ++i) marks += Checked(i) ? 'X' : '-';
     return marks;
   }
-  void Key(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
 
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
   Replicate* form = nullptr;  // while it is open
 };
 

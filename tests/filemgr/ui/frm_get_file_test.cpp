@@ -8,9 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "support/fake_system.h"
-#include "support/temp_dir.h"
-#include "tk/boxes.h"
+#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
@@ -23,14 +21,13 @@ using tk::key::kEscape;
 using tk::key::kHome;
 using tk::key::kReturn;
 
-class GetFileTest : public ::testing::Test {
+class GetFileTest : public testing::WindowTest {
  protected:
   GetFileTest() {
     for (const char* name : {"JOB1.EST", "job2.est", "WOOD.DBE", "wood.dbe", ".hidden.EST"})
       dir.Write(name, name);
     fs::create_directories(dir.path() / "SUB");
     dir.Write("SUB/X.EST", "in sub");
-    system.currentDirectory = dir.path().string();
   }
 
   // Shows the dialog as a caller does, running the queued input and steps until it closes.
@@ -41,17 +38,10 @@ class GetFileTest : public ::testing::Test {
     form.Show(tk::ShowMode::Modal);
     EXPECT_FALSE(form.visible());
   }
-  // A step the user takes once the queued input has run out.
-  void Then(std::function<void()> step) {
-    user.WhenIdle([step](tk::testing::ScriptedUser&) { step(); });
-  }
-  std::string Screen() { return tk::ScreenText(app.screen(), tk::Rect{0, 0, 25, 80}); }
-  bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
   void Type(const std::string& name) {
     form.FileName.SetFocus();
     form.FileName.SetText(name);
   }
-  void Key(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
   void Alt(char letter) { user.QueueKey(letter, tk::kAltMask); }
   // Clicks row `row` of a list, or the middle of a button.
   void Click(const tk::Control& control, int row = 0) {
@@ -70,13 +60,6 @@ class GetFileTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return dir.File(name); }
 
-  testing::TempDir dir;
-  testing::FakeSystem system;
-  FileLayer files;
-  tk::testing::ScriptedUser user;
-  tk::Application app{user};
-  tk::Boxes boxes{app};
-  Workspace ws{boxes, app, files, system};
   frmGetFile form{app, ws};
 };
 

@@ -1,0 +1,196 @@
+#include "print/estimate_reports.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "estimate/line_layout.h"
+#include "estimate/section_list.h"
+#include "estimate/summary.h"
+#include "records/record_file.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kBarWidth = 79;
+constexpr int kEnhancedBarWidth = 97;
+constexpr int kEnhancedLineWidth = 100;
+constexpr int kHeadingLinesCounted = 4;  // two bars and two heading lines
+constexpr std::size_t kTotalRuleWidth = 9;
+constexpr std::string_view kTotalPicture = "########0";
+constexpr int kJobDetailsLastLine = 8;
+constexpr int kSummaryLastLine = 40;
+// The contractors' breakdown, profit, men, hours and build time: not for the client.
+constexpr int kClientsCopyFirstLeftOut = 9;
+constexpr int kClientsCopyLastLeftOut = 24;
+
+bool EmptyLineBefore(int line) {
+  constexpr int lines[] = {1, 8, 9, 24, 25, 36, 40};
+  return std::find(std::begin(lines), std::end(lines), line) != std::end(lines);
+}
+
+bool SecondEmptyLineBefore(int line) {
+  return line == 8 || line == 24;
+}
+
+std::string TotalLine(double value, std::string_view caption) {
+  return FormatField(value, kTotalPicture, kTotalRuleWidth) + std::string(caption);
+}
+
+class ReportWriter {
+ public:
+  ReportWriter(int layout, EstimateReportData& data, ReportOutput out)
+      : layout_(layout),
+        data_(data),
+        out_(out),
+        separator_(static_cast<char>(data.settings.separatorChar)) {}
+
+  void Run();
+
+ private:
+  bool Open() const { return out_.channel.isOpen(); }
+  bool Line(std::string_view text) { return out_.channel.PrintLine(out_.ui, text); }
+  bool Bar() { return Line(std::string(static_cast<std::size_t>(BarWidth()), separator_)); }
+  int BarWidth() const { return layout_ == kEnhancedEstimateView ? kEnhancedBarWidth : kBarWidth; }
+  bool Paused() {
+    return PagePause(out_.channel, out_.ui, data_.settings.linesPerPage) == vbCancel;
+  }
+  std::span<const EstimateItem> Items() const {
+    return TableItems(data_.doc.items, data_.doc.job.estimateItemCount);
+  }
+  void ColumnHeadings();
+  void ComputeSummary();
+  void Summary();
+  void ItemReport();
+  void Totals();
+  void SectionReport();
+
+  int layout_;
+  EstimateReportData& data_;
+  ReportOutput out_;
+  char separator_;
+};
+
+void ReportWriter::Run() {
+  if (layout_ == kEnhancedEstimateView) out_.channel.SetLineWidth(kEnhancedLineWidth);
+  PrintPageHeader(out_.channel, out_.ui, data_.settings, out_.now);
+  if (!Open()) return;
+  Bar();
+  data_.summaryStale = true;  // printing always recomputes the summary
+  switch (layout_) {
+    case kJobDetailsView:
+    case kSummaryView:
+      Summary();
+      break;
+    case kClientsCopyView:
+      Summary();
+      if (Open() && Bar() && out_.channel.Send(out_.ui, std::string(1, kFormFeed))) ItemReport();
+      break;
+    case kSectionValueView:
+      SectionReport();
+      break;
+    default:
+      ItemReport();
+      break;
+  }
+  EndPrintJob(out_.channel, out_.ui, separator_, BarWidth());
+}
+
+void ReportWriter::ColumnHeadings() {
+  Bar();
+  Line(ColumnHeading(layout_, 0));
+  Line(ColumnHeading(layout_, 1));
+  Bar();
+  out_.channel.lineCounter =
+      static_cast<std::int16_t>(out_.channel.lineCounter + kHeadingLinesCounted);
+}
+
+void ReportWriter::ComputeSummary() {
+  data_.summaryStale = false;
+  data_.profitFactor = ComputeProfitFactor(data_.doc.job.profitPercent);
+  const korva::Summary summary =
+      korva::BuildSummary(data_.doc.job, Items(), separator_, data_.settings.taxDescription);
+  data_.summaryLines = summary.lines;
+  if (!summary.complete) out_.ui.MsgBox("Error calculating Summary !", vbOKOnly, "Error");
+}
+
+// No page pauses here: the summary fits its sheet.
+void ReportWriter::Summary() {
+  ComputeSummary();
+  const int last = layout_ == kJobDetailsView ? kJobDetailsLastLine : kSummaryLastLine;
+  for (int i = 1; i <= last && Open(); ++i) {
+    if (EmptyLineBefore(i)) Line("");
+    if (SecondEmptyLineBefore(i)) Line("");
+    const bool leftOut = layout_ == kClientsCopyView && i >= kClientsCopyFirstLeftOut &&
+                         i <= kClientsCopyLastLeftOut;
+    if (!leftOut) Line(data_.summaryLines.at(static_cast<std::size_t>(i)));
+  }
+}
+
+void ReportWriter::ItemReport() {
+  data_.profitFactor = ComputeProfitFactor(data_.doc.job.profitPercent);
+  ColumnHeadings();
+  const LineContext lines{data_.doc.items, data_.doc.job.estimateItemCount, layout_,
+                          data_.profitFactor, separator_};
+  for (int i = 1; i <= data_.doc.job.estimateItemCount && Open(); ++i) {
+    Line(FormatItemLine(lines, i));
+    if (Paused()) return;  // and no totals
+  }
+  if (Open() && layout_ != kTenderScheduleView) Totals();
+}
+
+// Single-precision sums item by item, without the rounding of each quote: they may differ
+// from the summary's total by that rounding and by items with negative figures.
+void ReportWriter::Totals() {
+  const double factor = data_.profitFactor.ToDouble();
+  float quote = 0;
+  float actual = 0;
+  for (const EstimateItem& item : Items()) {
+    if (IsHeading(item)) continue;
+    const double cost = static_cast<double>(item.quantity) * item.unitCost +
+                        static_cast<double>(item.totalHours) * item.hourlyRate;
+    quote = static_cast<float>(quote + factor * cost);
+    actual += item.actualCost;
+  }
+  const std::string rule(kTotalRuleWidth, separator_);
+  for (const std::string& line :
+       {std::string(), std::string(), rule, TotalLine(quote, "  Quote Total"), std::string()})
+    Line(line);
+  if (layout_ != kProfitLossView) return;
+  for (const std::string& line :
+       {std::string(), rule, TotalLine(actual, "  Actual Cost"), std::string(), rule,
+        TotalLine(static_cast<float>(quote - actual), "  Profit (Loss is negative)")})
+    Line(line);
+}
+
+void ReportWriter::SectionReport() {
+  const SectionList list =
+      BuildSectionList(kSectionsByValue, Items(), data_.profitFactor, separator_, data_.freeMemory);
+  if (list.noHeadings) {
+    ShowNoSectionHeadings(out_.ui);
+    return;
+  }
+  if (list.cutForMemory)
+    out_.ui.MsgBox("Not enough memory to show all Sections", vbOKOnly, "Low memory");
+  ColumnHeadings();
+  for (const std::string& line : list.lines) {
+    if (!Line(" " + line) || Paused()) return;
+  }
+}
+
+}  // namespace
+
+void PrintEstimateReport(int index, EstimateReportData& data, ReportOutput out) {
+  if (!out.channel.isOpen()) return;
+  // Whatever escapes the report (an overflow in the section sums, a lack of memory) must not
+  // leave the job open.
+  struct AbandonOnExit {
+    PrintChannel& channel;
+    ~AbandonOnExit() { channel.Abandon(); }
+  } guard{out.channel};
+  ReportWriter(index, data, out).Run();
+}
+
+}  // namespace korva

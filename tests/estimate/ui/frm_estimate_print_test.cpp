@@ -1,0 +1,96 @@
+// The estimate window's Print menu through the toolkit on the headless backend: the print
+// destination dialog, the report written, and the window back in the view it showed.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/numtext.h"
+#include "estimate/estimate_formats.h"
+#include "estimate/ui/frm_estimate.h"
+#include "support/sample_records.h"
+#include "support/window_test.h"
+#include "tk/tk_harness.h"
+
+namespace korva {
+namespace {
+
+using testing::EstimateLine;
+
+class EstimatePrintTest : public testing::WindowTest {
+ protected:
+  EstimatePrintTest() {
+    system.env["KORVA_LPT1"] = "|cat > '" + dir.File("PRINTED") + "'";
+    SizeEstimateTable(ws.estimate, 100);
+    ResetToEmptyEstimate(ws.estimate);
+    ws.settings.printDate = 0;
+    ws.printChannel.portTimeouts = {std::chrono::seconds(10), std::chrono::seconds(10)};
+    JobDetails job;
+    const std::vector<EstimateItem> items = {EstimateLine(" Walls", 0, "", 0, 0, 0, 0),
+                                             EstimateLine("Brickwork", 10, "m2", 5, 2, 15, 70)};
+    dir.Write("JOB.EST", SerializeEstimate(job, items, ""));
+    form.Show();
+    host.choice = dir.File("JOB.EST");
+    form.mnuFile_Click(frmEstimate::kLoad);
+  }
+  // In the print destination dialog: "File" with `path`, then OK.
+  void PrintToFile(const std::string& path) {
+    Then([this, path] {
+      EXPECT_NE(Screen().find("Print To"), std::string::npos) << Screen();
+      EXPECT_TRUE(user.ClickText("( ) File"));
+      user.QueueKey(tk::key::kTab);  // to the name, which typing replaces
+      user.QueueText(path);
+      user.QueueKey('O', tk::kAltMask);
+    });
+  }
+
+  frmEstimate form{app, ws};
+};
+
+TEST_F(EstimatePrintTest, AReportToAFileAndTheWindowBackInItsView) {
+  form.mnuEdit_Click(kCostPerUnitView);
+  const std::string heading = form.Label1.caption;
+  const std::string firstRow = form.Picture1.RowText(0);
+  PrintToFile(dir.File("REPORT.DOC"));
+  form.mnuPrint_Click(kSectionValueView);
+  const std::string report = dir.Read("REPORT.DOC");
+  EXPECT_EQ(report.substr(0, 81), std::string(79, ' ') + "\r\n");
+  EXPECT_NE(report.find("  Section Headings"), std::string::npos) << report;
+  EXPECT_NE(report.find(" " + PadRight(" Walls", 30)), std::string::npos);
+  EXPECT_FALSE(ws.printChannel.isOpen());
+  EXPECT_EQ(form.view().viewMode, kCostPerUnitView);
+  EXPECT_TRUE(form.Picture1.visible);
+  EXPECT_FALSE(form.List1.visible);
+  EXPECT_EQ(form.Label1.caption, heading);
+  EXPECT_EQ(form.Picture1.RowText(0), firstRow);
+  EXPECT_EQ(user.pending(), 0u);
+}
+
+TEST_F(EstimatePrintTest, CancelInTheDialogPrintsNothing) {
+  form.mnuView_Click(1);
+  Then([this] { user.QueueKey(tk::key::kEscape); });
+  form.mnuPrint_Click(kSummaryView);
+  EXPECT_FALSE(ws.printChannel.isOpen());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("PRINTED")));
+  EXPECT_EQ(form.view().viewMode, kSummaryView);
+}
+
+// A port given as a command gets the codes and the report down one pipe, in order.
+TEST_F(EstimatePrintTest, ACommandPortGetsTheCodesAndTheReportAsOneStream) {
+  form.mnuEdit_Click(kTenderScheduleView);
+  Then([this] {
+    EXPECT_TRUE(user.ClickText("Letter Quality"));
+    EXPECT_TRUE(user.ClickText("Condensed On"));
+    user.QueueKey(tk::key::kReturn);
+  });
+  form.mnuPrint_Click(kTenderScheduleView);
+  const std::string printed = dir.Read("PRINTED");
+  const std::string start = "\x1b\x78\x01\x0f" + std::string(79, ' ') + "\r\n";
+  EXPECT_EQ(printed.substr(0, start.size()), start);
+  EXPECT_NE(printed.find("Brickwork"), std::string::npos);
+  EXPECT_EQ(printed.substr(printed.size() - 82), std::string(79, '-') + "\r\n\f");
+  EXPECT_EQ(ws.settings.letterQuality, 1) << "the dialog kept the options";
+  EXPECT_EQ(form.view().viewMode, kTenderScheduleView);
+}
+
+}  // namespace
+}  // namespace korva

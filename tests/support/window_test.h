@@ -1,0 +1,71 @@
+// What a window or dialog under test stands in: a temporary directory as the current one, the
+// real file layer, a scripted user on the headless backend, the boxes and a Workspace whose
+// window host answers the file dialog with a chosen name and notes the windows opened.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "support/fake_system.h"
+#include "support/temp_dir.h"
+#include "tk/boxes.h"
+#include "tk/tk_harness.h"
+#include "workspace/workspace.h"
+
+namespace korva::testing {
+
+// The file dialog answers with `choice` ("" cancels); the other windows are only noted.
+class FakeWindowHost : public WindowHost {
+ public:
+  explicit FakeWindowHost(Workspace& ws) : ws_(ws) {}
+  void OpenWindow(WindowNumber n) override { opened.push_back(n); }
+  void ShowFileDialog() override {
+    ++dialogs;
+    if (choice.empty()) {
+      ws_.fileDialogMode = 0;
+      ws_.selectedFileName.clear();
+    } else {
+      ws_.selectedFileName = choice;
+    }
+  }
+  std::string choice;
+  int dialogs = 0;
+  std::vector<WindowNumber> opened;
+
+ private:
+  Workspace& ws_;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    system.currentDirectory = dir.path().string();
+    ws.windows = &host;
+  }
+
+  // A step the user takes once the queued input has run out.
+  void Then(std::function<void()> step) {
+    user.WhenIdle([step](tk::testing::ScriptedUser&) { step(); });
+  }
+  std::string Screen() {
+    const tk::Screen& screen = app.screen();
+    return tk::ScreenText(screen, tk::Rect{0, 0, screen.rows(), screen.cols()});
+  }
+  bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
+  void Key(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
+
+  TempDir dir;
+  FakeSystem system;
+  FileLayer files;
+  tk::testing::ScriptedUser user;
+  tk::Application app{user};
+  tk::Boxes boxes{app};
+  Workspace ws{boxes, app, files, system};
+  FakeWindowHost host{ws};
+};
+
+}  // namespace korva::testing
