@@ -6,6 +6,7 @@
 #include "help/help_load.h"
 #include "help/help_print.h"
 #include "help/help_topic.h"
+#include "print/ui/print_to.h"
 #include "tk/keys.h"
 
 namespace korva {
@@ -378,9 +379,13 @@ std::vector<std::string> frmHelpMain::HelpPrintLines(int index) const {
 
 void frmHelpMain::PrintHelp(int index) {
   if (!file_) return;
-  // The print channel takes these, a line at a time, once its destination is chosen.
-  const std::vector<std::string> lines = HelpPrintLines(index);
-  static_cast<void>(lines);
+  PrintTo destination(app(), ws_);
+  destination.Show(tk::ShowMode::Modal);
+  Show();
+  if (!ws_.printChannel.isOpen()) return;
+  PrintHelpLines(HelpPrintLines(index), {ws_.printChannel, ws_.ui, ws_.settings, ws_.system.Now()});
+  Show();
+  FocusControl(&pctBackground);
 }
 
 }  // namespace korva

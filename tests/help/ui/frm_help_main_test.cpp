@@ -393,17 +393,47 @@ TEST_F(HelpWindowTest, AFailedLoadShowsItsBoxesAndTheViewerStaysClosed) {
   }
 }
 
-TEST_F(HelpWindowTest, PrintingTakesTheTopicShownOrTheWholeFile) {
+// Through the print destination dialog to a report file, the topic shown and then the whole
+// file appended to it; Cancel in the dialog prints nothing. The viewer is in front after each.
+TEST_F(HelpWindowTest, PrintingTakesTheTopicShownOrTheWholeFileThroughTheDialog) {
+  ws.settings.printDate = 0;
   Open();
   form.ShowTopic("Keys");
-  const auto topic = form.HelpPrintLines(frmHelpMain::kCurrentTopic);
-  ASSERT_EQ(topic.size(), 2u);
-  EXPECT_EQ(TrimRight(topic[1]), "Back to  Contents .");
-  const auto all = form.HelpPrintLines(frmHelpMain::kAllOfDocument);
-  EXPECT_EQ(all.front(), "Printed before the topics");
-  EXPECT_EQ(all.size(), 1u + 30u + 2u + 1u);
-  form.mnuPrint_Click(frmHelpMain::kAllOfDocument);  // nothing to see until a printer is there
-  EXPECT_TRUE(form.visible());
+  const auto toFile = [this](bool append) {
+    user.WhenIdle([this, append](tk::testing::ScriptedUser& u) {
+      EXPECT_TRUE(u.ClickText("( ) File"));
+      u.QueueKey(kTab);
+      u.QueueText(dir.File("HELP.TXT"));
+      u.QueueKey('O', tk::kAltMask);
+      if (append) u.QueueText("ny");  // not replaced but appended to
+    });
+  };
+  toFile(false);
+  form.mnuPrint_Click(frmHelpMain::kCurrentTopic);
+  const std::string header = std::string(79, ' ') + "\r\n";
+  const std::string end = std::string(79, '-') + "\r\n\f";
+  const std::string topic = PadRight("Tab selects a link; files open with F.", 80) + "\r\n" +
+                            PadRight("Back to  Contents .", 80) + "\r\n";
+  EXPECT_EQ(dir.Read("HELP.TXT"), header + topic + end);
+  EXPECT_FALSE(ws.printChannel.isOpen());
+  EXPECT_EQ(app.ActiveForm(), &form);
+
+  toFile(true);
+  form.mnuPrint_Click(frmHelpMain::kAllOfDocument);
+  const std::string all = dir.Read("HELP.TXT").substr(header.size() + topic.size() + end.size());
+  const std::string start =
+      header + "Printed before the topics\r\nKORVA help\r\n\r\nSee  Keys  or  Files .\r\n";
+  ASSERT_EQ(all.substr(0, start.size()), start) << "the names go with their markers";
+  EXPECT_NE(all.find("Back to  Contents .\r\n\tFiles live"), std::string::npos) << all;
+  EXPECT_EQ(all.substr(all.size() - end.size()), end);
+  EXPECT_EQ(form.view().currentTopic, 2) << "the topic shown stays";
+
+  const std::string before = dir.Read("HELP.TXT");
+  user.WhenIdle([](tk::testing::ScriptedUser& u) { u.QueueKey(kEscape); });
+  form.mnuPrint_Click(frmHelpMain::kCurrentTopic);
+  EXPECT_EQ(dir.Read("HELP.TXT"), before);
+  EXPECT_EQ(app.ActiveForm(), &form);
+  EXPECT_EQ(user.pending(), 0u);
 }
 
 }  // namespace
