@@ -35,6 +35,11 @@ constexpr int kBrightWhite = 15;
 constexpr int kYellow = 14;
 constexpr int kOwnColour = -1;
 
+// The colour a found text stands out in against the text's own.
+int HitColour(int textColour) {
+  return textColour == kBrightWhite ? kYellow : kBrightWhite;
+}
+
 constexpr const char* kCaptionPrefix = "Help : ";
 constexpr const char* kHelpTitle = "Help";
 
@@ -365,8 +370,12 @@ void frmHelpMain::FindText(bool ask) {
   }
   DrawTopic(hit->line, view_.leftColumn);
   if (const auto mark = HitMark(view_, *hit, search_.searchText.size(), Area())) {
-    const bool brightText = ws_.screen.SchemeEntry(kFieldText) == kBrightWhite;
-    PrintMark(*mark, brightText ? kYellow : kBrightWhite, kOwnColour);
+    const int fore = HitColour(ws_.screen.SchemeEntry(kFieldText));
+    // Bright on the same bright background would hide the hit: it takes the highlight's.
+    const int back = fore == ws_.screen.SchemeEntry(kFieldBack)
+                         ? ws_.screen.SchemeEntry(kHighlightBack)
+                         : kOwnColour;
+    PrintMark(*mark, fore, back);
   }
 }
 

@@ -290,7 +290,7 @@ TEST_F(HelpWindowTest, FindMovesTheHitLineToTheTopInABrightColour) {
   EXPECT_EQ(form.view().topLine, 20);
   EXPECT_EQ(AreaRows(1)[0], "Line 20");
   EXPECT_EQ(form.search().searchText, "line 2");  // remembered lower-cased
-  const std::uint8_t bright = tk::MakeAttr(15, app.scheme().Get(kFieldBack));
+  const std::uint8_t bright = tk::MakeAttr(15, app.scheme().Get(kHighlightBack));
   for (int col = 0; col < 6; ++col) EXPECT_EQ(AreaAttr(0, col), bright) << col;
   EXPECT_EQ(AreaAttr(0, 6), TextAttr());
 
@@ -310,6 +310,31 @@ TEST_F(HelpWindowTest, FindMovesTheHitLineToTheTopInABrightColour) {
   EXPECT_EQ(form.search().searchText, "");
   Type("r");
   EXPECT_EQ(form.view().topLine, 22);
+}
+
+// The hit is bright white, or yellow on bright white text; on a bright white background,
+// where bright white could not be seen, it takes the highlight's background.
+TEST_F(HelpWindowTest, TheHitStandsOutWhateverTheTextColours) {
+  struct Case {
+    int text, back, hitFore, hitBack;
+  };
+  constexpr int kBlue = 1, kWhite = 7, kYellow = 14, kBrightWhite = 15, kBlack = 0;
+  const int highlightBack = app.scheme().Get(kHighlightBack);
+  for (const Case& c :
+       {Case{kWhite, kBlue, kBrightWhite, kBlue}, Case{kBrightWhite, kBlue, kYellow, kBlue},
+        Case{kBlack, kBrightWhite, kBrightWhite, highlightBack},
+        Case{kBrightWhite, kBlack, kYellow, kBlack}}) {
+    app.SetSchemeEntry(kFieldText, c.text);
+    app.SetSchemeEntry(kFieldBack, c.back);
+    if (!form.loaded()) Open();
+    form.DrawTopic(1, 1);
+    std::string seen;
+    Answer(seen, "line 7\r");
+    Type("f");
+    ASSERT_EQ(form.view().topLine, 7);
+    EXPECT_EQ(AreaAttr(0, 0), tk::MakeAttr(c.hitFore, c.hitBack)) << c.text << " on " << c.back;
+    EXPECT_EQ(AreaAttr(0, 6), tk::MakeAttr(c.text, c.back)) << "after the hit";
+  }
 }
 
 TEST_F(HelpWindowTest, AHitLeftOfTheVisibleColumnsIsScrolledToButNotHighlighted) {
