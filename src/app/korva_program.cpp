@@ -24,6 +24,7 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   setup_ = std::make_unique<frmSetup>(app, ws_);
   getFile_ = std::make_unique<frmGetFile>(app, ws_);
   estimate_ = std::make_unique<frmEstimate>(app, ws_);
+  materials_ = std::make_unique<frmMaterials>(app, ws_, *estimate_);
   calc_ = std::make_unique<frmCalc>(app, ws_);
   help_ = std::make_unique<frmHelpMain>(app, ws_);
 }
@@ -70,6 +71,9 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
     case kEstimateWindow:
       estimate_->Show();
       break;
+    case kMaterialsWindow:
+      materials_->Show();
+      break;
     case kHelpWindow:
       if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;
       ws_.selectedFileName = "korva.hlp";
@@ -87,7 +91,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       calc_->Show();
       break;
     default:
-      // The materials and AutoCost windows come next.
+      // The AutoCost window comes next.
       break;
   }
 }

@@ -11,6 +11,7 @@
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/ui/frm_get_file.h"
 #include "help/ui/frm_help_main.h"
+#include "materials/ui/frm_materials.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
 #include "tk/boxes.h"
@@ -39,6 +40,7 @@ class KorvaProgram : public WindowHost {
   frmSetup& setupForm() { return *setup_; }
   frmGetFile& fileForm() { return *getFile_; }
   frmEstimate& estimateForm() { return *estimate_; }
+  frmMaterials& materialsForm() { return *materials_; }
   frmCalc& calcForm() { return *calc_; }
   frmHelpMain& helpForm() { return *help_; }
 
@@ -52,6 +54,7 @@ class KorvaProgram : public WindowHost {
   std::unique_ptr<frmSetup> setup_;
   std::unique_ptr<frmGetFile> getFile_;
   std::unique_ptr<frmEstimate> estimate_;
+  std::unique_ptr<frmMaterials> materials_;
   std::unique_ptr<frmCalc> calc_;
   std::unique_ptr<frmHelpMain> help_;
 };

@@ -4,7 +4,9 @@
 
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "itemgrid/copy_marks.h"
 #include "itemgrid/grid_cursor.h"
+#include "itemgrid/grid_search.h"
 
 namespace korva {
 
@@ -12,9 +14,6 @@ namespace {
 
 constexpr int kWorkRecord = 0;
 constexpr std::int16_t kModified = 2;
-// The menu marks round a pending Copy or Move: codes 17 and 16 of the code page.
-constexpr char kLeftMark = '\x11';
-constexpr char kRightMark = '\x10';
 
 EstimateItem& Item(EstimateDoc& doc, int i) {
   return doc.items[static_cast<std::size_t>(i)];
@@ -28,24 +27,11 @@ void SyncCurrentItem(EstimateDoc& doc, const EstimateView& view) {
   doc.currentItem = static_cast<std::int16_t>(CurrentItem(view.cursor, ItemCount(doc)));
 }
 
-// The first of `from`..`to` that `matches`, or, when that range did not start at 1, the
-// first of 1..current: the line after the current one is looked at first, the current one
-// last.
+// The first line after the current one that `matches`, round to the current one.
 template <class Matches>
-std::optional<int> SearchFromNext(const EstimateDoc& doc, Matches matches) {
-  const int count = ItemCount(doc);
-  const int current = doc.currentItem;
-  const int start = current + 1 > count ? 1 : current + 1;
-  for (int k = start; k <= count; ++k)
-    if (matches(doc.items[static_cast<std::size_t>(k)])) return k;
-  if (start == 1) return std::nullopt;
-  for (int k = 1; k <= current; ++k)
-    if (matches(doc.items[static_cast<std::size_t>(k)])) return k;
-  return std::nullopt;
-}
-
-std::string Marked(const char* caption, bool marked) {
-  return marked ? std::string(1, kLeftMark) + caption + kRightMark : caption;
+std::optional<int> SearchLines(const EstimateDoc& doc, Matches matches) {
+  return SearchFromNext(doc.currentItem, ItemCount(doc),
+                        [&](int k) { return matches(doc.items[static_cast<std::size_t>(k)]); });
 }
 
 }  // namespace
@@ -139,17 +125,17 @@ void MoveStep(EstimateDoc& doc, EstimateView& view, Dialogs& ui, bool& summarySt
 }
 
 std::string CopyCommandCaption(const EstimateView& view) {
-  return Marked("Copy", view.copySource != 0);
+  return MarkedCaption("Copy", view.copySource != 0);
 }
 
 std::string MoveCommandCaption(const EstimateView& view) {
-  return Marked("Move", view.moveSource != 0);
+  return MarkedCaption("Move", view.moveSource != 0);
 }
 
 bool FindText(EstimateDoc& doc, EstimateView& view, Dialogs& ui, std::string& lastAnswer) {
   const std::string key = ToLowerAscii(PromptFindText(ui, lastAnswer));
   if (key.empty()) return false;
-  const auto found = SearchFromNext(doc, [&](const EstimateItem& item) {
+  const auto found = SearchLines(doc, [&](const EstimateItem& item) {
     return ToLowerAscii(item.description.view()).find(key) != std::string::npos;
   });
   if (!found) {
@@ -163,7 +149,7 @@ bool FindText(EstimateDoc& doc, EstimateView& view, Dialogs& ui, std::string& la
 }
 
 bool FindZeroValue(EstimateDoc& doc, EstimateView& view, ZeroValue kind) {
-  const auto found = SearchFromNext(doc, [kind](const EstimateItem& item) {
+  const auto found = SearchLines(doc, [kind](const EstimateItem& item) {
     if (KindOf(item) != LineKind::CostedItem) return false;
     return kind == ZeroValue::kCost ? item.quantity > 0 && item.unitCost == 0
                                     : item.hourlyRate > 0 && item.totalHours == 0;

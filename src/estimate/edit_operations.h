@@ -8,6 +8,7 @@
 #include "core/dialogs.h"
 #include "estimate/estimate_doc.h"
 #include "estimate/estimate_view.h"
+#include "itemgrid/copy_marks.h"
 
 namespace korva {
 
@@ -49,10 +50,6 @@ AddOutcome AddItems(EstimateDoc& doc, Dialogs& ui, int n);
 
 // The current line removed without a question; refused below two lines.
 void EraseItem(EstimateDoc& doc, Dialogs& ui, bool& summaryStale);
-
-// Whether a Copy or Move step first tells how it goes on: the button and the Utilities entry
-// do when nothing is marked yet; the top-level command and the hot key never do.
-enum class StepHint { kShow, kNone };
 
 // The first step marks the current line, the second overwrites the current line with the
 // marked one. A Copy step drops a pending Move, and the reverse.

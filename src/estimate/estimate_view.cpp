@@ -63,20 +63,8 @@ std::pair<std::string, std::string> Headings(const EstimateView& view, int gridC
 }
 
 GridPage ItemPage(EstimateView& view, const LineContext& lines, int gridRows, int gridCols) {
-  GridCursor& cursor = view.cursor;
-  ClampTopItem(cursor, lines.itemCount);
-  GridPage page;
-  const int last = std::min(lines.itemCount, cursor.topItem + gridRows - 1);
-  for (int i = cursor.topItem; i <= last; ++i)
-    page.rows.push_back(VisiblePart(FormatItemLine(lines, i), cursor.hOffset, gridCols));
-  page.rows.resize(static_cast<std::size_t>(std::max(gridRows, 0)),
-                   std::string(static_cast<std::size_t>(std::max(gridCols, 0)), ' '));
-  const int barItem = cursor.topItem + cursor.barRow;
-  page.bar = barItem <= lines.itemCount
-                 ? BarText(FormatItemLine(lines, barItem), cursor.hOffset, gridCols)
-                 : BarText(std::nullopt, cursor.hOffset, gridCols);
-  page.barRow = cursor.barRow;
-  return page;
+  return BuildGridPage(view.cursor, lines.itemCount, gridRows, gridCols,
+                       [&lines](int i) { return FormatItemLine(lines, i); });
 }
 
 bool MoveInView(EstimateView& view, int keyCode, int itemCount, int gridRows) {

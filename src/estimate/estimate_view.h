@@ -10,6 +10,7 @@
 #include "estimate/estimate_doc.h"
 #include "estimate/line_layout.h"
 #include "itemgrid/grid_cursor.h"
+#include "itemgrid/grid_page.h"
 
 namespace korva {
 
@@ -36,11 +37,6 @@ std::pair<std::string, std::string> Headings(const EstimateView& view, int gridC
 
 // An item view's grid: its rows cut to the visible columns (blank below the last item), the
 // bar's text and its row. The cursor is brought back among the items first.
-struct GridPage {
-  std::vector<std::string> rows;
-  std::string bar;
-  int barRow = 0;
-};
 GridPage ItemPage(EstimateView& view, const LineContext& lines, int gridRows, int gridCols);
 
 // Home, End, Up, Down, PgUp and PgDn in the current view, before the bar is normalised: the

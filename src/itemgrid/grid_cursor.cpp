@@ -42,6 +42,11 @@ bool MoveCursor(GridCursor& cursor, int keyCode, int itemCount, int gridRows,
   }
 }
 
+bool NormalisesAfter(int keyCode, bool editsOrMoves, const GridRules& rules) {
+  if (!rules.normaliseAfterEveryKey) return editsOrMoves;
+  return keyCode != kGridLeft && keyCode != kGridRight && keyCode != kGridHelp;
+}
+
 void NormaliseBar(GridCursor& cursor, int gridRows) {
   if (cursor.barRow >= gridRows) {
     ++cursor.topItem;
@@ -50,6 +55,12 @@ void NormaliseBar(GridCursor& cursor, int gridRows) {
     --cursor.topItem;
     cursor.barRow = 0;
   }
+}
+
+void KeepBarOnGrid(GridCursor& cursor, int gridRows) {
+  if (gridRows < 1 || cursor.barRow < gridRows) return;
+  cursor.topItem += cursor.barRow - (gridRows - 1);
+  cursor.barRow = gridRows - 1;
 }
 
 void ClampTopItem(GridCursor& cursor, int itemCount) {

@@ -15,8 +15,11 @@ enum GridKey : int {
   kGridPageDown = 34,
   kGridEnd = 35,
   kGridHome = 36,
+  kGridLeft = 37,
   kGridUp = 38,
+  kGridRight = 39,
   kGridDown = 40,
+  kGridHelp = 112,  // F1
 };
 
 struct GridCursor {
@@ -41,16 +44,29 @@ struct GridRules {
   // The scroll bar follows the first row for any item from 1 to the count (the estimate), or
   // only strictly between 0 and the count (the materials database).
   bool scrollValueAtLastItem = true;
+  // The bar is normalised and the grid redrawn after the keys the window acts on (the
+  // estimate), or after every key but the sideways ones and help, known or not (the
+  // materials database).
+  bool normaliseAfterEveryKey = false;
+  // A click on the grid and the horizontal scroll bar act only in the views that show lines
+  // (the estimate), or in every view (the materials database).
+  bool clicksAndSidewaysInEveryView = false;
 };
-inline constexpr GridRules kEstimateGrid{true, true};
-inline constexpr GridRules kMaterialsGrid{false, false};
+inline constexpr GridRules kEstimateGrid{true, true, false, false};
+inline constexpr GridRules kMaterialsGrid{false, false, true, true};
 
 // Home, End, Up, Down, PgUp and PgDn (toolkit key codes) move the cursor as the keys say,
 // before NormaliseBar; false for any other key.
 bool MoveCursor(GridCursor& cursor, int keyCode, int itemCount, int gridRows,
                 const GridRules& rules);
+// Whether NormaliseBar and a redraw follow a key; `editsOrMoves` tells whether it is one of
+// the window's keys that edit the items or move the bar (not help, sideways or a window).
+bool NormalisesAfter(int keyCode, bool editsOrMoves, const GridRules& rules);
 // A bar moved off the grid scrolls it by one line instead.
 void NormaliseBar(GridCursor& cursor, int gridRows);
+// A bar below the last row of a grid that has shrunk comes up to that row, the grid scrolling
+// so that it stays on the same item.
+void KeepBarOnGrid(GridCursor& cursor, int gridRows);
 // Brings the first row back among the items: the bar's line no further than the last item
 // where that can be, the first row between 1 and the count.
 void ClampTopItem(GridCursor& cursor, int itemCount);

@@ -7,4 +7,18 @@ void SizeDbaseTable(DbaseDoc& doc, std::int16_t limit) {
   doc.items.assign(static_cast<std::size_t>(doc.dbaseItemLimit) + 1, MaterialItem{});
 }
 
+void ClearDbaseItem(DbaseDoc& doc, int i) {
+  MaterialItem& item = doc.items[static_cast<std::size_t>(i)];
+  const auto filler = item.filler;
+  item = MaterialItem{};
+  item.filler = filler;
+}
+
+void ResetToEmptyDbase(DbaseDoc& doc) {
+  for (std::size_t i = 0; i < doc.items.size(); ++i) ClearDbaseItem(doc, static_cast<int>(i));
+  if (doc.items.size() > 1) doc.items[1].description = kEmptyDbaseDescription;
+  doc.details = DbaseDetails{};
+  doc.dbaseState = 0;
+}
+
 }  // namespace korva

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -30,5 +31,14 @@ struct DbaseDoc {
 };
 
 void SizeDbaseTable(DbaseDoc& doc, std::int16_t limit);
+
+// The description a cleared and a new database give their first item.
+inline constexpr std::string_view kEmptyDbaseDescription = "Empty Data Base";
+
+// Record i blanked: spaces in the texts, 0 in the numbers; its filler bytes are kept.
+void ClearDbaseItem(DbaseDoc& doc, int i);
+// No database: every record blank at the table's size, item 1 described as empty, the header
+// blank, no items, no file, state 0.
+void ResetToEmptyDbase(DbaseDoc& doc);
 
 }  // namespace korva

@@ -3,7 +3,6 @@
 // written line by line to the print channel that the print destination dialog opened.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,12 +23,6 @@ struct EstimateReportData {
   std::vector<std::string>& summaryLines;
   bool& summaryStale;
   Money& profitFactor;
-};
-
-struct ReportOutput {
-  PrintChannel& channel;
-  Dialogs& ui;
-  std::chrono::system_clock::time_point now;  // for the page header
 };
 
 // Prints report `index` (a view number, kJobDetailsView to kSectionValueView) on the open

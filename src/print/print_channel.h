@@ -68,6 +68,14 @@ class PrintChannel {
   int lineWidth_ = kNormalLineWidth;
 };
 
+// Where a report writes: the open channel, the boxes of its pauses and errors, and the time
+// its page header shows.
+struct ReportOutput {
+  PrintChannel& channel;
+  Dialogs& ui;
+  std::chrono::system_clock::time_point now;
+};
+
 // `text` and CR LF, over as many lines of `width` as it needs (whole when width is 0 or less).
 std::string FoldedLine(std::string_view text, int width);
 

@@ -25,8 +25,11 @@
 #include "help/help_load.h"
 #include "materials/dbase_file.h"
 #include "materials/dbase_formats.h"
+#include "materials/materials_view.h"
 #include "platform/program_home.h"
 #include "records/record_file.h"
+#include "schedule/schedule.h"
+#include "schedule/schedule_csv.h"
 #include "settings/settings_file.h"
 #include "support/fake_screen.h"
 #include "support/fake_system.h"
@@ -178,6 +181,17 @@ void ModifiedEstimate(Run& run, const std::string& name, const std::string& pass
   doc.estimateState = 2;
 }
 
+// A database held in memory, modified since it was opened from `name`.
+void ModifiedDbase(Run& run, const std::string& name) {
+  auto& db = run.ws.dbase;
+  db.details.description = "In memory";
+  db.details.dbaseItemCount = 2;
+  db.items[1].itemCode = "M1";
+  db.items[2].itemCode = "M2";
+  db.details.dbaseFileName = run.File(name);
+  db.dbaseState = 2;
+}
+
 // One verifier for every run, so that the files of two runs can be compared.
 const VerifierMaker kFixedVerifier = [](std::string_view password) {
   static const std::string verifier = MakeVerifier(password, PwhashCost{8 * 1024, 1});
@@ -271,6 +285,33 @@ const Operation kOperations[] = {
        return std::to_string(saved) + Describe(r.ws.dbase);
      },
      [](Run& r) { return "0" + Describe(r.ws.dbase); }},
+    {"load a database into the materials window",
+     [](Run& r) {
+       WriteDbase(r, "WOOD.DBE", 30);
+       ModifiedDbase(r, "OLD.DBE");
+     },
+     [](Run& r) {
+       MaterialsView view;
+       const bool loaded = LoadDbaseAfresh(r.ui, r.files, r.ws.dbase, view, r.File("WOOD.DBE"));
+       return std::to_string(loaded) + Describe(r.ws.dbase);
+     },
+     [](Run& r) {
+       // The database in memory was cleared before the file was read: none is left.
+       MaterialsView view;
+       ClearDatabase(r.ws.dbase, view);
+       r.ws.dbase.details.dbaseFileName = r.File("WOOD.DBE");
+       return "0" + Describe(r.ws.dbase);
+     }},
+    {"save a new database",
+     [](Run& r) {
+       MaterialsView view;
+       StartNewDatabase(r.ws.dbase, view, r.File("NEW.DBE"));
+     },
+     [](Run& r) {
+       const bool saved = SaveDbase(r.ui, r.files, r.ws.dbase);
+       return std::to_string(saved) + Describe(r.ws.dbase);
+     },
+     [](Run& r) { return "0" + Describe(r.ws.dbase); }},
     {"format of a database", [](Run& r) { WriteDbase(r, "WOOD.DBE", 3); },
      [](Run& r) { return std::to_string(DetectFileFormat(r.ui, r.files, r.File("WOOD.DBE"))); },
      [](Run&) { return std::string("0"); }},
@@ -332,6 +373,24 @@ const Operation kOperations[] = {
               Fingerprint(file->bytes);
      },
      [](Run&) { return std::string("not loaded"); }},
+    {"time schedule export over an older one",
+     [](Run& r) {
+       r.dir.Write("RADORER.CSV", "Old,1 \r\n");
+       auto& doc = r.ws.estimate;
+       doc.items[1].description = " Walls, outer";
+       doc.items[2].description = "Bricks";
+       doc.items[2].totalHours = 70;
+       doc.items[2].hourlyRate = 10;
+       doc.job.estimateItemCount = 2;
+     },
+     [](Run& r) {
+       const auto items = std::span<EstimateItem>(r.ws.estimate.items).subspan(1, 2);
+       const ScheduleSections sections = ComputeSchedule(items, 2);
+       const bool exported = ExportScheduleCsv(r.ui, r.files, r.dir.path().string(), items,
+                                               sections, r.ws.estimate.job.profitPercent);
+       return std::to_string(exported);
+     },
+     [](Run&) { return std::string("0"); }},
     {"new file name",
      [](Run& r) {
        r.ws.selectedFileName = ".EST";

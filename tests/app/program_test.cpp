@@ -313,6 +313,26 @@ TEST_F(ProgramTest, CalculatorOpensFromTheUtilitiesMenuAndStaysBesideTheMainWind
   EXPECT_EQ(calc.lblReadout.caption, "30");
 }
 
+// The materials window opens from the main menu and from the estimate's Window menu, and
+// switches to the estimate from its own.
+TEST_F(ProgramTest, TheMaterialsWindowOpensFromTheMenusOfTheOtherWindows) {
+  Start();
+  frmMaterials& materials = program->materialsForm();
+  Alt('M');
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &materials);
+  EXPECT_TRUE(ScreenShows("Materials Data Base"));
+  EXPECT_TRUE(ScreenShows("File Details"));
+  Alt('W');
+  user.QueueText("e");
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &program->estimateForm());
+  Alt('W');
+  user.QueueText("d");
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &materials);
+}
+
 TEST_F(ProgramTest, ExitAnsweredNoKeepsTheProgramRunning) {
   Start();
   Alt('X');

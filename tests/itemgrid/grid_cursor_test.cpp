@@ -96,6 +96,23 @@ TEST(GridCursorTest, TheScrollBarFollowsTheFirstRowAsEachWindowHasIt) {
   }
 }
 
+// The estimate normalises after the keys it acts on; the materials window after every key but
+// the sideways ones and help, even one it does not know.
+TEST(GridCursorTest, WhichKeysNormaliseTheBarInEachWindow) {
+  struct Case {
+    int key;
+    bool editsOrMoves;
+    bool estimate;
+    bool materials;
+  } cases[] = {{kGridDown, true, true, true},    {'X', false, false, true},
+               {kGridLeft, false, false, false}, {kGridRight, false, false, false},
+               {kGridHelp, false, false, false}, {'T', false, false, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NormalisesAfter(c.key, c.editsOrMoves, kEstimateGrid), c.estimate) << c.key;
+    EXPECT_EQ(NormalisesAfter(c.key, c.editsOrMoves, kMaterialsGrid), c.materials) << c.key;
+  }
+}
+
 TEST(GridCursorTest, RowsAndTheBarShowTheVisibleColumns) {
   EXPECT_EQ(VisiblePart("abcdef", 1, 4), "abcd");
   EXPECT_EQ(VisiblePart("abcdef", 3, 6), "cdef  ");  // a short line is blanked to the right

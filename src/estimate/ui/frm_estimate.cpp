@@ -16,12 +16,12 @@
 #include "filemgr/file_operations.h"
 #include "filemgr/new_file_name.h"
 #include "itemgrid/grid_cursor.h"
+#include "itemgrid/ui/grid_controls.h"
 #include "print/estimate_reports.h"
 #include "print/ui/print_to.h"
 #include "records/record_file.h"
 #include "shell/program_error.h"
 #include "shell/system_utils.h"
-#include "tk/caption.h"
 #include "tk/colors.h"
 #include "tk/keys.h"
 #include "workspace/confirm_save.h"
@@ -34,9 +34,6 @@ namespace {
 constexpr int kWindowTop = 1;  // below the main window's strip
 constexpr int kMinimisedWidth = 60;
 constexpr int kMinimisedHeight = 18;
-// The rows of the window that are not grid: frame, menu bar, headings, the horizontal scroll
-// bar, a spacing row and the buttons.
-constexpr int kRowsBesideGrid = 8;
 constexpr int kGridTop = 2;  // below the two heading lines
 
 constexpr const char* kButtonCaptions[] = {"Add",   "&Add>1",     "Erase",     "&Copy",    "&Move",
@@ -94,7 +91,8 @@ frmEstimate::frmEstimate(tk::Application& app, Workspace& ws)
       ScrollBar(Add<tk::Label>("ScrollBar")),
       HScroll1(Add<tk::HScrollBar>("HScroll1")),
       VScroll1(Add<tk::VScrollBar>("VScroll1")),
-      ws_(ws) {
+      ws_(ws),
+      schedule_(app, ws) {
   caption = "Estimate";
   Move(0, kWindowTop, kMinimisedWidth, kMinimisedHeight);
   AddControls();
@@ -194,9 +192,7 @@ void frmEstimate::Layout() {
   // The section views show their list in the grid's place.
   Picture1.visible = view_.viewMode <= kProfitLossView;
   const int gridCols = std::max(1, ClientWidth() - (scrolls ? 1 : 0));
-  const int gridRows =
-      std::clamp(height() > kRowsBesideGrid ? height() - kRowsBesideGrid : height(), 1,
-                 std::max(1, ClientHeight() - kGridTop));
+  const int gridRows = GridRowsIn(*this, kGridTop);
   Label1.Move(0, 0, gridCols, 1);
   Label2.Move(0, 1, gridCols, 1);
   Picture1.Move(0, kGridTop, gridCols, gridRows);
@@ -204,25 +200,13 @@ void frmEstimate::Layout() {
   ScrollBar.Move(0, kGridTop + std::clamp(view_.cursor.barRow, 0, gridRows - 1), gridCols, 1);
   VScroll1.Move(gridCols, kGridTop, 1, gridRows);
   HScroll1.Move(0, kGridTop + gridRows, gridCols, 1);
-  // The buttons as narrow as their captions allow, one column apart, on the row below the
-  // scroll bar's spacing row; a window too narrow for them all takes two rows.
-  const auto widthOf = [](const tk::CommandButton* button) {
-    return static_cast<int>(tk::CaptionText(button->caption).size()) + 2;
-  };
-  int needed = -1;
-  for (const tk::CommandButton* button : Command1) needed += widthOf(button) + 1;
+  // The buttons on the row below the scroll bar's spacing row; a window too narrow for them
+  // all takes that row too.
   const int lastRow = ClientHeight() - 1;
-  int row = needed <= ClientWidth() ? std::min(kGridTop + gridRows + 2, lastRow)
-                                    : std::min(kGridTop + gridRows + 1, lastRow - 1);
-  int col = 0;
-  for (tk::CommandButton* button : Command1) {
-    if (col + widthOf(button) > ClientWidth() && col > 0) {
-      ++row;
-      col = 0;
-    }
-    button->Move(col, row, widthOf(button), 1);
-    col += widthOf(button) + 1;
-  }
+  const int row = ButtonRowWidth(Command1) <= ClientWidth()
+                      ? std::min(kGridTop + gridRows + 2, lastRow)
+                      : std::min(kGridTop + gridRows + 1, lastRow - 1);
+  LayOutButtonRows(Command1, row, ClientWidth());
 }
 
 void frmEstimate::Form_Resize() {
@@ -237,6 +221,9 @@ void frmEstimate::Form_Resize() {
     view_.cursor.barRow = 0;
     int down = tk::key::kDown;
     Picture1_KeyDown(down, 0);
+    // The next transfer fills the line the bar now stands on: this window, behind the
+    // materials window, has no focus to lose that would tell it.
+    SyncCurrentItem();
     return;
   }
   RefreshEstimateView();
@@ -247,6 +234,7 @@ void frmEstimate::Form_Unload(int& cancel) {
     cancel = 1;
     return;
   }
+  schedule_.Unload();
   ClearEstimate(ws_.estimate, view_);
   ws_.summaryStale = true;
 }
@@ -294,13 +282,7 @@ void frmEstimate::DrawJobDetails() {
 
 void frmEstimate::DrawItemView() {
   ScrollBar.visible = true;
-  const GridPage page = ItemPage(view_, Lines(), GridRows(), GridCols());
-  Picture1.Cls();
-  for (const std::string& row : page.rows) Picture1.PrintLine(row);
-  ScrollBar.caption = page.bar;
-  ScrollBar.Move(0, kGridTop + page.barRow, GridCols(), 1);
-  Picture1.currentX = 0;
-  Picture1.currentY = page.barRow;
+  DrawGridPage(Picture1, ScrollBar, ItemPage(view_, Lines(), GridRows(), GridCols()));
 }
 
 void frmEstimate::SetColumnHeadings() {
@@ -328,13 +310,11 @@ void frmEstimate::ShowItemView() {
 }
 
 void frmEstimate::MaximiseWindow() {
-  if (windowState() != tk::WindowState::Normal) return;
-  Move(0, kWindowTop, kScreenColumns, ws_.settings.screenLines - 1);
+  PlaceIfNormal(*this, tk::Rect{kWindowTop, 0, ws_.settings.screenLines - 1, kScreenColumns});
 }
 
 void frmEstimate::MinimiseWindow() {
-  if (windowState() != tk::WindowState::Normal) return;
-  Move(0, kWindowTop, kMinimisedWidth, kMinimisedHeight);
+  PlaceIfNormal(*this, tk::Rect{kWindowTop, 0, kMinimisedHeight, kMinimisedWidth});
 }
 
 bool frmEstimate::RequireEstimate() {
@@ -349,32 +329,32 @@ bool frmEstimate::RequireEstimate() {
 void frmEstimate::Picture1_KeyDown(int& keyCode, int /*shift*/) {
   if (view_.viewMode == kJobDetailsView) return;  // every key is ignored there
   const int key = keyCode;
+  bool editsOrMoves = true;
   if (key == tk::key::kF1) {
     ws_.windows->OpenWindow(kHelpWindow);
+    editsOrMoves = false;
   } else if (key == kTransferKey) {
     if (IsItemView(view_.viewMode)) ws_.windows->OpenWindow(kMaterialsWindow);
+    editsOrMoves = false;
   } else if (key == kCopyKey || key == kMoveKey) {
     auto step = key == kCopyKey ? CopyStep : MoveStep;
     step(ws_.estimate, view_, ws_.ui, ws_.summaryStale, StepHint::kNone);
     ShowCopyMoveMarks();
-    AfterCursorKey();
   } else if (EditCommandOf(key) >= 0) {
     RunEditCommand(EditCommandOf(key));
-    AfterCursorKey();
   } else if (MoveInView(view_, key, ws_.estimate.job.estimateItemCount, GridRows())) {
-    AfterCursorKey();
+    // the bar moved; it is normalised below
   } else if (key == tk::key::kReturn) {
     SyncCurrentItem();
     if (IsItemView(view_.viewMode)) {
       EditItem(Estiedit::kEstimateItem);
       MoveInView(view_, kGridDown, ws_.estimate.job.estimateItemCount, GridRows());
     }
-    AfterCursorKey();
-  } else if (key == tk::key::kRight) {
-    if (HScroll1.value() < HScroll1.max()) HScroll1.SetValue(HScroll1.value() + 1);
-  } else if (key == tk::key::kLeft) {
-    if (HScroll1.value() >= kFirstColumn + 1) HScroll1.SetValue(HScroll1.value() - 1);
+  } else {
+    ScrollSideways(HScroll1, key);
+    editsOrMoves = false;
   }
+  if (NormalisesAfter(key, editsOrMoves, kEstimateGrid)) AfterCursorKey();
 }
 
 void frmEstimate::AfterCursorKey() {
@@ -389,12 +369,11 @@ void frmEstimate::Picture1_KeyUp(int& /*keyCode*/, int /*shift*/) {
     if (top >= 1 && top <= kSummaryLines) VScroll1.SetValue(top);
     return;
   }
-  if (VScroll1.max() != count) VScroll1.SetMax(count);
-  if (const auto value = ScrollValue(view_.cursor, count, kEstimateGrid)) VScroll1.SetValue(*value);
+  FollowFirstRow(VScroll1, view_.cursor, count, kEstimateGrid);
 }
 
 void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int /*col*/) {
-  if (view_.viewMode <= kSummaryView) return;
+  if (!kEstimateGrid.clicksAndSidewaysInEveryView && view_.viewMode <= kSummaryView) return;
   view_.cursor.barRow = row;
   RefreshEstimateView();
 }
@@ -424,7 +403,8 @@ void frmEstimate::Picture1_LostFocus() {
 
 void frmEstimate::HScroll1_Change() {
   view_.cursor.hOffset = HScroll1.value();
-  if (view_.viewMode < kSummaryView || view_.viewMode > kProfitLossView) return;
+  const bool linesShown = view_.viewMode >= kSummaryView && view_.viewMode <= kProfitLossView;
+  if (!kEstimateGrid.clicksAndSidewaysInEveryView && !linesShown) return;
   SetColumnHeadings();
   RefreshEstimateView();
 }
@@ -514,7 +494,7 @@ void frmEstimate::FollowTopItem() {
 void frmEstimate::SyncScrollRange() {
   const int max =
       view_.viewMode == kSummaryView ? kSummaryLines : ws_.estimate.job.estimateItemCount;
-  if (VScroll1.max() != max) VScroll1.SetMax(max);
+  SetScrollMax(VScroll1, max);
 }
 
 void frmEstimate::Replicate() {
@@ -706,7 +686,7 @@ void frmEstimate::ShowViewEntry(int index) {
       }
       break;
     case 7:
-      CheckFeatureMemory(ws_.ui, ws_.system, kScheduleMemory);  // the schedule comes later
+      if (CheckFeatureMemory(ws_.ui, ws_.system, kScheduleMemory) == 0) schedule_.Show();
       break;
     default:
       break;

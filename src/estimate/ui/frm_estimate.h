@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "estimate/estimate_view.h"
+#include "schedule/ui/time_schedule.h"
 #include "tk/command_button.h"
 #include "tk/form.h"
 #include "tk/label.h"
@@ -93,6 +94,7 @@ class frmEstimate : public tk::Form {
   void EditJobDetails();
 
   const EstimateView& view() const { return view_; }
+  TimeSchedule& timeSchedule() { return schedule_; }
   int GridRows() const { return Picture1.height; }
   int GridCols() const { return Picture1.width; }
 
@@ -120,6 +122,7 @@ class frmEstimate : public tk::Form {
 
   Workspace& ws_;
   EstimateView view_;
+  TimeSchedule schedule_;  // opened from the View menu, closed with this window
 };
 
 }  // namespace korva

@@ -1,0 +1,49 @@
+#include "materials/transfer.h"
+
+#include <string>
+
+#include "core/messages.h"
+#include "core/numtext.h"
+
+namespace korva {
+
+namespace {
+
+constexpr float kNoQuantity = 0.001f;
+constexpr std::size_t kQuantityChars = 7;  // the answer is read from its first characters
+constexpr int kEstimateKind = 0;           // of ShowNoFileLoaded
+
+void AskQuantity(EstimateItem& line, Dialogs& ui) {
+  const std::string answer =
+      ui.InputBox("Enter total Quantity for Estimate Item", "Edit Quantity", "");
+  const double quantity = LeadingNumber(answer, kQuantityChars);
+  if (quantity > kTransferQuantityAbove && quantity < kTransferQuantityBelow)
+    line.quantity = static_cast<float>(quantity);
+}
+
+}  // namespace
+
+bool TransferToEstimate(EstimateDoc& estimate, const MaterialItem& item, Dialogs& ui,
+                        bool& summaryStale) {
+  if (estimate.estimateState == 0) {
+    ShowNoFileLoaded(ui, kEstimateKind);
+    return false;
+  }
+  const int at = estimate.currentItem;
+  // An estimate without lines has none to fill (the work record is not one).
+  if (at < 1 || at > estimate.job.estimateItemCount ||
+      static_cast<std::size_t>(at) >= estimate.items.size())
+    return false;
+  EstimateItem& line = estimate.items[static_cast<std::size_t>(at)];
+  if (line.quantity < kNoQuantity) AskQuantity(line, ui);
+  line.description = item.description;
+  line.units = item.units;
+  line.unitCost = item.unitCost;
+  line.totalHours = item.hoursPerUnit * line.quantity;
+  line.hourlyRate = item.hourlyRate;
+  estimate.estimateState = 2;
+  summaryStale = true;
+  return true;
+}
+
+}  // namespace korva
