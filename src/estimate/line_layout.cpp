@@ -19,7 +19,6 @@ constexpr std::size_t kHeadingIndent = 10;
 constexpr std::string_view kCentsPicture = "#####0.00";
 constexpr std::string_view kWholePicture = "########0";
 constexpr std::string_view kRatePicture = " ##0.00";
-constexpr std::string_view kNotAvailable = "     N/A ";
 constexpr std::string_view kUnitFigure = "     1    ";  // the 1 of "cost per 1 unit"
 constexpr std::string_view kProfitGap = "  ";
 constexpr Money kLargestWithCents = Money::FromCount(999'999'99 * (Money::kScale / 100));
@@ -53,7 +52,7 @@ Money QuotientOf(Money value, float divisor) {
 }
 
 std::string WholeField(Money value) {
-  if (value > kLargestWhole) return std::string(kNotAvailable);
+  if (value > kLargestWhole) return std::string(kNotAvailableField);
   return FormatField(value, kWholePicture, kMoneyWidth);
 }
 

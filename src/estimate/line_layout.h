@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/money.h"
 #include "estimate/estimate_item.h"
@@ -24,6 +25,9 @@ enum ViewMode : int {
   kSectionMaterialsGraph = 10,
   kSectionLabourGraph = 11,
 };
+// What a money field shows when its figure is too large for it.
+inline constexpr std::string_view kNotAvailableField = "     N/A ";
+
 inline bool IsItemView(int viewMode) {
   return viewMode >= kEstimateScheduleView && viewMode <= kProfitLossView;
 }

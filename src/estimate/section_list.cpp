@@ -37,13 +37,19 @@ bool IsSectionHeading(const EstimateItem& item) {
   return item.description[0] == ' ' && item.description[1] != ' ';
 }
 
+// A figure too wide for its column shows N/A, never its first digits.
+std::string FittedFigure(const std::string& text) {
+  if (text.size() > kFigureWidth) return std::string(kFigureWidth - 3, ' ') + "N/A";
+  return std::string(kFigureWidth - text.size(), ' ') + text;
+}
+
 std::string Figure(Money value) {
-  return FormatField(value, kFigurePicture, kFigureWidth);
+  return FittedFigure(FormatPicture(value, kFigurePicture));
 }
 
 // A single by what its 7 significant digits stand for.
 std::string Figure(float value) {
-  return FormatField(LeadingNumber(DecimalText(value)), kFigurePicture, kFigureWidth);
+  return FittedFigure(FormatPicture(LeadingNumber(DecimalText(value)), kFigurePicture));
 }
 
 // To the nearest whole number, ties to even.

@@ -35,8 +35,12 @@ bool SecondEmptyLineBefore(int line) {
   return line == 8 || line == 24;
 }
 
+// A total too wide for its field shows N/A, as a money field does, never its first digits.
 std::string TotalLine(double value, std::string_view caption) {
-  return FormatField(value, kTotalPicture, kTotalRuleWidth) + std::string(caption);
+  const bool fits = FormatPicture(value, kTotalPicture).size() <= kTotalRuleWidth;
+  return (fits ? FormatField(value, kTotalPicture, kTotalRuleWidth)
+               : std::string(kNotAvailableField)) +
+         std::string(caption);
 }
 
 class ReportWriter {

@@ -70,6 +70,17 @@ std::vector<EstimateItem> Sections(const std::vector<float>& values) {
   return items;
 }
 
+TEST(SectionList, AFigureTooWideForItsColumnShowsNotAvailable) {
+  const std::vector<EstimateItem> items = {Line(" Tower"), Line("Steel", 1e6f, 10000, 1, 15)};
+  const SectionList list =
+      BuildSectionList(kSectionsByValue, items, kNoProfit, '-', kPlentyOfMemory);
+  //                                                hours      labour    material       quote
+  EXPECT_EQ(list.lines, (std::vector<std::string>{Desc(" Tower") + "          1"
+                                                                   "         15"
+                                                                   "        N/A"
+                                                                   "        N/A"}));
+}
+
 TEST(SectionList, GraphBarsToTheLargestValue) {
   struct Case {
     const char* what;

@@ -208,6 +208,18 @@ TEST_F(ReportTest, TheProfitAndLossOfAJobThatLostMoney) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
+TEST_F(ReportTest, TotalsTooLargeForTheirFieldShowNotAvailable) {
+  doc.job.profitPercent = 0;
+  SetItems({EstimateLine("Tower", 1000000, "item", 2000, 0, 0, 1500)});
+  const std::string text = Report(kProfitLossView);
+  const std::string tail =
+      "---------\r\n     N/A   Quote Total\r\n\r\n\r\n---------\r\n     1500  Actual Cost\r\n"
+      "\r\n---------\r\n     N/A   Profit (Loss is negative)\r\n" +
+      Bar() + "\f";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
 // 70 headings " Stage 01".. on a printer with 60 lines a page: the four heading lines count,
 // so the sheet ends after the 57th item, the 61st line counted.
 class PauseTest : public ReportTest {

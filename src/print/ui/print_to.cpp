@@ -158,8 +158,8 @@ int PrintTo::SelectedPort() const {
 void PrintTo::Command1_Click() {
   const int port = SelectedPort();
   ws_.selectedFileName = "LPT" + std::to_string(port);
-  // "File" without a name prints to the first port.
-  const bool toFile = Option4.value() && !Text1.text().empty();
+  // "File" without a name (or with spaces only) prints to the first port.
+  const bool toFile = Option4.value() && !Trim(Text1.text()).empty();
   const DestinationOutcome outcome =
       toFile ? OpenFileDestination(ws_.ui, ws_.screen, ws_.files, ws_.printChannel,
                                    Cp437ToUtf8(Text1.text()), ws_.selectedFileName)

@@ -74,23 +74,27 @@ TEST_F(PrintToTest, TheDialogShowsTheSettings) {
   EXPECT_EQ(ws.settings.linesPerPage, 60);
 }
 
-// "File" with no name prints to the first port, with the enhanced codes.
+// "File" with no name, or spaces only, prints to the first port, with the enhanced codes.
 TEST_F(PrintToTest, FileWithoutANamePrintsToTheFirstPortWithTheCodes) {
-  dir.Write("LPT1", "");
-  ws.settings.linesPerPage = 60;
-  Then([&] {
-    form->Option4.SetValue(true);
-    Type(form->Text1, "");
-    Tick(PrintTo::kCondensedOn);
-    Tick(PrintTo::kCondensedOff);
-    Ok();
-  });
-  Open();
-  ASSERT_TRUE(ws.printChannel.isOpen());
-  EXPECT_EQ(ws.printChannel.printDestination(), kPrinterDestination);
-  EXPECT_EQ(ws.selectedFileName, "LPT1");
-  EndJob();
-  EXPECT_EQ(dir.Read("LPT1"), "\x0f\x12---\r\n\f");
+  for (const std::string name : {"", "   "}) {
+    SCOPED_TRACE("name \"" + name + "\"");
+    dir.Write("LPT1", "");
+    ws.settings.linesPerPage = 60;
+    ws.settings.condensed = 0;  // OK stored the first round's
+    Then([&] {
+      form->Option4.SetValue(true);
+      Type(form->Text1, name);
+      Tick(PrintTo::kCondensedOn);
+      Tick(PrintTo::kCondensedOff);
+      Ok();
+    });
+    Open();
+    ASSERT_TRUE(ws.printChannel.isOpen());
+    EXPECT_EQ(ws.printChannel.printDestination(), kPrinterDestination);
+    EXPECT_EQ(ws.selectedFileName, "LPT1");
+    EndJob();
+    EXPECT_EQ(dir.Read("LPT1"), "\x0f\x12---\r\n\f");
+  }
 }
 
 TEST_F(PrintToTest, TheOtherPortsByTheirOptions) {
