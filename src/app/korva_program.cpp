@@ -31,6 +31,7 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   autoCost_->onEstimateCosted = [this] {
     if (estimate_->visible()) estimate_->RefreshEstimateView();
   };
+  help_ = std::make_unique<frmHelpMain>(app, ws_);
 }
 
 KorvaProgram::~KorvaProgram() = default;
@@ -84,6 +85,7 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
     case kHelpWindow:
       if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;
       ws_.selectedFileName = "korva.hlp";
+      help_->Show();
       break;
     case kSetupDialog: {
       const std::int16_t before = ws_.settings.screenLines;
@@ -100,7 +102,6 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
       autoCost_->Show();
       break;
     default:
-      // The help window comes next.
       break;
   }
 }

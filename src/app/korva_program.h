@@ -11,6 +11,7 @@
 #include "calc/ui/frm_calc.h"
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/ui/frm_get_file.h"
+#include "help/ui/frm_help_main.h"
 #include "materials/ui/frm_materials.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
@@ -42,6 +43,7 @@ class KorvaProgram : public WindowHost {
   frmEstimate& estimateForm() { return *estimate_; }
   frmMaterials& materialsForm() { return *materials_; }
   frmCalc& calcForm() { return *calc_; }
+  frmHelpMain& helpForm() { return *help_; }
 
  private:
   bool HandleUnexpectedError(const std::exception& error);
@@ -56,6 +58,7 @@ class KorvaProgram : public WindowHost {
   std::unique_ptr<frmMaterials> materials_;
   std::unique_ptr<frmCalc> calc_;
   std::unique_ptr<frmAutoCost> autoCost_;
+  std::unique_ptr<frmHelpMain> help_;
 };
 
 }  // namespace korva

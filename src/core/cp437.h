@@ -8,6 +8,9 @@
 
 namespace korva {
 
+// The page break of printers and of text files that are printed.
+inline constexpr char kFormFeed = '\x0c';
+
 char32_t Cp437ToUnicode(std::uint8_t code);
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 

@@ -1,5 +1,6 @@
 #include "platform/program_home.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -25,7 +26,8 @@ std::string ChooseProgramHome(const std::optional<std::string>& korvaHome,
   return (fs::path(*userHome) / ".local" / "share" / "korva").string();
 }
 
-bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to) {
+bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to,
+                   const std::vector<std::string>& followDelivery) {
   std::vector<DirEntry> entries;
   const int e = files.ListDirectory(from, entries);
   if (e == err::kFileNotFound || e == err::kPathNotFound) return true;  // nothing delivered
@@ -39,11 +41,22 @@ bool SeedDirectory(FileLayer& files, const std::string& from, const std::string&
       continue;
     }
     if (!entry.isFile) continue;
+    const bool follows =
+        std::find(followDelivery.begin(), followDelivery.end(), entry.name) != followDelivery.end();
     const int there = files.Exists(target);
-    if (there == 0) continue;  // the user's own is kept
+    if (there == 0 && !follows) continue;  // the user's own is kept
+    if (there != 0 && there != err::kFileNotFound) {
+      ok = false;
+      continue;
+    }
     std::string bytes;
-    ok = there == err::kFileNotFound && files.ReadWhole(source, bytes) == 0 &&
-         files.WriteAtomic(target, bytes) == 0 && ok;
+    if (files.ReadWhole(source, bytes) != 0) {
+      ok = false;
+      continue;
+    }
+    std::string held;
+    if (there == 0 && files.ReadWhole(target, held) == 0 && held == bytes) continue;
+    ok = files.WriteAtomic(target, bytes) == 0 && ok;
   }
   return ok;
 }
@@ -54,11 +67,12 @@ std::string PrepareProgramHome(const System& system, FileLayer& files) {
   const bool writable = !NonEmpty(korvaHome) && files.CanCreateIn(executableDir) == 0;
   const std::string home =
       ChooseProgramHome(korvaHome, executableDir, writable, system.GetEnv("HOME"));
-  // Whichever home it is, it gets the delivered files it lacks (the help text is opened from
-  // home by its plain name); what the user has there is kept. A home that cannot be made or
-  // filled shows itself at the first file the program opens there.
+  // Whichever home it is, it gets the delivered files it lacks; what the user has there is
+  // kept. The help text, opened from home by its plain name, describes the program that runs:
+  // it follows the delivery. A home that cannot be made or filled shows itself at the first
+  // file the program opens there.
   files.MakeDirectories(home);
-  SeedDirectory(files, (fs::path(executableDir) / "data").string(), home);
+  SeedDirectory(files, (fs::path(executableDir) / "data").string(), home, {kDeliveredHelpFile});
   return home;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/system.h"
@@ -16,10 +17,15 @@ std::string ChooseProgramHome(const std::optional<std::string>& korvaHome,
                               const std::string& executableDir, bool executableDirWritable,
                               const std::optional<std::string>& userHome);
 
+// The help text as delivered in data/: the program's own, replaced with each new delivery.
+inline constexpr const char* kDeliveredHelpFile = "korva.hlp";
+
 // Copies every file of `from` (and its folders) that `to` does not have yet; what `to`
-// already holds is kept, and each copy is whole or missing. A missing `from` copies nothing.
-// Returns false on an I/O failure.
-bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to);
+// already holds is kept, except the files of `from` named in `followDelivery`, which are
+// copied again whenever they differ. Each copy is whole or missing. A missing `from` copies
+// nothing. Returns false on an I/O failure.
+bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to,
+                   const std::vector<std::string>& followDelivery = {});
 
 // Finds home from KORVA_HOME, HOME and the executable's path (whose directory counts as
 // writable when a file can be created there), creates it when missing and gives it the files

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp437.h"
 #include "core/dialogs.h"
 #include "platform/files.h"
 #include "platform/print_output.h"
@@ -23,7 +24,6 @@ enum PrintDestination : std::int16_t {
 };
 
 inline constexpr int kNormalLineWidth = 80;
-inline constexpr char kFormFeed = '\x0c';
 inline constexpr std::string_view kPrintLineEnd = "\r\n";
 inline constexpr std::size_t kPageHeaderWidth = 79;
 

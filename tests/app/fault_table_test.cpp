@@ -24,6 +24,7 @@
 #include "estimate/password.h"
 #include "filemgr/file_exists.h"
 #include "filemgr/new_file_name.h"
+#include "help/help_load.h"
 #include "materials/dbase_file.h"
 #include "materials/dbase_formats.h"
 #include "materials/materials_view.h"
@@ -41,6 +42,8 @@ namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kHelpDriveBox = "Unable to Access File";
 
 // The error each step fails with; the two that are no errors are answered by the loops.
 int MappedErrno(FileOp op) {
@@ -64,13 +67,18 @@ int MappedErrno(FileOp op) {
   }
 }
 
-// Answers the file-access box with one answer throughout, every question with Yes and every
-// other box with OK; input boxes take the queued texts, then "".
+// Answers the file-access box with one answer throughout (the help's drive box, OK/Cancel,
+// with its like), every question with Yes and every other box with OK; input boxes take the
+// queued texts, then "".
 class PolicyDialogs : public Dialogs {
  public:
-  int MsgBox(std::string_view, int style, std::string_view title) override {
+  int MsgBox(std::string_view text, int style, std::string_view title) override {
     titles.emplace_back(title);
     if (title == "File Access Error") return fileAccessAnswer;
+    if (text.starts_with(kHelpDriveBox)) {
+      titles.back() = "File Access Error";
+      return fileAccessAnswer == vbRetry ? vbOK : vbCancel;
+    }
     return (style & 7) == vbYesNo || (style & 7) == vbYesNoCancel ? vbYes : vbOK;
   }
   std::string InputBox(std::string_view, std::string_view title, std::string_view) override {
@@ -404,6 +412,14 @@ const Operation kOperations[] = {
        return std::to_string(byName) + std::to_string(byPattern);
      },
      nullptr},  // each lookup answers 2 on its own Cancel
+    {"help file", [](Run& r) { r.dir.Write("KORVA.HLP", ".TOPIC:\r\nContents\r\nWelcome\r\n"); },
+     [](Run& r) {
+       const auto file = LoadHelpFile(r.ui, r.files, r.dir.path().string(), "korva.hlp");
+       if (!file) return std::string("not loaded");
+       return std::to_string(file->topics.size()) + " " + file->fileName + " " +
+              Fingerprint(file->bytes);
+     },
+     [](Run&) { return std::string("not loaded"); }},
     {"time schedule export over an older one",
      [](Run& r) {
        r.dir.Write("RADORER.CSV", "Old,1 \r\n");

@@ -192,11 +192,18 @@ TEST_F(ProgramTest, DoubleClickOnTheBannerShowsTheProductNotice) {
   EXPECT_NE(seen[0].find("Cost estimating for building works"), std::string::npos) << seen[0];
 }
 
-TEST_F(ProgramTest, F1OnTheMainWindowAsksForTheHelpFile) {
+TEST_F(ProgramTest, F1OnTheMainWindowOpensTheHelpViewer) {
+  home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome to KORVA.\r\n");
   Start();
   user.QueueKey(kF1);
   app.RunUntilIdle();
   EXPECT_EQ(ws().selectedFileName, "korva.hlp");
+  EXPECT_TRUE(program->helpForm().visible());
+  EXPECT_TRUE(Row(0).starts_with("┌─") && Row(0).find(" Help : Contents ") != std::string::npos);
+  EXPECT_TRUE(ScreenShows("│Welcome to KORVA."));
+  user.QueueKey(kEscape);
+  app.RunUntilIdle();
+  EXPECT_FALSE(program->helpForm().loaded());
 
   // With the banner panel open the key reaches the panel, and help is asked for once.
   ws().selectedFileName.clear();
@@ -209,6 +216,33 @@ TEST_F(ProgramTest, F1OnTheMainWindowAsksForTheHelpFile) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].find("Not enough free memory to use this option"), std::string::npos);
   EXPECT_TRUE(ws().selectedFileName.empty());
+  EXPECT_FALSE(program->helpForm().visible());
+}
+
+// The viewer exists once: asked for again while open, it comes to the front with the topic it
+// was showing.
+TEST_F(ProgramTest, HelpFromTheEstimateWindowAndAgainKeepsTheTopicShown) {
+  home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome\r\n.TOPIC:\r\nKeys\r\nTab\r\n");
+  Start();
+  Alt('E');
+  app.RunUntilIdle();
+  ASSERT_TRUE(program->estimateForm().visible());
+  Alt('W');
+  user.QueueText("h");
+  app.RunUntilIdle();
+  frmHelpMain& help = program->helpForm();
+  ASSERT_TRUE(help.visible());
+  EXPECT_EQ(help.caption, "Help : Contents");
+  help.ShowTopic("Keys");
+
+  program->OpenWindow(kEstimateWindow);
+  app.RunUntilIdle();
+  EXPECT_NE(app.ActiveForm(), &help);
+  program->OpenWindow(kHelpWindow);
+  app.RunUntilIdle();
+  EXPECT_EQ(app.ActiveForm(), &help);
+  EXPECT_EQ(help.caption, "Help : Keys");
+  EXPECT_EQ(help.history().Count(), 2);
 }
 
 TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {

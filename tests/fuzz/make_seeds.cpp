@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -224,8 +225,46 @@ void CsvSeeds(SeedWriter& out) {
   out.Write(t, "text_number.csv", "a,many,m,2,3,4,5\n");
 }
 
-// What terminals send: typing, control keys, Alt, CSI and SS3 keys with modifiers, the Linux
-// console's function keys, UTF-8 glyphs, SGR and X10 mouse reports.
+// Help texts by hand (the program writes none), and the delivered help file itself.
+void HelpSeeds(SeedWriter& out) {
+  const std::string t = "help_file";
+  const std::string_view lines[] = {
+      "Text before any topic",
+      ".TOPIC:",
+      "Contents",
+      "See \x11"
+      "Keys\x10 and \x11"
+      "Files\x10, or \x11"
+      "Nowhere\x10.",
+      "\tTabbed\tcolumns\there",
+      "\fA new page",
+      ".TOPIC:   ",
+      "Keys",
+      "A line that quotes .TOPIC: for the print",
+      "\x11"
+      "Broken link",
+      ".TOPIC:",
+      "A name longer than thirty characters, one",
+      ".TOPIC:",
+      "A name longer than thirty characters, two",
+      ".TOPIC: Files",
+  };
+  std::string text;
+  for (const std::string_view line : lines) text += std::string(line) + "\r\n";
+  out.Write(t, "topics.hlp", text);
+  out.Write(t, "line_feeds.hlp",
+            ".TOPIC:\nContents\nx\x11"
+            "a\x11"
+            "b\x10\x10\n.TOPIC:");
+  out.Write(t, "no_topic.hlp", "Just text\r\n");
+  std::ifstream delivered(std::string(KORVA_DATA_DIR) + "/korva.hlp", std::ios::binary);
+  const std::string help((std::istreambuf_iterator<char>(delivered)),
+                         std::istreambuf_iterator<char>());
+  if (help.empty()) throw std::runtime_error("the delivered help file cannot be read");
+  out.Write(t, "korva.hlp", help);
+}
+
+// Database lists of the project's own writer: a new one, two entries, a removed tail.
 void DbaseListSeeds(SeedWriter& out) {
   const auto entry = [](std::string_view path, std::string_view file, std::string_view desc) {
     DbaseListEntry e;
@@ -243,6 +282,8 @@ void DbaseListSeeds(SeedWriter& out) {
       EncodeHeader(MakeHeader("Removed", 2)) + entry("", "A.DBE", "A") + entry("", "B.DBE", ""));
 }
 
+// What terminals send: typing, control keys, Alt, CSI and SS3 keys with modifiers, the Linux
+// console's function keys, UTF-8 glyphs, SGR and X10 mouse reports.
 void KeySeeds(SeedWriter& out) {
   const std::string t = "key_decoder";
   out.Write(t, "typing.bin", "Hello, World! 0123 ~`[]\\;'./\r\t\x7f\x08\x01\x1a");
@@ -276,6 +317,7 @@ int main(int argc, char** argv) {
     korva::CsvSeeds(out);
     korva::KeySeeds(out);
     korva::DbaseListSeeds(out);
+    korva::HelpSeeds(out);
     std::cout << out.written() << " seeds in " << argv[1] << "\n";
   } catch (const std::exception& e) {
     std::cerr << "fuzz_seeds: " << e.what() << "\n";

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/errors.h"
@@ -55,6 +56,26 @@ TEST(ProgramHomeTest, SeedingCopiesOnlyWhatIsMissing) {
   EXPECT_TRUE(SeedDirectory(files, (from.path() / "missing").string(), to.path().string()));
 }
 
+// A file that follows the delivery is replaced when it differs, and left alone (not even
+// rewritten) when it is the same; the others stay the user's.
+TEST(ProgramHomeTest, AFileThatFollowsTheDeliveryIsReplacedWhenItDiffers) {
+  TempDir from, to;
+  from.Write("korva.hlp", "help of this version");
+  from.Write("SAMPLE.EST", "delivered");
+  to.Write("korva.hlp", "help of an older version");
+  to.Write("SAMPLE.EST", "the user's own");
+
+  FileLayer files;
+  EXPECT_TRUE(SeedDirectory(files, from.path().string(), to.path().string(), {"korva.hlp"}));
+  EXPECT_EQ(to.Read("korva.hlp"), "help of this version");
+  EXPECT_EQ(to.Read("SAMPLE.EST"), "the user's own");
+
+  const auto written = fs::last_write_time(to.path() / "korva.hlp");
+  files.FailNth(FileOp::Write, 1, EIO);  // a write now would fail the seeding
+  EXPECT_TRUE(SeedDirectory(files, from.path().string(), to.path().string(), {"korva.hlp"}));
+  EXPECT_EQ(fs::last_write_time(to.path() / "korva.hlp"), written);
+}
+
 TEST(ProgramHomeTest, AWritableDirectoryIsTriedNotGuessed) {
   TempDir dir;
   FileLayer files;
@@ -73,12 +94,14 @@ TEST(ProgramHomeTest, PrepareProgramHome) {
   exeDir.Write("data/korva.hlp", "help");
   exeDir.Write("data/SAMPLE.EST", "delivered");
   exeDir.Write("SAMPLE.EST", "the user's own");
+  exeDir.Write("korva.hlp", "help of an older version");
   FakeSystem system;
   FileLayer files;
   system.executablePath = exeDir.File("korva");
   system.env["HOME"] = userHome.path().string();
 
-  // The program's own directory gets the delivered files it lacks, and keeps the user's.
+  // The program's own directory gets the delivered files it lacks, and keeps the user's; the
+  // help text is the delivered one.
   EXPECT_EQ(PrepareProgramHome(system, files), exeDir.path().string());
   EXPECT_EQ(exeDir.Read("korva.hlp"), "help");
   EXPECT_EQ(exeDir.Read("SAMPLE.EST"), "the user's own");
