@@ -423,8 +423,11 @@ void frmMaterials::HandOverToEstimate() {
     if (placed && estimate.height() != height) estimate.Move(0, kWindowTop, kScreenColumns, height);
     // The resize tells the estimate window to move its bar on from the line just filled.
     ws_.transferSignal = kTransferSignal;
-    estimate.SetWidth(estimate.width() + (narrowEstimateNext_ ? -1 : 1));
-    narrowEstimateNext_ = !narrowEstimateNext_;
+    // One column narrower and wider by turns, but never wider than the screen: a window put
+    // back to full width between transfers is narrowed next.
+    const bool narrow = narrowEstimateNext_ || estimate.width() >= kScreenColumns;
+    estimate.SetWidth(estimate.width() + (narrow ? -1 : 1));
+    narrowEstimateNext_ = !narrow;
   }
   if (windowState() == tk::WindowState::Normal) {
     // Half-way down, but never past the screen's last row (50 rows would put it one below).

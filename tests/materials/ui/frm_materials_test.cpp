@@ -469,6 +469,17 @@ TEST_F(TransferTest, ItemAfterItemIntoTheEstimatesLines) {
   EXPECT_EQ(estimate.Picture1.RowText(0).substr(10, 8), "Item 002");
   EXPECT_EQ(EstimateBarRow(), 1);
   EXPECT_EQ(ws.estimate.currentItem, 3) << "the next transfer fills the next line";
+
+  // Put back to full width between transfers, the estimate is narrowed, never made wider
+  // than the screen.
+  Answer(prompt, "1\r");
+  Key('T');
+  EXPECT_EQ(estimate.width(), 79);
+  estimate.SetWidth(80);
+  Answer(prompt, "1\r");
+  Key('T');
+  EXPECT_EQ(estimate.width(), 79);
+  EXPECT_EQ(form.width(), 79);
 }
 
 // Each window half the screen's height and one more row, the materials window below, on the
