@@ -78,8 +78,10 @@ class frmAutoCost::Progress : public CostProgress {
         std::string(6, ' ') + "Click on this window or press Return key to STOP",
     };
     for (const auto& row : rows) p.PrintLine(row);
+    // Input goes through at each database too, and the clock runs on across databases: books
+    // that each take less than the interval must not keep a stop from being seen.
+    form_.app().DoEvents();
     form_.app().Present();
-    last_ = std::chrono::steady_clock::now();
   }
   bool Poll(int item, int line) override {
     const auto now = std::chrono::steady_clock::now();

@@ -428,16 +428,20 @@ TEST_F(AutoCostRunTest, MinimumWordMatchesTakesTwoToNine) {
   EXPECT_EQ(Panel(1), "  Minimum Word Matches  : 2");
 }
 
+// Whether the display is let through at every item or less often than any database takes.
 TEST_F(AutoCostRunTest, AKeyStopsTheRunAndItsStatisticsShowWhatWasDone) {
-  Open();
-  form.progressInterval = std::chrono::milliseconds(0);
-  // The key comes in while the first database is being costed.
-  user.QueueKey(tk::key::kReturn);
-  RunAll();
-  EXPECT_EQ(LastBox().title, "Statistics");
-  EXPECT_EQ(LastBox().text.substr(0, 25), "Valid Data Bases Used : 1");
-  EXPECT_EQ(ws.estimate.items[5].unitCost, 0);  // the roofing database was never reached
-  EXPECT_EQ(form.stopRequested(), 1);
+  for (const auto interval : {std::chrono::milliseconds(0), std::chrono::milliseconds(3600000)}) {
+    SCOPED_TRACE(interval.count());
+    Open();
+    form.progressInterval = interval;
+    // The key comes in while the first database is being costed.
+    user.QueueKey(tk::key::kReturn);
+    RunAll();
+    EXPECT_EQ(LastBox().title, "Statistics");
+    EXPECT_EQ(LastBox().text.substr(0, 25), "Valid Data Bases Used : 1");
+    EXPECT_EQ(ws.estimate.items[5].unitCost, 0);  // the roofing database was never reached
+    EXPECT_EQ(form.stopRequested(), 1);
+  }
 }
 
 // --- QuickCost ---
