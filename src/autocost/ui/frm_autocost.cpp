@@ -539,14 +539,7 @@ void frmAutoCost::ContinueSectionCost() {
   ws_.AutoCostState = 0;
   UnloadDbaseList();
   if (costFirstLine_ > 0) {
-    const auto& doc = ws_.estimate;
-    costLastLine_ = doc.job.estimateItemCount;
-    for (int i = costFirstLine_; i <= doc.job.estimateItemCount; ++i) {
-      if (doc.items[static_cast<std::size_t>(i)].description[0] == ' ') {
-        costLastLine_ = i - 1;
-        break;
-      }
-    }
+    costLastLine_ = SectionCostRange(ws_.estimate, costFirstLine_ - 1).last;
     RunCosting(costScope_ == kSectionMatching ? kScopeSectionMatch : kScopeSectionAll);
   }
   FinishStart();
