@@ -3,6 +3,7 @@
 // protected estimates.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <regex>
 
@@ -83,6 +84,23 @@ TEST_F(BatchTest, HelpAndVersionGoToStandardOutput) {
   }
 }
 
+// Options in any order, "--" before a name, "-o -" and no -o alike to standard output.
+TEST_F(BatchTest, TheUsualConventionsOfACommandLine) {
+  const std::string expected =
+      Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date"}).out;
+  ASSERT_NE(expected, "");
+  const std::vector<std::vector<std::string>> same = {
+      {"report", "--no-date", "--layout", "summary", "-o", "-", Path("JOB.EST")},
+      {"report", "--layout=summary", "--no-date", "--", Path("JOB.EST")},
+  };
+  for (const auto& args : same) EXPECT_EQ(Batch(args).out, expected) << args[1];
+  ASSERT_EQ(
+      Batch({"report", "-o", Path("R.DOC"), Path("JOB.EST"), "--no-date", "--layout", "summary"})
+          .status,
+      0);
+  EXPECT_EQ(dir.Read("R.DOC"), expected);
+}
+
 TEST_F(BatchTest, AMissingOrDamagedFileIsStatusOneAndWritesNothing) {
   dir.Write("BAD.EST", std::string(200, 'x') + "\r\n");
   dir.Write("OLD.OUT", "kept");
@@ -106,6 +124,44 @@ TEST_F(BatchTest, AMissingOrDamagedFileIsStatusOneAndWritesNothing) {
   }
   EXPECT_NE(Batch({"report", Path("NONE.EST")}).err.find("File not found"), std::string::npos);
   EXPECT_NE(Batch({"report", Path("BAD.EST")}).err.find("File is damaged"), std::string::npos);
+}
+
+// Every file step of a command failed in turn: the command either ends well with the whole
+// result, or with status 1, one line, the old output as it was and nothing left beside it.
+TEST_F(BatchTest, AFailedFileStepLeavesTheOldOutputWhole) {
+  ASSERT_EQ(Batch({"convert", Path("JOB.EST"), "-o", Path("GOOD.EST")}).status, 0);
+  const std::string good = dir.Read("GOOD.EST");
+  const auto entries = [this] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (int op = 0; op < kFileOpCount; ++op) {
+    const auto kind = static_cast<FileOp>(op);
+    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt) continue;  // no errors
+    dir.Write("OUT.EST", "kept");
+    files.ResetCounts();
+    ASSERT_EQ(Batch({"convert", Path("JOB.EST"), "-o", Path("OUT.EST")}).status, 0);
+    const int steps = files.Calls(kind);
+    const auto before = entries();
+    for (int nth = 1; nth <= steps; ++nth) {
+      dir.Write("OUT.EST", "kept");
+      files.FailNth(kind, nth, EIO);
+      const testing::BatchRun run = Batch({"convert", Path("JOB.EST"), "-o", Path("OUT.EST")});
+      files.ClearFaults();
+      const std::string out = dir.Read("OUT.EST");
+      if (run.status == 0) {
+        EXPECT_EQ(out, good) << op << " " << nth;
+      } else {
+        EXPECT_EQ(run.status, kBatchDataError) << op << " " << nth;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(out, "kept") << op << " " << nth;
+      }
+      EXPECT_EQ(entries(), before) << op << " " << nth;
+    }
+  }
 }
 
 // The last row's quote is the reports' Quote Total to the cent, whichever view is exported;
