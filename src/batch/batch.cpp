@@ -65,6 +65,7 @@ struct Parser {
   CLI::App* convert = nullptr;
   CLI::App* check = nullptr;
   CLI::App* dbase = nullptr;
+  std::vector<const CLI::App*> commands;
   CLI::Option* company = nullptr;
   CLI::Option* section = nullptr;
   CLI::Option* minWords = nullptr;
@@ -130,8 +131,7 @@ Parser::Parser(Commands& c) {
   auto* csv = schedule->add_flag("--csv", c.schedule.csv,
                                  "the comma-separated lines of Export to CSV file");
   chart->excludes(csv);
-  schedule->add_flag("--utf8", c.schedule.utf8,
-                     "write the table or chart in UTF-8 instead of code page 437");
+  schedule->add_flag("--utf8", c.schedule.utf8, "write UTF-8 instead of code page 437");
   AddOutput(*schedule, c.schedule.out, "the output file (default standard output)");
   AddPasswordFile(*schedule, c.schedule.passwordFile);
 
@@ -163,6 +163,7 @@ Parser::Parser(Commands& c) {
   dbase = app.add_subcommand(
       "dbase", "a materials database: its printed listing, or its items as a CSV file");
   dbase->add_option("FILE", c.dbase.file, "the database (.DBE)")->required();
+  commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase};
   dbase->add_flag("--csv", c.dbase.csv, "the items as comma-separated values");
   dbase->add_flag("--utf8", c.dbase.utf8, "write the listing in UTF-8 instead of code page 437");
   AddOutput(*dbase, c.dbase.out, "the output file (default standard output)");
@@ -204,6 +205,13 @@ int RunBatch(const std::vector<std::string>& args, BatchIo& io) {
   Commands commands;
   Parser parser(commands);
   try {
+    // A first word that names no command is told as such, not as a missing command.
+    if (!args.empty() && !args.front().starts_with("-") &&
+        std::none_of(parser.commands.begin(), parser.commands.end(),
+                     [&](const CLI::App* sub) { return sub->get_name() == args.front(); }))
+      throw UsageError{ToUpperAscii(args.front()) == "/S"
+                           ? "the /S switch belongs to the full-screen program alone"
+                           : "no such command: " + args.front()};
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     parser.app.parse(reversed);
     return Dispatch(parser, commands, io);

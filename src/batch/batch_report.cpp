@@ -100,7 +100,7 @@ void RunScheduleCommand(const ScheduleCommand& c, BatchIo& io) {
   } else {
     bytes = TableText(doc, separator);
   }
-  WriteResult(ui, io, c.out, c.utf8 && !c.csv ? ReportTextToUtf8(bytes) : bytes);
+  WriteResult(ui, io, c.out, c.utf8 ? ReportTextToUtf8(bytes) : bytes);
 }
 
 }  // namespace korva

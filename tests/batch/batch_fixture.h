@@ -34,7 +34,7 @@ class BatchFixture {
                  std::optional<std::string> terminal = std::nullopt) {
     std::ostringstream out;
     std::ostringstream err;
-    BatchIo io{files, system, out, err, false, {}, 1001, 501};
+    BatchIo io{files, system, out, err, errIsTerminal, {}, 1001, 501};
     if (terminal) io.askPassword = [terminal](std::string_view) { return terminal; };
     BatchRun run;
     run.status = RunBatch(args, io);
@@ -64,6 +64,7 @@ class BatchFixture {
             EstimateLine("Gutters", 0, "m", 0, 0, 0, 0)};
   }
 
+  bool errIsTerminal = false;  // whether standard error stands for a terminal
   TempDir dir;
   FakeSystem system;
   FileLayer files;

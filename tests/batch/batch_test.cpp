@@ -32,6 +32,7 @@ TEST_F(BatchTest, UsageErrorsAreOneLineAndStatusTwo) {
   const std::string job = Path("JOB.EST");
   const std::vector<std::vector<std::string>> cases = {
       {"bogus"},
+      {"bogus", "--help"},
       {"report"},
       {"report", job, "--layout", "landscape"},
       {"report", job, "--no-such-option"},

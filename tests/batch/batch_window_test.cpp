@@ -233,6 +233,28 @@ TEST_F(WindowBatchTest, AutoCostWritesWhatTheWindowsRunGives) {
   }
 }
 
+// A progress line, rewritten in place and cleared at the end, only for a terminal; the
+// statistics go to standard error when the estimate goes to standard output.
+TEST_F(WindowBatchTest, AutoCostProgressShowsOnlyOnATerminal) {
+  const std::vector<std::string> args{"autocost", Path("JOB.EST"),   "--list", Path("TRADES.LIS"),
+                                      "-o",       Path("PRICED.EST")};
+  testing::BatchRun run = Batch(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  errIsTerminal = true;
+  run = Batch(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.starts_with("\r" + Path("MASONRY.DBE") + ": item 1 of 2, line ")) << run.err;
+  EXPECT_NE(run.err.find("%\x1b[K"), std::string::npos);
+  EXPECT_TRUE(run.err.ends_with("\r\x1b[K")) << run.err;
+  EXPECT_TRUE(run.out.starts_with("Valid Data Bases Used : 2\n"));
+
+  errIsTerminal = false;
+  run = Batch({"autocost", Path("JOB.EST"), "--list", Path("TRADES.LIS"), "-o", "-"});
+  EXPECT_EQ(run.out, dir.Read("PRICED.EST"));
+  EXPECT_TRUE(run.err.starts_with("Valid Data Bases Used : 2\n")) << run.err;
+}
+
 TEST_F(WindowBatchTest, AutoCostRefusesWhatTheWindowRefuses) {
   dir.Write("EMPTY.LIS", EncodeHeader(MakeHeader("None", 1)));
   const struct {
