@@ -32,7 +32,9 @@ void SetPasswordSource(BatchDialogs& ui, BatchIo& io, const std::string& passwor
   ui.SetPasswordSource([&ui, &io]() -> std::optional<std::string> {
     auto answer = io.askPassword("Password: ");
     if (!answer) {
-      ui.Fail("File is password protected and no password could be read from the terminal");
+      ui.Fail(
+          "File is password protected and no password could be read from the terminal (give "
+          "--password-file)");
       return std::nullopt;
     }
     return Utf8ToCp437(*answer);

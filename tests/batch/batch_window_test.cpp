@@ -62,6 +62,7 @@ class WindowBatchTest : public ::testing::Test, protected testing::BatchFixture 
     settings.companyName = "Hollins & Sons";
     settings.printCompanyName = 1;
     settings.taxDescription = "VAT";
+    settings.linesPerPage = 20;  // a report file never pauses for paper
     dir.Write("KORVA.INI", SettingsFileText(settings));
     ws.settings = LoadedSettings(dir.Read("KORVA.INI"));
     WriteSampleEstimate("JOB.EST");
