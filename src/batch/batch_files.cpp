@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "autocost/dbase_list.h"
+#include "autocost/quick_cost.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_csv.h"
 #include "batch/batch_support.h"
@@ -21,18 +22,20 @@ namespace korva {
 
 namespace {
 
-enum class FileKind { Estimate, Dbase, List, Settings, Unknown };
+enum class FileKind { Estimate, Dbase, List, Settings, Rates, Unknown };
 
 FileKind KindByName(const std::string& path) {
   const std::size_t dot = path.rfind('.');
   const std::size_t slash = path.rfind('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
     return FileKind::Unknown;
+  const std::string name = ToUpperAscii(path.substr(slash == std::string::npos ? 0 : slash + 1));
+  if (name == ToUpperAscii(kRatesFileName)) return FileKind::Rates;
+  if (name == ToUpperAscii(kSettingsFileName)) return FileKind::Settings;
   const std::string ext = ToUpperAscii(path.substr(dot));
   if (ext == ".EST") return FileKind::Estimate;
   if (ext == ".DBE") return FileKind::Dbase;
   if (ext == ".LIS") return FileKind::List;
-  if (ext == ".INI") return FileKind::Settings;
   return FileKind::Unknown;
 }
 
@@ -104,6 +107,14 @@ CheckLine CheckSettings(std::string_view bytes) {
   return {"settings, current version"};
 }
 
+CheckLine CheckRates(std::string_view bytes) {
+  std::string line = "building-type rates";
+  const BuildingTypeRate rates = ParseRatesFile(bytes);
+  for (std::size_t i = 0; i < rates.size(); ++i)
+    line += (i == 0 ? ", " : " ") + std::string(kBuildingTypeNames[i]) + DecimalText(rates[i]);
+  return {line};
+}
+
 CheckLine CheckFile(const std::string& path, BatchIo& io) {
   std::string bytes;
   if (const int e = io.files.ReadWhole(path, bytes); e != 0)
@@ -117,8 +128,10 @@ CheckLine CheckFile(const std::string& path, BatchIo& io) {
       return CheckList(bytes, io);
     case FileKind::Settings:
       return CheckSettings(bytes);
+    case FileKind::Rates:
+      return CheckRates(bytes);
     default:
-      return {"unknown kind of file (not .EST, .DBE, .LIS or .INI)", false};
+      return {"unknown kind of file (not .EST, .DBE, .LIS, KORVA.INI or ATYPES.INI)", false};
   }
 }
 

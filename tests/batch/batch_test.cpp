@@ -209,6 +209,8 @@ TEST_F(BatchTest, TheExportIsQuotedAsSpreadsheetsReadIt) {
 TEST_F(BatchTest, CheckTellsEachFileAndFailsOnAnyDamage) {
   dir.Write("BAD.DBE", std::string(100, 'y'));
   dir.Write("X.TXT", "notes");
+  dir.Write("atypes.ini", "12.5,40,0,0\r\n");
+  dir.Write("KORVA.INI", " 96.8 \r\n");
   dir.Write("OLD.EST", kOlderTextEstimate);
   testing::BatchRun run = Batch({"check", Path("JOB.EST"), Path("OLD.EST")});
   EXPECT_EQ(run.status, 0);
@@ -219,6 +221,14 @@ TEST_F(BatchTest, CheckTellsEachFileAndFailsOnAnyDamage) {
   EXPECT_NE(run.out.find("BAD.DBE: damaged"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("NONE.LIS: unable to read: File not found"), std::string::npos);
   EXPECT_NE(run.out.find("X.TXT: unknown kind"), std::string::npos) << run.out;
+  run = Batch({"check", Path("atypes.ini")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            Path("atypes.ini") +
+                ": building-type rates, Domestic 12.5 Commercial 40 Industrial 0 Other 0\n");
+  run = Batch({"check", Path("KORVA.INI")});
+  EXPECT_EQ(run.status, kBatchDataError);
+  EXPECT_NE(run.out.find("KORVA.INI: settings, out of date"), std::string::npos) << run.out;
 }
 
 // The files the window's import and its save would write, byte for byte; a line that is no
