@@ -13,6 +13,7 @@
 #include "estimate/ui/frm_estimate.h"
 #include "materials/dbase_file.h"
 #include "materials/dbase_formats.h"
+#include "print/dbase_report.h"
 #include "schedule/schedule_csv.h"
 #include "schedule/schedule_print.h"
 #include "settings/settings_file.h"
@@ -279,6 +280,30 @@ TEST_F(WindowBatchTest, AutoCostRefusesWhatTheWindowRefuses) {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_FALSE(Exists("PRICED.EST"));
   }
+}
+
+// The materials window's listing and save, for a database of the older text format.
+TEST_F(WindowBatchTest, ADatabaseIsListedAndConvertedAsTheMaterialsWindowDoes) {
+  dir.Write("OLD.DBE",
+            "a,1 May 1998,c,d\r\nBricks\r\n2\r\nB1,Common brick,m2,26,1.4,24\r\n"
+            "B2,\"Brick, engineering\",m2,90,3.2,24\r\n");
+  ASSERT_TRUE(LoadDbase(ui, files, ws.dbase, Path("OLD.DBE")));
+  ASSERT_EQ(ws.printChannel.OpenFile(files, Path("LISTING.DOC")), 0);
+  PrintDbaseListing(ws.dbase, ws.settings, {ws.printChannel, ui, system.now});
+  const testing::BatchRun listing = Batch({"dbase", Path("OLD.DBE")});
+  ASSERT_EQ(listing.status, 0) << listing.err;
+  EXPECT_EQ(listing.out, dir.Read("LISTING.DOC"));
+
+  ws.dbase.details.dbaseFileName = Path("WINDOW.DBE");
+  ui.Answer(vbOK);
+  ASSERT_TRUE(SaveDbase(ui, files, ws.dbase));
+  ASSERT_EQ(Batch({"convert", Path("OLD.DBE"), "-o", Path("NEW.DBE")}).status, 0);
+  EXPECT_EQ(dir.Read("NEW.DBE"), dir.Read("WINDOW.DBE"));
+
+  EXPECT_EQ(Batch({"dbase", Path("NEW.DBE"), "--csv"}).out,
+            "Item Code,Item Description,Units Measurement,Cost 1 Unit,Labour Hours to fix 1 "
+            "Unit,Labour Rate Hour\r\nB1,Common brick,m2,26,1.4,24\r\n"
+            "B2,\"Brick, engineering\",m2,90,3.2,24\r\n");
 }
 
 TEST_F(WindowBatchTest, TheScheduleChartAndCsvAreWhatItsWindowPrintsAndExports) {
