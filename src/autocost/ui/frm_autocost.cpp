@@ -512,11 +512,10 @@ void frmAutoCost::OfferSections() {
   std::vector<std::string> headings;
   const auto& doc = ws_.estimate;
   for (int d = 1; d <= doc.job.estimateItemCount; ++d) {
-    const auto& description = doc.items[static_cast<std::size_t>(d)].description;
-    if (description[0] == ' ' && static_cast<unsigned char>(description[1]) > ' ') {
+    if (IsCostSectionHeading(doc, d)) {
       std::string number = DecimalText(d);
       if (number.size() < kSectionNumberWidth) number = PadRight(number, kSectionNumberWidth);
-      headings.push_back(number + description.str());
+      headings.push_back(number + doc.items[static_cast<std::size_t>(d)].description.str());
     }
   }
   if (headings.empty()) {
