@@ -89,7 +89,8 @@ std::string ReportTextToUtf8(std::string_view cp437) {
   std::string text;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= cp437.size(); ++i) {
-    if (i < cp437.size() && static_cast<unsigned char>(cp437[i]) >= ' ') continue;
+    // The line ends and the page break stay what they are; every other code is a glyph.
+    if (i < cp437.size() && cp437[i] != '\r' && cp437[i] != '\n' && cp437[i] != kFormFeed) continue;
     text += Cp437ToUtf8(cp437.substr(start, i - start));
     if (i < cp437.size()) text += cp437[i];
     start = i + 1;

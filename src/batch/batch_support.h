@@ -36,7 +36,8 @@ AppSettings HomeSettings(BatchIo& io);
 // Standard output for "" and "-", else the file, replaced atomically only now that the whole
 // result is there.
 void WriteResult(BatchDialogs& ui, BatchIo& io, const std::string& out, std::string_view bytes);
-// What a report writes, from code page 437 to UTF-8; line ends and form feeds as they are.
+// What a report writes, from code page 437 to UTF-8; line ends and form feeds as they are,
+// every other code by its glyph.
 std::string ReportTextToUtf8(std::string_view cp437);
 
 }  // namespace korva

@@ -34,7 +34,7 @@ class BatchFixture {
                  std::optional<std::string> terminal = std::nullopt) {
     std::ostringstream out;
     std::ostringstream err;
-    BatchIo io{files, system, out, err, errIsTerminal, {}, 1001, 501};
+    BatchIo io{files, system, out, err, errIsTerminal, {}, estimateItemLimit, 501};
     if (terminal) io.askPassword = [terminal](std::string_view) { return terminal; };
     BatchRun run;
     run.status = RunBatch(args, io);
@@ -65,6 +65,7 @@ class BatchFixture {
   }
 
   bool errIsTerminal = false;  // whether standard error stands for a terminal
+  std::int16_t estimateItemLimit = 1001;
   TempDir dir;
   FakeSystem system;
   FileLayer files;

@@ -127,6 +127,19 @@ TEST_F(BatchTest, AMissingOrDamagedFileIsStatusOneAndWritesNothing) {
   EXPECT_NE(Batch({"report", Path("BAD.EST")}).err.find("File is damaged"), std::string::npos);
 }
 
+// An estimate longer than the tables the free memory allows would lose its last lines: the
+// window warns before it loads the rest, a command refuses it whole.
+TEST_F(BatchTest, AnEstimateCutForMemoryIsRefusedNotWrittenShort) {
+  estimateItemLimit = 6;  // five lines of the eight
+  const testing::BatchRun run = Batch({"convert", Path("JOB.EST"), "-o", Path("OUT.EST")});
+  EXPECT_EQ(run.status, kBatchDataError);
+  EXPECT_NE(run.err.find("not enough memory to load all of file"), std::string::npos) << run.err;
+  EXPECT_FALSE(Exists("OUT.EST"));
+  const testing::BatchRun check = Batch({"check", Path("JOB.EST")});
+  EXPECT_EQ(check.status, kBatchDataError);
+  EXPECT_NE(check.out.find("more lines than the program can hold"), std::string::npos);
+}
+
 // Every file step of a command failed in turn: the command either ends well with the whole
 // result, or with status 1, one line, the old output as it was and nothing left beside it.
 TEST_F(BatchTest, AFailedFileStepLeavesTheOldOutputWhole) {
