@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config make libncurses-dev libsodium-dev libgtest-dev libgmock-dev
-          googletest libbenchmark-dev tmux "$@")
+          googletest libbenchmark-dev libcli11-dev tmux "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,18 +1,45 @@
-// The entry: takes the terminal, builds the program on it and runs it until Exit.
+// The entry: a command on the command line runs without a screen; otherwise the program takes
+// the terminal, builds itself on it and runs until Exit.
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/korva_program.h"
+#include "app/startup.h"
+#include "batch/batch.h"
+#include "batch/terminal_password.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "tk/application.h"
 #include "tk/terminal/backend.h"
 
+namespace {
+
+int RunCommand(const std::vector<std::string>& commandLine) {
+  korva::System system;
+  korva::FileLayer files;
+  const korva::ItemLimits limits = korva::ItemLimitsFor(system.FreeMemory());
+  korva::BatchIo io{files,
+                    system,
+                    std::cout,
+                    std::cerr,
+                    ::isatty(STDERR_FILENO) == 1,
+                    korva::ReadPasswordFromTerminal,
+                    limits.estimateItemLimit,
+                    limits.dbaseItemLimit};
+  return korva::RunBatch(commandLine, io);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> commandLine(argv + 1, argv + argc);
   try {
+    if (korva::IsBatchCommandLine(commandLine)) return RunCommand(commandLine);
     korva::System system;
     korva::FileLayer files;
     auto backend = korva::tk::terminal::MakeTerminalBackend();

@@ -62,6 +62,27 @@ bool Guarded(Dialogs& ui, AutoCostResult& result, Step&& step) {
 
 }  // namespace
 
+bool IsCostSectionHeading(const EstimateDoc& estimate, int d) {
+  if (d < 1 || d > estimate.job.estimateItemCount ||
+      static_cast<std::size_t>(d) >= estimate.items.size())
+    return false;
+  const auto& description = estimate.items[static_cast<std::size_t>(d)].description;
+  return description[0] == ' ' && static_cast<unsigned char>(description[1]) > ' ';
+}
+
+CostRange SectionCostRange(const EstimateDoc& estimate, int heading) {
+  CostRange range{heading + 1, estimate.job.estimateItemCount};
+  const int last =
+      std::min<int>(estimate.job.estimateItemCount, static_cast<int>(estimate.items.size()) - 1);
+  for (int i = range.first; i <= last; ++i) {
+    if (estimate.items[static_cast<std::size_t>(i)].description[0] == ' ') {
+      range.last = i - 1;
+      break;
+    }
+  }
+  return range;
+}
+
 int ItemsCosted(const EstimateDoc& estimate, CostRange range) {
   int count = 0;
   const int last = std::min<int>(range.last, static_cast<int>(estimate.items.size()) - 1);

@@ -40,6 +40,12 @@ struct AutoCostResult {
   CostStatistics stats;
 };
 
+// Whether line `d` may be chosen as a section to cost: a space, then a character above it.
+bool IsCostSectionHeading(const EstimateDoc& estimate, int d);
+// The lines a section costs when its heading is line `heading`: from the line after it to the
+// line before the next one that begins with a space, or to the end.
+CostRange SectionCostRange(const EstimateDoc& estimate, int heading);
+
 // Lines of the range whose description does not begin with a space (0 for an empty range).
 int ItemsCosted(const EstimateDoc& estimate, CostRange range);
 // The statistics box's text.

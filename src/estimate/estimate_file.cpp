@@ -79,24 +79,29 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
   return true;
 }
 
-bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
-                  const VerifierMaker& makeVerifier) {
+std::optional<std::string> EstimateFileContent(Dialogs& ui, EstimateDoc& doc,
+                                               const VerifierMaker& makeVerifier) {
   auto& job = doc.job;
   job.password = ToLowerAscii(job.password);
-  if (doc.nameUnconfirmed && files.Exists(doc.estimateFileName) != err::kFileNotFound &&
-      !AgreesToOverwrite(ui, doc.estimateFileName))
-    return false;
-
   // The file gets encrypted copies; the items in memory are never touched.
   const auto stored = TableItems(doc.items, job.estimateItemCount);
   std::vector<EstimateItem> items(stored.begin(), stored.end());
   std::string verifier;
   if (!job.password.empty()) {
-    if (!MakeVerifierRetrying(ui, doc, makeVerifier, verifier)) return false;
+    if (!MakeVerifierRetrying(ui, doc, makeVerifier, verifier)) return std::nullopt;
     CryptDescriptions(items, job.password);
   }
-  if (!WriteFileRetrying(ui, files, "save Estimate", doc.estimateFileName,
-                         SerializeEstimate(job, items, verifier)))
+  return SerializeEstimate(job, items, verifier);
+}
+
+bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
+                  const VerifierMaker& makeVerifier) {
+  doc.job.password = ToLowerAscii(doc.job.password);
+  if (doc.nameUnconfirmed && files.Exists(doc.estimateFileName) != err::kFileNotFound &&
+      !AgreesToOverwrite(ui, doc.estimateFileName))
+    return false;
+  const auto content = EstimateFileContent(ui, doc, makeVerifier);
+  if (!content || !WriteFileRetrying(ui, files, "save Estimate", doc.estimateFileName, *content))
     return false;
   doc.estimateState = 1;
   doc.nameUnconfirmed = false;

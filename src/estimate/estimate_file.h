@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,11 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
 using VerifierMaker = std::function<std::string(std::string_view lowerPassword)>;
 bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
                   const VerifierMaker& makeVerifier = {});
+
+// The bytes SaveEstimate writes for the estimate (the password lower-cased first, a protected
+// estimate encrypted with a fresh verifier); nothing after Cancel when no verifier could be
+// made.
+std::optional<std::string> EstimateFileContent(Dialogs& ui, EstimateDoc& doc,
+                                               const VerifierMaker& makeVerifier = {});
 
 }  // namespace korva

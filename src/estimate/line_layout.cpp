@@ -241,6 +241,10 @@ std::string FormatItemLine(const LineContext& context, int i) {
   return line;
 }
 
+Money CostOfOneUnitFor(const EstimateItem& item, Money quote) {
+  return CostOfOneUnit(item, quote);
+}
+
 std::string ColumnHeading(int viewMode, int which) {
   const bool first = which == 0;
   std::string line(kBaseHeading[first ? 0 : 1]);

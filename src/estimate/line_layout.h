@@ -38,6 +38,8 @@ Money MaterialTotal(const EstimateItem& item);  // Money(Q × C) when Q > 0, els
 Money LabourTotal(const EstimateItem& item);    // Money(H × R) when H > 0, else 0
 // RoundMoney((material + labour) × profitFactor) for a costed item.
 Money ItemQuote(const EstimateItem& item, Money profitFactor);
+// The cost-per-unit view's figure: the quote divided by a positive quantity, else the quote.
+Money CostOfOneUnitFor(const EstimateItem& item, Money quote);
 // Always 9 characters: cents up to 999999.99, whole numbers up to 99999999, else "     N/A ".
 std::string FormatMoneyField(Money value);
 

@@ -29,8 +29,20 @@ int PrintOutput::OpenFile(FileLayer& files, const std::string& path) {
   return 0;
 }
 
+void PrintOutput::OpenMemory() {
+  Close();
+  Stop();
+  memory_.clear();
+  toMemory_ = true;
+}
+
 int PrintOutput::Write(std::string_view bytes, std::size_t& written) {
   written = 0;
+  if (toMemory_) {
+    memory_.append(bytes);
+    written = bytes.size();
+    return 0;
+  }
   if (fd_ < 0) return err::kBadFileNameOrNumber;
   return files_ != nullptr ? WriteFile(bytes, written) : WritePort(bytes, written);
 }
@@ -41,6 +53,7 @@ int PrintOutput::WriteFile(std::string_view bytes, std::size_t& written) {
 }
 
 int PrintOutput::Close() {
+  toMemory_ = false;
   int result = fd_ >= 0 ? CloseDescriptor() : 0;
   if (command_ >= 0) {
     const int ended = WaitForCommand();

@@ -33,7 +33,7 @@ class PrintOutput {
   PrintOutput(const PrintOutput&) = delete;
   PrintOutput& operator=(const PrintOutput&) = delete;
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return fd_ >= 0 || toMemory_; }
 
   // Appends to a report file, created when missing; its steps are the file layer's (Open,
   // Write, Close), so that they can be made to fail. Returns 0 or the error number.
@@ -42,6 +42,10 @@ class PrintOutput {
   // "|command" the command, run by /bin/sh with the job on its standard input and its output
   // thrown away (the screen is the program's). Returns 0 or the error number.
   int OpenPort(const std::string& target, PortTimeouts timeouts);
+  // Keeps the job's bytes in memory, for a report that goes on to standard output or to a
+  // file saved whole; they stay there after Close until the next Open or TakeMemory.
+  void OpenMemory();
+  std::string TakeMemory() { return std::move(memory_); }
 
   // Writes all of `bytes`. On failure returns the error number, `written` telling how many
   // went out before it: a printer that takes nothing for the write timeout is
@@ -62,6 +66,8 @@ class PrintOutput {
   int CloseDescriptor();
   int WaitForCommand();
 
+  bool toMemory_ = false;
+  std::string memory_;
   FileLayer* files_ = nullptr;  // set for a report file
   std::string path_;
   int fd_ = -1;

@@ -61,12 +61,16 @@ bool SeedDirectory(FileLayer& files, const std::string& from, const std::string&
   return ok;
 }
 
-std::string PrepareProgramHome(const System& system, FileLayer& files) {
+std::string FindProgramHome(const System& system, FileLayer& files) {
   const auto korvaHome = system.GetEnv("KORVA_HOME");
   const std::string executableDir = fs::path(system.ExecutablePath()).parent_path().string();
   const bool writable = !NonEmpty(korvaHome) && files.CanCreateIn(executableDir) == 0;
-  const std::string home =
-      ChooseProgramHome(korvaHome, executableDir, writable, system.GetEnv("HOME"));
+  return ChooseProgramHome(korvaHome, executableDir, writable, system.GetEnv("HOME"));
+}
+
+std::string PrepareProgramHome(const System& system, FileLayer& files) {
+  const std::string executableDir = fs::path(system.ExecutablePath()).parent_path().string();
+  const std::string home = FindProgramHome(system, files);
   // Whichever home it is, it gets the delivered files it lacks; what the user has there is
   // kept. The help text, opened from home by its plain name, describes the program that runs:
   // it follows the delivery. A home that cannot be made or filled shows itself at the first

@@ -27,6 +27,10 @@ inline constexpr const char* kDeliveredHelpFile = "korva.hlp";
 bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to,
                    const std::vector<std::string>& followDelivery = {});
 
+// Which directory is home, from KORVA_HOME, HOME and the executable's path (whose directory
+// counts as writable when a file can be created there), without making or filling it.
+std::string FindProgramHome(const System& system, FileLayer& files);
+
 // Finds home from KORVA_HOME, HOME and the executable's path (whose directory counts as
 // writable when a file can be created there), creates it when missing and gives it the files
 // of the "data" directory beside the executable that it lacks.

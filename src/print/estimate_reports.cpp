@@ -148,16 +148,7 @@ void ReportWriter::ItemReport() {
 // Single-precision sums item by item, without the rounding of each quote: they may differ
 // from the summary's total by that rounding and by items with negative figures.
 void ReportWriter::Totals() {
-  const double factor = data_.profitFactor.ToDouble();
-  float quote = 0;
-  float actual = 0;
-  for (const EstimateItem& item : Items()) {
-    if (IsHeading(item)) continue;
-    const double cost = static_cast<double>(item.quantity) * item.unitCost +
-                        static_cast<double>(item.totalHours) * item.hourlyRate;
-    quote = static_cast<float>(quote + factor * cost);
-    actual += item.actualCost;
-  }
+  const auto [quote, actual] = ItemReportTotals(Items(), data_.profitFactor);
   const std::string rule(kTotalRuleWidth, separator_);
   for (const std::string& line :
        {std::string(), std::string(), rule, TotalLine(quote, "  Quote Total"), std::string()})
@@ -185,6 +176,19 @@ void ReportWriter::SectionReport() {
 }
 
 }  // namespace
+
+ReportTotals ItemReportTotals(std::span<const EstimateItem> items, Money profitFactor) {
+  const double factor = profitFactor.ToDouble();
+  ReportTotals totals;
+  for (const EstimateItem& item : items) {
+    if (IsHeading(item)) continue;
+    const double cost = static_cast<double>(item.quantity) * item.unitCost +
+                        static_cast<double>(item.totalHours) * item.hourlyRate;
+    totals.quote = static_cast<float>(totals.quote + factor * cost);
+    totals.actual += item.actualCost;
+  }
+  return totals;
+}
 
 void PrintEstimateReport(int index, EstimateReportData& data, ReportOutput out) {
   if (!out.channel.isOpen()) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct EstimateReportData {
   bool& summaryStale;
   Money& profitFactor;
 };
+
+// The item reports' closing sums, single precision item by item over the costed items:
+// profitFactor × (Q × C + H × R) with no sign tests and no rounding per item, and the actual
+// costs. They may differ from the summary's total by that rounding.
+struct ReportTotals {
+  float quote = 0;
+  float actual = 0;
+};
+ReportTotals ItemReportTotals(std::span<const EstimateItem> items, Money profitFactor);
 
 // Prints report `index` (a view number, kJobDetailsView to kSectionValueView) on the open
 // job, from the page header to the end of the job, which is ended on every path: after

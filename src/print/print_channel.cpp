@@ -40,6 +40,12 @@ int PrintChannel::OpenPort(const std::string& target) {
   return e;
 }
 
+void PrintChannel::OpenMemory() {
+  Reset();
+  output_.OpenMemory();
+  destination_ = kFileDestination;
+}
+
 bool PrintChannel::Send(Dialogs& ui, std::string_view bytes) {
   while (isOpen()) {
     std::size_t written = 0;

@@ -48,6 +48,10 @@ class PrintChannel {
   // after an error.
   int OpenFile(FileLayer& files, const std::string& path);
   int OpenPort(const std::string& target);
+  // A job kept in memory, as a report file would receive it (no page pauses); its bytes are
+  // taken once the job has ended.
+  void OpenMemory();
+  std::string TakeMemory() { return output_.TakeMemory(); }
 
   // Writes the bytes as they are (Send) or a line followed by CR LF (PrintLine). A failure
   // shows the printer error box: Retry writes what is left, Cancel closes the channel. True

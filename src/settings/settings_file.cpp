@@ -223,6 +223,17 @@ void SaveSettings(Dialogs& ui, FileLayer& files, const std::string& dir,
                   [&] { return files.WriteAtomic(PathIn(where, name), text); });
 }
 
+namespace {
+
+// What follows a successful reading of the file, whatever its version.
+void FinishLoad(AppSettings& settings) {
+  ApplyLoadRanges(settings);
+  ApplyKeyboardRate(settings);
+  if (settings.minWordMatches < 2 || settings.minWordMatches > 9) settings.minWordMatches = 3;
+}
+
+}  // namespace
+
 void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const std::string& dir,
                   AppSettings& settings) {
   settings = AppSettings{};
@@ -244,12 +255,16 @@ void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const st
       }
     }
   }
-  if (read) {
-    ApplyLoadRanges(settings);
-    ApplyKeyboardRate(settings);
-    if (settings.minWordMatches < 2 || settings.minWordMatches > 9) settings.minWordMatches = 3;
-  }
+  if (read) FinishLoad(settings);
   ReadVideoSettings(files, screen, where);
+}
+
+AppSettings LoadedSettings(const std::optional<std::string>& text) {
+  AppSettings settings;
+  if (!text) return settings;
+  if (const auto data = ParseSettingsText(*text)) settings = data->settings;
+  FinishLoad(settings);
+  return settings;
 }
 
 }  // namespace korva

@@ -33,6 +33,11 @@ inline constexpr const char* kVideoFileName = "videoset.ini";
 void LoadSettings(Dialogs& ui, FileLayer& files, ScreenControl& screen, const std::string& dir,
                   AppSettings& settings);
 
+// The settings LoadSettings keeps for a KORVA.INI of this text (nullopt: no file): the
+// defaults for a file of another version, the ranges and the keyboard rate applied. Neither
+// the screen nor the file is touched.
+AppSettings LoadedSettings(const std::optional<std::string>& text);
+
 // Writes KORVA.INI (replacing it atomically); a write error offers Retry, and Cancel leaves
 // the old file as it was.
 void SaveSettings(Dialogs& ui, FileLayer& files, const std::string& dir,

@@ -72,6 +72,31 @@ class FailingOnce : public CostProgress {
   bool failed_ = false;
 };
 
+// The headings a section run may take and the lines each one costs: up to the next line that
+// begins with a space (a blank line or a heading), or to the end; a heading on the last line
+// costs nothing.
+TEST(SectionCostRangeTest, ASectionRunsToTheNextLineThatBeginsWithASpace) {
+  EstimateDoc doc;
+  SizeEstimateTable(doc, 20);
+  const char* lines[] = {" Walls", "Brick", "Block", "", " Roof", "Tiles", " Gutters"};
+  for (std::size_t i = 0; i < std::size(lines); ++i) doc.items[i + 1].description = lines[i];
+  doc.job.estimateItemCount = static_cast<std::int16_t>(std::size(lines));
+  const struct {
+    int heading;
+    bool isHeading;
+    int first, last;
+  } cases[] = {{1, true, 2, 3},  {5, true, 6, 6},  {7, true, 8, 7}, {2, false, 0, 0},
+               {4, false, 0, 0}, {0, false, 0, 0}, {8, false, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsCostSectionHeading(doc, c.heading), c.isHeading) << c.heading;
+    if (!c.isHeading) continue;
+    const CostRange range = SectionCostRange(doc, c.heading);
+    EXPECT_EQ(range.first, c.first) << c.heading;
+    EXPECT_EQ(range.last, c.last) << c.heading;
+    EXPECT_EQ(ItemsCosted(doc, range), std::max(c.last - c.first + 1, 0)) << c.heading;
+  }
+}
+
 TEST(RunAutoCostTest, AnErrorOffersRetryAndCancelEndsWithoutStatistics) {
   for (const int answer : {vbRetry, vbCancel}) {
     SCOPED_TRACE(answer);

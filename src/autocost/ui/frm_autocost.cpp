@@ -514,11 +514,10 @@ void frmAutoCost::OfferSections() {
   std::vector<std::string> headings;
   const auto& doc = ws_.estimate;
   for (int d = 1; d <= doc.job.estimateItemCount; ++d) {
-    const auto& description = doc.items[static_cast<std::size_t>(d)].description;
-    if (description[0] == ' ' && static_cast<unsigned char>(description[1]) > ' ') {
+    if (IsCostSectionHeading(doc, d)) {
       std::string number = DecimalText(d);
       if (number.size() < kSectionNumberWidth) number = PadRight(number, kSectionNumberWidth);
-      headings.push_back(number + description.str());
+      headings.push_back(number + doc.items[static_cast<std::size_t>(d)].description.str());
     }
   }
   if (headings.empty()) {
@@ -541,14 +540,7 @@ void frmAutoCost::ContinueSectionCost() {
   ws_.AutoCostState = 0;
   UnloadDbaseList();
   if (costFirstLine_ > 0) {
-    const auto& doc = ws_.estimate;
-    costLastLine_ = doc.job.estimateItemCount;
-    for (int i = costFirstLine_; i <= doc.job.estimateItemCount; ++i) {
-      if (doc.items[static_cast<std::size_t>(i)].description[0] == ' ') {
-        costLastLine_ = i - 1;
-        break;
-      }
-    }
+    costLastLine_ = SectionCostRange(ws_.estimate, costFirstLine_ - 1).last;
     RunCosting(costScope_ == kSectionMatching ? kScopeSectionMatch : kScopeSectionAll);
   }
   FinishStart();

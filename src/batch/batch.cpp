@@ -1,0 +1,238 @@
+#include "batch/batch.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "batch/batch_commands.h"
+#include "batch/batch_support.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+
+namespace korva {
+
+namespace {
+
+constexpr const char* kVersion = "korva 98.8";
+
+struct UsageError {
+  std::string line;
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// The options of the commands that open an estimate.
+void AddPasswordFile(CLI::App& sub, std::string& passwordFile) {
+  sub.add_option("--password-file", passwordFile,
+                 "read the password of a protected estimate from the first line of this file "
+                 "(otherwise it is asked on the terminal)");
+}
+
+void AddOutput(CLI::App& sub, std::string& out, const std::string& what, bool required = false) {
+  auto* option = sub.add_option("-o,--output", out, what + "; - for standard output");
+  if (required) option->required();
+}
+
+// Every command, its options bound to the structures the commands take.
+struct Commands {
+  ReportCommand report;
+  ScheduleCommand schedule;
+  ExportCommand exportCsv;
+  AutoCostCommand autocost;
+  ImportCsvCommand importCsv;
+  ConvertCommand convert;
+  std::vector<std::string> checkFiles;
+  DbaseCommand dbase;
+  std::string company;
+  int section = 0;
+  int minWords = 0;
+};
+
+struct Parser {
+  CLI::App app{
+      "KORVA, a cost estimator for building works. Without a command it runs "
+      "full-screen (the /S switch skips the start-up memory check); with one it "
+      "works on files and ends, without a screen.",
+      "korva"};
+  CLI::App* report = nullptr;
+  CLI::App* schedule = nullptr;
+  CLI::App* exportCsv = nullptr;
+  CLI::App* autocost = nullptr;
+  CLI::App* importCsv = nullptr;
+  CLI::App* convert = nullptr;
+  CLI::App* check = nullptr;
+  CLI::App* dbase = nullptr;
+  std::vector<const CLI::App*> commands;
+  CLI::Option* company = nullptr;
+  CLI::Option* section = nullptr;
+  CLI::Option* minWords = nullptr;
+  CLI::Option* list = nullptr;
+  CLI::Option* dbaseFile = nullptr;
+
+  explicit Parser(Commands& c);
+};
+
+Parser::Parser(Commands& c) {
+  app.set_version_flag("--version", kVersion);
+  app.require_subcommand(1);
+  app.footer(
+      "Exit status: 0 done, 1 a file could not be read or written, is damaged or was "
+      "refused, 2 the command line is wrong. Nothing is written to an output file unless the "
+      "whole result is good. Settings (KORVA.INI) come from the program's home.");
+
+  report = app.add_subcommand("report", "print a report of an estimate, as Print to a file does");
+  report->add_option("FILE", c.report.file, "the estimate (.EST)")->required();
+  report->add_option("--layout", c.report.layout, "one of " + Joined(ReportLayoutNames()))
+      ->check(CLI::IsMember(ReportLayoutNames()));
+  AddOutput(*report, c.report.out, "the report file (default standard output)");
+  report->add_flag("--utf8", c.report.utf8, "write UTF-8 instead of code page 437");
+  report->add_flag("--no-date", c.report.noDate, "leave the date and time out of the heading");
+  company = report->add_option("--company", c.company, "print this company name in the heading");
+  AddPasswordFile(*report, c.report.passwordFile);
+
+  autocost = app.add_subcommand(
+      "autocost", "price an estimate from materials databases, as the AutoCost window does");
+  autocost->add_option("FILE", c.autocost.file, "the estimate (.EST); it is never changed")
+      ->required();
+  list = autocost->add_option("--list", c.autocost.list,
+                              "the database list (.LIS) whose databases price the estimate");
+  dbaseFile = autocost->add_option("--dbase", c.autocost.dbase,
+                                   "price the whole estimate from this one database (.DBE)");
+  list->excludes(dbaseFile);
+  section = autocost
+                ->add_option("--section", c.section,
+                             "price only the section whose heading is this line number")
+                ->check(CLI::PositiveNumber);
+  section->excludes(dbaseFile);
+  autocost
+      ->add_flag("--matching", c.autocost.matching,
+                 "with --section: only the listed database whose description the heading holds")
+      ->needs(section);
+  autocost->add_flag("--keep-rates", c.autocost.keepRates,
+                     "fill only empty rates instead of replacing them");
+  autocost->add_flag("--skip-zero-quantity", c.autocost.skipZeroQuantity,
+                     "leave lines without a quantity as they are");
+  minWords = autocost
+                 ->add_option("--min-words", c.minWords,
+                              "words a database item must share with a line (2 to 9; default "
+                              "the setting)")
+                 ->check(CLI::Range(2, 9));
+  AddOutput(*autocost, c.autocost.out, "the priced estimate (.EST)", true);
+  AddPasswordFile(*autocost, c.autocost.passwordFile);
+
+  schedule = app.add_subcommand(
+      "schedule", "the time schedule of an estimate: its table, or the chart or the CSV export");
+  schedule->add_option("FILE", c.schedule.file, "the estimate (.EST)")->required();
+  auto* chart =
+      schedule->add_flag("--chart", c.schedule.chart, "the bar chart, as the schedule prints it");
+  auto* csv = schedule->add_flag("--csv", c.schedule.csv,
+                                 "the comma-separated lines of Export to CSV file");
+  chart->excludes(csv);
+  schedule->add_flag("--utf8", c.schedule.utf8, "write UTF-8 instead of code page 437");
+  AddOutput(*schedule, c.schedule.out, "the output file (default standard output)");
+  AddPasswordFile(*schedule, c.schedule.passwordFile);
+
+  exportCsv = app.add_subcommand(
+      "export", "an item view as a spreadsheet file (CSV), with a last row of totals");
+  exportCsv->add_option("FILE", c.exportCsv.file, "the estimate (.EST)")->required();
+  exportCsv->add_option("--view", c.exportCsv.view, "one of " + Joined(ExportViewNames()))
+      ->check(CLI::IsMember(ExportViewNames()));
+  AddOutput(*exportCsv, c.exportCsv.out, "the CSV file (default standard output)");
+  AddPasswordFile(*exportCsv, c.exportCsv.passwordFile);
+
+  importCsv = app.add_subcommand("import-csv",
+                                 "make an estimate of a comma-separated file, seven fields a line");
+  importCsv->add_option("IN", c.importCsv.file, "the CSV file")->required();
+  AddOutput(*importCsv, c.importCsv.out, "the new estimate (.EST)", true);
+
+  convert = app.add_subcommand(
+      "convert",
+      "write an estimate or a materials database of any older format in the current one");
+  convert->add_option("FILE", c.convert.file, "the estimate (.EST) or database (.DBE)")->required();
+  AddOutput(*convert, c.convert.out, "the file in the current format", true);
+  AddPasswordFile(*convert, c.convert.passwordFile);
+
+  check = app.add_subcommand(
+      "check", "read each file and tell its format, counts and any damage, one line each");
+  check->add_option("FILE", c.checkFiles, "estimates, databases, lists and settings files")
+      ->required();
+
+  dbase = app.add_subcommand(
+      "dbase", "a materials database: its printed listing, or its items as a CSV file");
+  dbase->add_option("FILE", c.dbase.file, "the database (.DBE)")->required();
+  commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase};
+  dbase->add_flag("--csv", c.dbase.csv, "the items as comma-separated values");
+  dbase->add_flag("--utf8", c.dbase.utf8, "write the listing in UTF-8 instead of code page 437");
+  AddOutput(*dbase, c.dbase.out, "the output file (default standard output)");
+}
+
+int Dispatch(Parser& p, Commands& c, BatchIo& io) {
+  if (p.report->parsed()) {
+    if (*p.company) c.report.company = c.company;
+    RunReportCommand(c.report, io);
+  } else if (p.autocost->parsed()) {
+    if (!*p.list && !*p.dbaseFile) throw UsageError{"autocost: give --list or --dbase"};
+    if (*p.section) c.autocost.section = c.section;
+    if (*p.minWords) c.autocost.minWords = c.minWords;
+    RunAutoCostCommand(c.autocost, io);
+  } else if (p.schedule->parsed()) {
+    RunScheduleCommand(c.schedule, io);
+  } else if (p.exportCsv->parsed()) {
+    RunExportCommand(c.exportCsv, io);
+  } else if (p.importCsv->parsed()) {
+    RunImportCsvCommand(c.importCsv, io);
+  } else if (p.convert->parsed()) {
+    RunConvertCommand(c.convert, io);
+  } else if (p.check->parsed()) {
+    return RunCheckCommand(c.checkFiles, io) ? 0 : kBatchDataError;
+  } else if (p.dbase->parsed()) {
+    RunDbaseCommand(c.dbase, io);
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool IsBatchCommandLine(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& arg) { return ToUpperAscii(arg) != "/S"; });
+}
+
+int RunBatch(const std::vector<std::string>& args, BatchIo& io) {
+  Commands commands;
+  Parser parser(commands);
+  try {
+    // A first word that names no command is told as such, not as a missing command.
+    if (!args.empty() && !args.front().starts_with("-") &&
+        std::none_of(parser.commands.begin(), parser.commands.end(),
+                     [&](const CLI::App* sub) { return sub->get_name() == args.front(); }))
+      throw UsageError{ToUpperAscii(args.front()) == "/S"
+                           ? "the /S switch belongs to the full-screen program alone"
+                           : "no such command: " + args.front()};
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
+    parser.app.parse(reversed);
+    return Dispatch(parser, commands, io);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+      return parser.app.exit(e, io.out, io.err);
+    io.err << "korva: " << e.what() << " (korva --help shows the usage)\n";
+  } catch (const UsageError& e) {
+    io.err << "korva: " << e.line << " (korva --help shows the usage)\n";
+  } catch (const BatchError& e) {
+    io.err << "korva: " << e.line << "\n";
+    return kBatchDataError;
+  } catch (const KorvaError& e) {
+    io.err << "korva: " << ErrorDescription(e.number()) << "\n";
+    return kBatchDataError;
+  } catch (const std::exception& e) {
+    io.err << "korva: " << e.what() << "\n";
+    return kBatchDataError;
+  }
+  io.err.flush();
+  return kBatchUsageError;
+}
+
+}  // namespace korva

@@ -1,0 +1,87 @@
+// The commands, each on the options its command line gave. A failure throws BatchError.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/batch.h"
+#include "estimate/estimate_doc.h"
+
+namespace korva {
+
+// The report layouts by the Print menu's entries, in menu order (the view numbers).
+const std::vector<std::string>& ReportLayoutNames();
+// The item views an export can take.
+const std::vector<std::string>& ExportViewNames();
+
+struct ReportCommand {
+  std::string file;
+  std::string layout = "estimate";
+  std::string out;
+  bool utf8 = false;
+  bool noDate = false;
+  std::optional<std::string> company;
+  std::string passwordFile;
+};
+void RunReportCommand(const ReportCommand& c, BatchIo& io);
+
+struct ScheduleCommand {
+  std::string file;
+  bool chart = false;
+  bool csv = false;
+  bool utf8 = false;
+  std::string out;
+  std::string passwordFile;
+};
+void RunScheduleCommand(const ScheduleCommand& c, BatchIo& io);
+
+struct ExportCommand {
+  std::string file;
+  std::string view = "estimate";
+  std::string out;
+  std::string passwordFile;
+};
+void RunExportCommand(const ExportCommand& c, BatchIo& io);
+// The export's text for the view of that name (one of ExportViewNames).
+std::string ExportText(const EstimateDoc& doc, const std::string& viewName);
+
+struct AutoCostCommand {
+  std::string file;
+  std::string list;
+  std::string dbase;
+  std::optional<int> section;
+  bool matching = false;
+  bool keepRates = false;
+  bool skipZeroQuantity = false;
+  std::optional<int> minWords;
+  std::string out;
+  std::string passwordFile;
+};
+void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io);
+
+struct ImportCsvCommand {
+  std::string file;
+  std::string out;
+};
+void RunImportCsvCommand(const ImportCsvCommand& c, BatchIo& io);
+
+struct ConvertCommand {
+  std::string file;
+  std::string out;
+  std::string passwordFile;
+};
+void RunConvertCommand(const ConvertCommand& c, BatchIo& io);
+
+// True when every file is sound.
+bool RunCheckCommand(const std::vector<std::string>& files, BatchIo& io);
+
+struct DbaseCommand {
+  std::string file;
+  bool csv = false;
+  bool utf8 = false;
+  std::string out;
+};
+void RunDbaseCommand(const DbaseCommand& c, BatchIo& io);
+
+}  // namespace korva

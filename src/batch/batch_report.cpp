@@ -1,0 +1,106 @@
+// The report and schedule commands: the printing code, on a job kept in memory.
+#include <algorithm>
+
+#include "batch/batch_commands.h"
+#include "batch/batch_support.h"
+#include "core/cp437.h"
+#include "core/errors.h"
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "estimate/line_layout.h"
+#include "print/estimate_reports.h"
+#include "records/record_file.h"
+#include "schedule/schedule.h"
+#include "schedule/schedule_csv.h"
+#include "schedule/schedule_lines.h"
+#include "schedule/schedule_print.h"
+
+namespace korva {
+
+namespace {
+
+int LayoutIndex(const std::string& name) {
+  const auto& names = ReportLayoutNames();
+  return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+std::span<EstimateItem> Items(EstimateDoc& doc) {
+  return std::span(doc.items).subspan(
+      1, static_cast<std::size_t>(std::max<int>(doc.job.estimateItemCount, 0)));
+}
+
+std::string TableText(EstimateDoc& doc, char separator) {
+  const auto [first, second] = ScheduleHeadings(kScheduleTableView);
+  std::string text = TrimRight(first) + "\n" + TrimRight(second) + "\n";
+  const ScheduleDisplay display =
+      BuildScheduleLines(kScheduleTableView, Items(doc), doc.job.numberOfMen, separator);
+  for (const std::string& line : display.lines) text += TrimRight(line) + "\n";
+  return text;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ReportLayoutNames() {
+  static const std::vector<std::string> names{"job-details", "summary",       "estimate",
+                                              "enhanced",    "cost-per-unit", "clients-copy",
+                                              "tender",      "profit-loss",   "sections"};
+  return names;
+}
+
+void RunReportCommand(const ReportCommand& c, BatchIo& io) {
+  BatchDialogs ui;
+  SetPasswordSource(ui, io, c.passwordFile);
+  AppSettings settings = HomeSettings(io);
+  if (c.noDate) settings.printDate = 0;
+  if (c.company) {
+    settings.companyName = Utf8ToCp437(*c.company);
+    settings.printCompanyName = 1;
+  }
+  EstimateDoc doc;
+  LoadEstimateFile(ui, io, c.file, doc);
+
+  std::vector<std::string> summaryLines;
+  bool summaryStale = true;
+  Money profitFactor = ComputeProfitFactor(doc.job.profitPercent);
+  EstimateReportData data{doc,          settings,     io.system.FreeMemory(),
+                          summaryLines, summaryStale, profitFactor};
+  PrintChannel channel;
+  channel.OpenMemory();
+  PrintEstimateReport(LayoutIndex(c.layout), data, {channel, ui, io.system.Now()});
+  ThrowIfFailed(ui);
+  const std::string bytes = channel.TakeMemory();
+  WriteResult(ui, io, c.out, c.utf8 ? ReportTextToUtf8(bytes) : bytes);
+}
+
+void RunScheduleCommand(const ScheduleCommand& c, BatchIo& io) {
+  BatchDialogs ui;
+  SetPasswordSource(ui, io, c.passwordFile);
+  const AppSettings settings = HomeSettings(io);
+  const char separator = static_cast<char>(settings.separatorChar);
+  EstimateDoc doc;
+  LoadEstimateFile(ui, io, c.file, doc);
+
+  const ScheduleSections sections = ComputeSchedule(Items(doc), doc.job.numberOfMen);
+  if (sections.count() == 0) {
+    ShowNoSectionHeadings(ui);
+    ThrowIfFailed(ui);
+  }
+  std::string bytes;
+  if (c.csv) {
+    bytes = ScheduleCsvText(Items(doc), sections, doc.job.profitPercent);
+  } else if (c.chart) {
+    PrintChannel channel;
+    channel.OpenMemory();
+    PrintScheduleChart(channel, ui, settings, Items(doc), sections, [&](const KorvaError& e) {
+      ui.Fail("unable to build the schedule: " + ErrorDescription(e.number()));
+      return false;
+    });
+    ThrowIfFailed(ui);
+    bytes = channel.TakeMemory();
+  } else {
+    bytes = TableText(doc, separator);
+  }
+  WriteResult(ui, io, c.out, c.utf8 ? ReportTextToUtf8(bytes) : bytes);
+}
+
+}  // namespace korva

@@ -1,0 +1,348 @@
+// The commands on fixtures: the usage errors, help and version, missing and damaged files, the
+// export's totals against the printed Quote Total, check's lines, import and conversion, and
+// protected estimates.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <regex>
+
+#include "batch/batch_commands.h"
+#include "batch_fixture.h"
+#include "core/dialogs.h"
+#include "estimate/csv_import.h"
+#include "estimate/estimate_file.h"
+#include "estimate/password.h"
+#include "support/scripted_dialogs.h"
+
+namespace korva {
+namespace {
+
+// Fields on short lines, as the older text format is told by a first line under 50 characters.
+constexpr const char* kOlderTextEstimate =
+    "a,b,c,d\r\nJob,Desc,Client,Rem,Date\r\n2,10,17.5,2\r\ne,f,g,h\r\n"
+    "\" Walls\",0,,0,0,0,0\r\nBrick,2,m2,3,4,5,6\r\n";
+
+class BatchTest : public ::testing::Test, protected testing::BatchFixture {
+ protected:
+  BatchTest() { WriteSampleEstimate("JOB.EST"); }
+};
+
+TEST_F(BatchTest, UsageErrorsAreOneLineAndStatusTwo) {
+  const std::string job = Path("JOB.EST");
+  const std::vector<std::vector<std::string>> cases = {
+      {"bogus"},
+      {"bogus", "--help"},
+      {"report"},
+      {"report", job, "--layout", "landscape"},
+      {"report", job, "--no-such-option"},
+      {"autocost", job, "--list", "A.LIS"},  // no -o
+      {"autocost", job, "-o", Path("OUT.EST")},
+      {"autocost", job, "--list", "A.LIS", "--dbase", "B.DBE", "-o", Path("OUT.EST")},
+      {"autocost", job, "--list", "A.LIS", "--matching", "-o", Path("OUT.EST")},
+      {"autocost", job, "--list", "A.LIS", "--min-words", "10", "-o", Path("OUT.EST")},
+      {"autocost", job, "--list", "A.LIS", "--section", "0", "-o", Path("OUT.EST")},
+      {"schedule", job, "--chart", "--csv"},
+      {"export", job, "--view", "summary"},
+      {"import-csv", Path("IN.CSV")},
+      {"check"},
+      {"/S", "report", job},
+  };
+  for (const auto& args : cases) {
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    const testing::BatchRun run = Batch(args);
+    EXPECT_EQ(run.status, kBatchUsageError) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_TRUE(run.err.starts_with("korva: ")) << shown << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+  }
+  EXPECT_FALSE(Exists("OUT.EST"));
+}
+
+TEST_F(BatchTest, HelpAndVersionGoToStandardOutput) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string shows;
+  };
+  const Case cases[] = {
+      {{"--help"}, "Usage: korva [OPTIONS] SUBCOMMAND"},
+      {{"--version"}, "korva 98.8"},
+      {{"report", "--help"}, "--layout"},
+      {{"autocost", "--help"}, "--skip-zero-quantity"},
+      {{"schedule", "--help"}, "--chart"},
+      {{"export", "--help"}, "profit-loss"},
+      {{"import-csv", "--help"}, "IN"},
+      {{"convert", "--help"}, "current one"},
+      {{"check", "--help"}, "damage"},
+      {{"dbase", "--help"}, "--csv"},
+  };
+  for (const Case& c : cases) {
+    const testing::BatchRun run = Batch(c.args);
+    EXPECT_EQ(run.status, 0) << c.args[0];
+    EXPECT_NE(run.out.find(c.shows), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// Options in any order, "--" before a name, "-o -" and no -o alike to standard output.
+TEST_F(BatchTest, TheUsualConventionsOfACommandLine) {
+  const std::string expected =
+      Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date"}).out;
+  ASSERT_NE(expected, "");
+  const std::vector<std::vector<std::string>> same = {
+      {"report", "--no-date", "--layout", "summary", "-o", "-", Path("JOB.EST")},
+      {"report", "--layout=summary", "--no-date", "--", Path("JOB.EST")},
+  };
+  for (const auto& args : same) EXPECT_EQ(Batch(args).out, expected) << args[1];
+  ASSERT_EQ(
+      Batch({"report", "-o", Path("R.DOC"), Path("JOB.EST"), "--no-date", "--layout", "summary"})
+          .status,
+      0);
+  EXPECT_EQ(dir.Read("R.DOC"), expected);
+}
+
+TEST_F(BatchTest, AMissingOrDamagedFileIsStatusOneAndWritesNothing) {
+  dir.Write("BAD.EST", std::string(200, 'x') + "\r\n");
+  dir.Write("OLD.OUT", "kept");
+  for (const std::string name : {"NONE.EST", "BAD.EST"}) {
+    const std::string file = Path(name);
+    const std::vector<std::vector<std::string>> cases = {
+        {"report", file, "-o", Path("OLD.OUT")},
+        {"schedule", file, "--csv", "-o", Path("OLD.OUT")},
+        {"export", file, "-o", Path("OLD.OUT")},
+        {"convert", file, "-o", Path("OLD.OUT")},
+        {"autocost", file, "--dbase", Path("NONE.DBE"), "-o", Path("OLD.OUT")},
+        {"import-csv", Path("NONE.CSV"), "-o", Path("OLD.OUT")},
+    };
+    for (const auto& args : cases) {
+      const testing::BatchRun run = Batch(args);
+      EXPECT_EQ(run.status, kBatchDataError) << args[0] << " " << name;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_EQ(dir.Read("OLD.OUT"), "kept") << args[0];
+    }
+  }
+  EXPECT_NE(Batch({"report", Path("NONE.EST")}).err.find("File not found"), std::string::npos);
+  EXPECT_NE(Batch({"report", Path("BAD.EST")}).err.find("File is damaged"), std::string::npos);
+}
+
+// An estimate longer than the tables the free memory allows would lose its last lines: the
+// window warns before it loads the rest, a command refuses it whole.
+TEST_F(BatchTest, AnEstimateCutForMemoryIsRefusedNotWrittenShort) {
+  estimateItemLimit = 6;  // five lines of the eight
+  const testing::BatchRun run = Batch({"convert", Path("JOB.EST"), "-o", Path("OUT.EST")});
+  EXPECT_EQ(run.status, kBatchDataError);
+  EXPECT_NE(run.err.find("not enough memory to load all of file"), std::string::npos) << run.err;
+  EXPECT_FALSE(Exists("OUT.EST"));
+  const testing::BatchRun check = Batch({"check", Path("JOB.EST")});
+  EXPECT_EQ(check.status, kBatchDataError);
+  EXPECT_NE(check.out.find("more lines than the program can hold"), std::string::npos);
+}
+
+// Every file step of a command failed in turn: the command either ends well with the whole
+// result, or with status 1, one line, the old output as it was and nothing left beside it.
+TEST_F(BatchTest, AFailedFileStepLeavesTheOldOutputWhole) {
+  ASSERT_EQ(Batch({"convert", Path("JOB.EST"), "-o", Path("GOOD.EST")}).status, 0);
+  const std::string good = dir.Read("GOOD.EST");
+  const auto entries = [this] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (int op = 0; op < kFileOpCount; ++op) {
+    const auto kind = static_cast<FileOp>(op);
+    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt) continue;  // no errors
+    dir.Write("OUT.EST", "kept");
+    files.ResetCounts();
+    ASSERT_EQ(Batch({"convert", Path("JOB.EST"), "-o", Path("OUT.EST")}).status, 0);
+    const int steps = files.Calls(kind);
+    const auto before = entries();
+    for (int nth = 1; nth <= steps; ++nth) {
+      dir.Write("OUT.EST", "kept");
+      files.FailNth(kind, nth, EIO);
+      const testing::BatchRun run = Batch({"convert", Path("JOB.EST"), "-o", Path("OUT.EST")});
+      files.ClearFaults();
+      const std::string out = dir.Read("OUT.EST");
+      if (run.status == 0) {
+        EXPECT_EQ(out, good) << op << " " << nth;
+      } else {
+        EXPECT_EQ(run.status, kBatchDataError) << op << " " << nth;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(out, "kept") << op << " " << nth;
+      }
+      EXPECT_EQ(entries(), before) << op << " " << nth;
+    }
+  }
+}
+
+// The last row's quote is the reports' Quote Total to the cent, whichever view is exported;
+// the estimate holds fractions and a negative quantity, where the rows' own quotes (as the
+// view shows them) do not add up to it.
+TEST_F(BatchTest, TheExportedQuoteTotalIsThePrintedQuoteTotal) {
+  const testing::BatchRun report =
+      Batch({"report", Path("JOB.EST"), "--layout", "profit-loss", "--no-date"});
+  ASSERT_EQ(report.status, 0) << report.err;
+  std::smatch printed;
+  ASSERT_TRUE(std::regex_search(report.out, printed, std::regex(R"(\s(-?\d+)  Quote Total)")));
+  for (const std::string& view : ExportViewNames()) {
+    if (view == "tender") continue;
+    const testing::BatchRun run = Batch({"export", Path("JOB.EST"), "--view", view});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string last = run.out.substr(run.out.rfind("\r\n", run.out.size() - 3) + 2);
+    ASSERT_TRUE(last.starts_with("Total,")) << last;
+    const double quote = std::stod(last.substr(6));
+    EXPECT_EQ(std::llround(quote), std::stoll(printed[1])) << view;
+  }
+  // Profit and loss: the actual cost and the profit of the report's closing lines too.
+  const testing::BatchRun pl = Batch({"export", Path("JOB.EST"), "--view", "profit-loss"});
+  EXPECT_TRUE(pl.out.ends_with("Total,126.39,,,,170.00,-43.61\r\n")) << pl.out;
+  EXPECT_NE(report.out.find("      126  Quote Total"), std::string::npos) << report.out;
+  EXPECT_NE(report.out.find("      170  Actual Cost"), std::string::npos);
+  EXPECT_NE(report.out.find("      -44  Profit"), std::string::npos);
+}
+
+TEST_F(BatchTest, TheExportIsQuotedAsSpreadsheetsReadIt) {
+  const testing::BatchRun run = Batch({"export", Path("JOB.EST")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find("Walls,")),
+            "Section,Quote,Item Description,Quantity,Units,Cost 1 Unit,Total Hours,Cost Hour\r\n");
+  EXPECT_NE(run.out.find("Walls,28.08,\"Coping, \"\"stone\"\"\",4,m,2.49,1,15\r\n"),
+            std::string::npos)
+      << run.out;
+  // As the view shows it: no quote for a negative quantity, which the total still counts.
+  EXPECT_NE(run.out.find("Walls,0.00,Credit for old bricks,-3,nr,1.15,0,0\r\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Roofing,0.00,Gutters,0,m,0,0,0\r\nTotal,126.39,,,,,,\r\n"),
+            std::string::npos);
+}
+
+TEST_F(BatchTest, CheckTellsEachFileAndFailsOnAnyDamage) {
+  dir.Write("BAD.DBE", std::string(100, 'y'));
+  dir.Write("X.TXT", "notes");
+  dir.Write("atypes.ini", "12.5,40,0,0\r\n");
+  dir.Write("KORVA.INI", " 96.8 \r\n");
+  dir.Write("OLD.EST", kOlderTextEstimate);
+  testing::BatchRun run = Batch({"check", Path("JOB.EST"), Path("OLD.EST")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Path("JOB.EST") + ": estimate, current format, 8 lines\n" + Path("OLD.EST") +
+                         ": estimate, older text format, 2 lines\n");
+  run = Batch({"check", Path("JOB.EST"), Path("BAD.DBE"), Path("NONE.LIS"), Path("X.TXT")});
+  EXPECT_EQ(run.status, kBatchDataError);
+  EXPECT_NE(run.out.find("BAD.DBE: damaged"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("NONE.LIS: unable to read: File not found"), std::string::npos);
+  EXPECT_NE(run.out.find("X.TXT: unknown kind"), std::string::npos) << run.out;
+  run = Batch({"check", Path("atypes.ini")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            Path("atypes.ini") +
+                ": building-type rates, Domestic 12.5 Commercial 40 Industrial 0 Other 0\n");
+  run = Batch({"check", Path("KORVA.INI")});
+  EXPECT_EQ(run.status, kBatchDataError);
+  EXPECT_NE(run.out.find("KORVA.INI: settings, out of date"), std::string::npos) << run.out;
+}
+
+// The files the window's import and its save would write, byte for byte; a line that is no
+// number writes nothing.
+TEST_F(BatchTest, ImportCsvWritesWhatTheWindowsImportSaves) {
+  dir.Write("IN.CSV", "\" Walls\",0,,0,0,0,0\r\nBrick wall,10,m2,5.5,2,15,70\r\n");
+  ASSERT_EQ(Batch({"import-csv", Path("IN.CSV"), "-o", Path("NEW.EST")}).status, 0);
+  EstimateDoc doc;
+  SizeEstimateTable(doc, 1001);
+  ResetToEmptyEstimate(doc);
+  testing::ScriptedDialogs ui;
+  ImportCsvFile(ui, files, Path("IN.CSV"), doc);
+  ui.Answer(vbYes).Answer(vbOK);  // overwrite the file of the import's name, then saved
+  doc.estimateFileName = Path("WINDOW.EST");
+  ASSERT_TRUE(SaveEstimate(ui, files, doc));
+  EXPECT_EQ(dir.Read("NEW.EST"), dir.Read("WINDOW.EST"));
+
+  dir.Write("BAD.CSV", "Brick wall,ten,m2,5.5,2,15,70\r\n");
+  const testing::BatchRun bad = Batch({"import-csv", Path("BAD.CSV"), "-o", Path("B.EST")});
+  EXPECT_EQ(bad.status, kBatchDataError);
+  EXPECT_NE(bad.err.find("CSV Import Error"), std::string::npos);
+  EXPECT_FALSE(Exists("B.EST"));
+}
+
+TEST_F(BatchTest, ConvertWritesAnOlderEstimateAsTheWindowSavesIt) {
+  dir.Write("OLD.EST", kOlderTextEstimate);
+  ASSERT_EQ(Batch({"convert", Path("OLD.EST"), "-o", Path("NEW.EST")}).status, 0);
+  EstimateDoc doc;
+  SizeEstimateTable(doc, 1001);
+  testing::ScriptedDialogs ui;
+  ASSERT_TRUE(LoadEstimate(ui, files, doc, Path("OLD.EST")));
+  doc.estimateFileName = Path("WINDOW.EST");
+  ui.Answer(vbOK);
+  ASSERT_TRUE(SaveEstimate(ui, files, doc));
+  EXPECT_EQ(dir.Read("NEW.EST"), dir.Read("WINDOW.EST"));
+  EXPECT_TRUE(dir.Read("NEW.EST").starts_with("96.9"));
+}
+
+class ProtectedTest : public BatchTest {
+ protected:
+  ProtectedTest() {
+    EstimateDoc doc;
+    SizeEstimateTable(doc, 1001);
+    testing::ScriptedDialogs ui;
+    EXPECT_TRUE(LoadEstimate(ui, files, doc, Path("JOB.EST")));
+    doc.job.password = "Secret";
+    doc.estimateFileName = Path("LOCKED.EST");
+    ui.Answer(vbOK);
+    EXPECT_TRUE(SaveEstimate(ui, files, doc, [](std::string_view password) {
+      return MakeVerifier(password, {8 * 1024, 1});
+    }));
+    dir.Write("RIGHT", "SECRET\n");
+    dir.Write("WRONG", "secrets\n");
+    dir.Write("OLD.OUT", "kept");
+  }
+};
+
+TEST_F(ProtectedTest, TheRightPasswordOpensItFromAFileOrTheTerminal) {
+  const testing::BatchRun plain = Batch({"export", Path("JOB.EST")});
+  const testing::BatchRun fromFile =
+      Batch({"export", Path("LOCKED.EST"), "--password-file", Path("RIGHT")});
+  EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+  EXPECT_EQ(fromFile.out, plain.out);
+  const testing::BatchRun typed = Batch({"export", Path("LOCKED.EST")}, " secret ");
+  EXPECT_EQ(typed.status, 0) << typed.err;
+  EXPECT_EQ(typed.out, plain.out);
+  // A conversion keeps the protection: the new file opens with the same password only.
+  ASSERT_EQ(Batch({"convert", Path("LOCKED.EST"), "-o", Path("NEW.EST"), "--password-file",
+                   Path("RIGHT")})
+                .status,
+            0);
+  EXPECT_EQ(Batch({"export", Path("NEW.EST"), "--password-file", Path("RIGHT")}).out, plain.out);
+  EXPECT_EQ(Batch({"export", Path("NEW.EST"), "--password-file", Path("WRONG")}).status,
+            kBatchDataError);
+}
+
+TEST_F(ProtectedTest, AWrongOrMissingPasswordIsAnErrorAndNoOutput) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> extra;
+    std::optional<std::string> terminal;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"wrong file", {"--password-file", Path("WRONG")}, std::nullopt, "Invalid Password !"},
+      {"wrong typed", {}, "secrets", "Invalid Password !"},
+      {"empty typed", {}, "", "Invalid Password !"},
+      {"no terminal", {}, std::nullopt, "--password-file"},
+      {"missing file", {"--password-file", Path("NONE")}, std::nullopt, "File not found"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string command : {"report", "export", "schedule", "convert"}) {
+      std::vector<std::string> args{command, Path("LOCKED.EST"), "-o", Path("OLD.OUT")};
+      args.insert(args.end(), c.extra.begin(), c.extra.end());
+      const testing::BatchRun run = Batch(args, c.terminal);
+      EXPECT_EQ(run.status, kBatchDataError) << c.what << " " << command;
+      EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
+      EXPECT_EQ(dir.Read("OLD.OUT"), "kept") << c.what << " " << command;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korva

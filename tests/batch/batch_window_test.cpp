@@ -1,0 +1,333 @@
+// The commands against the windows on the headless backend, for the same files and settings:
+// every report as the estimate window prints it to a file, AutoCost as the AutoCost window
+// runs it, and the schedule's chart and CSV as its window prints and exports them.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "autocost/dbase_list.h"
+#include "autocost/ui/frm_autocost.h"
+#include "batch/batch_commands.h"
+#include "batch_fixture.h"
+#include "estimate/estimate_file.h"
+#include "estimate/ui/frm_estimate.h"
+#include "materials/dbase_file.h"
+#include "materials/dbase_formats.h"
+#include "print/dbase_report.h"
+#include "schedule/schedule_csv.h"
+#include "schedule/schedule_print.h"
+#include "settings/settings_file.h"
+#include "support/scripted_dialogs.h"
+#include "tk/tk_harness.h"
+
+namespace korva {
+namespace {
+
+using testing::MaterialLine;
+
+class ScriptedHost : public WindowHost {
+ public:
+  explicit ScriptedHost(Workspace& ws) : ws_(ws) {}
+  void OpenWindow(WindowNumber) override {}
+  void ShowFileDialog() override {
+    ASSERT_FALSE(files.empty()) << "no file queued for the dialog";
+    ws_.selectedFileName = files.front();
+    files.pop_front();
+  }
+  std::deque<std::string> files;
+
+ private:
+  Workspace& ws_;
+};
+
+std::string Entry(const std::string& dir, std::string_view file, std::string_view description) {
+  DbaseListEntry entry;
+  entry.dbasePath = dir + "/";
+  entry.dbaseFile = file;
+  entry.dbaseDescription = description;
+  return EncodeEntry(entry);
+}
+
+class WindowBatchTest : public ::testing::Test, protected testing::BatchFixture {
+ protected:
+  WindowBatchTest() {
+    system.currentDirectory = dir.path().string();
+    system.freeMemory = 1 << 30;
+    ws.windows = &host;
+    SizeEstimateTable(ws.estimate, 1001);
+    ResetToEmptyEstimate(ws.estimate);
+    SizeDbaseTable(ws.dbase, 501);
+    // Settings that shape the reports, in the home's KORVA.INI and in the window's workspace.
+    AppSettings settings;
+    settings.separatorChar = 205;
+    settings.companyName = "Hollins & Sons";
+    settings.printCompanyName = 1;
+    settings.taxDescription = "VAT";
+    settings.linesPerPage = 20;  // a report file never pauses for paper
+    dir.Write("KORVA.INI", SettingsFileText(settings));
+    ws.settings = LoadedSettings(dir.Read("KORVA.INI"));
+    WriteSampleEstimate("JOB.EST");
+
+    WriteDbase("MASONRY.DBE", "Walls",
+               {MaterialLine("B1", "face brick wall 102mm", "m2", 20, 1.5f, 15),
+                MaterialLine("B2", "coping stone", "m", 12, 1, 15)});
+    WriteDbase("ROOFING.DBE", "Roof",
+               {MaterialLine("R1", "roof tiles concrete", "m2", 9, 0.5f, 16),
+                MaterialLine("R2", "Gutters", "m", 4, 0.2f, 16)});
+    const std::string home = dir.path().string();
+    dir.Write("TRADES.LIS", EncodeHeader(MakeHeader("Trades", 3)) +
+                                Entry(home, "MASONRY.DBE", "Walls") +
+                                Entry(home, "ROOFING.DBE", "Roof"));
+  }
+  void WriteDbase(const std::string& name, std::string_view description,
+                  const std::vector<MaterialItem>& items) {
+    DbaseDetails details;
+    details.description = description;
+    dir.Write(name, SerializeDbase(details, items));
+  }
+  void LoadInWorkspace() { ASSERT_TRUE(LoadEstimate(ui, files, ws.estimate, Path("JOB.EST"))); }
+  // The print destination dialog: "File" with `path`, then OK.
+  void PrintToFile(const std::string& path) {
+    user.WhenIdle([path](tk::testing::ScriptedUser& u) {
+      EXPECT_TRUE(u.ClickText("( ) File"));
+      u.QueueKey(tk::key::kTab);
+      u.QueueText(path);
+      u.QueueKey('O', tk::kAltMask);
+    });
+  }
+  std::string WindowFileBytes() {
+    const auto content = EstimateFileContent(ui, ws.estimate);
+    EXPECT_TRUE(content);
+    return content.value_or("");
+  }
+
+  testing::ScriptedDialogs ui;
+  tk::testing::ScriptedUser user;
+  tk::Application app{user};
+  Workspace ws{ui, app, files, system};
+  ScriptedHost host{ws};
+};
+
+TEST_F(WindowBatchTest, EveryReportIsWhatTheWindowPrintsToAFile) {
+  frmEstimate form{app, ws};
+  form.Show();
+  host.files.push_back(Path("JOB.EST"));
+  form.mnuFile_Click(frmEstimate::kLoad);
+  ASSERT_EQ(ws.estimate.estimateState, 1);
+  const auto& layouts = ReportLayoutNames();
+  for (int index = 0; index < static_cast<int>(layouts.size()); ++index) {
+    const std::string window = "W" + std::to_string(index) + ".DOC";
+    PrintToFile(Path(window));
+    form.mnuPrint_Click(index);
+    const std::string batch = "B" + std::to_string(index) + ".DOC";
+    const testing::BatchRun run =
+        Batch({"report", Path("JOB.EST"), "--layout", layouts[static_cast<std::size_t>(index)],
+               "-o", Path(batch)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.Read(batch), dir.Read(window)) << layouts[static_cast<std::size_t>(index)];
+    EXPECT_EQ(
+        Batch({"report", Path("JOB.EST"), "--layout", layouts[static_cast<std::size_t>(index)]})
+            .out,
+        dir.Read(window));
+  }
+  EXPECT_EQ(user.pending(), 0u);
+  // The overrides, and UTF-8 with the line ends and form feed kept.
+  const std::string utf8 =
+      Batch({"report", Path("JOB.EST"), "--no-date", "--company", "Día Ltd", "--utf8"}).out;
+  EXPECT_TRUE(utf8.starts_with("Día Ltd" + std::string(72, ' ') + "\r\n")) << utf8;
+  EXPECT_NE(utf8.find("\xE2\x95\x90\xE2\x95\x90\r\n"), std::string::npos);  // the ═ bars
+  EXPECT_TRUE(utf8.ends_with("\r\n\f"));
+}
+
+struct AutoCostCase {
+  const char* what;
+  int entry;                      // the AutoCost menu entry
+  int section;                    // the heading line chosen, 0 none
+  bool replace;                   // "Replace Rates"
+  bool zero;                      // "Cost Zero Quantity"
+  std::int16_t minWords;          // the setting
+  std::vector<std::string> args;  // after FILE
+};
+
+TEST_F(WindowBatchTest, AutoCostWritesWhatTheWindowsRunGives) {
+  const std::string list = Path("TRADES.LIS");
+  const std::vector<AutoCostCase> cases = {
+      {"all of it", frmAutoCost::kAllOfEstimate, 0, true, true, 3, {"--list", list}},
+      {"keep rates, skip zero",
+       frmAutoCost::kAllOfEstimate,
+       0,
+       false,
+       false,
+       3,
+       {"--list", list, "--keep-rates", "--skip-zero-quantity"}},
+      {"two words",
+       frmAutoCost::kAllOfEstimate,
+       0,
+       true,
+       true,
+       2,
+       {"--list", list, "--min-words", "2"}},
+      {"section matching",
+       frmAutoCost::kSectionMatching,
+       6,
+       true,
+       true,
+       3,
+       {"--list", list, "--section", "6", "--matching"}},
+      {"section, every database",
+       frmAutoCost::kSectionAll,
+       1,
+       true,
+       false,
+       3,
+       {"--list", list, "--section", "1", "--skip-zero-quantity"}},
+      {"the loaded database",
+       frmAutoCost::kUseLoaded,
+       0,
+       true,
+       true,
+       3,
+       {"--dbase", Path("MASONRY.DBE")}},
+  };
+  const std::string input = dir.Read("JOB.EST");
+  for (const AutoCostCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ws.settings.minWordMatches = c.minWords;
+    LoadInWorkspace();
+    ResetToEmptyDbase(ws.dbase);
+    if (c.entry == frmAutoCost::kUseLoaded) {
+      ASSERT_TRUE(LoadDbase(ui, files, ws.dbase, c.args[1]));
+    }
+    frmAutoCost form{app, ws};
+    form.Show();
+    app.RunUntilIdle();
+    const int yesNo[] = {c.replace ? vbYes : vbNo, c.zero ? vbYes : vbNo};
+    if (c.entry != frmAutoCost::kUseLoaded) {
+      ui.Answer(vbOK);  // the hint before the list is chosen
+      host.files.push_back(list);
+    }
+    if (c.section == 0) {
+      ui.Answer(yesNo[0]).Answer(yesNo[1]).Answer(vbOK);
+      form.mnuCost_Click(c.entry);
+    } else {
+      ui.Answer(vbOK);  // the hint of the section list
+      form.mnuCost_Click(c.entry);
+      for (int i = 0; i < form.List1.ListCount(); ++i)
+        if (std::stoi(form.List1.List(i)) == c.section) form.List1.SetListIndex(i);
+      ui.Answer(yesNo[0]).Answer(yesNo[1]).Answer(vbOK);
+      int ret = tk::key::kReturn;
+      form.List1_KeyDown(ret, 0);
+    }
+    ASSERT_TRUE(ui.Done());
+    ASSERT_EQ(ui.shown.back().title, "Statistics");
+    std::string statistics = ui.shown.back().text;
+    std::replace(statistics.begin(), statistics.end(), '\r', '\n');
+
+    std::vector<std::string> args{"autocost", Path("JOB.EST")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-o", Path("PRICED.EST")});
+    const testing::BatchRun run = Batch(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.Read("PRICED.EST"), WindowFileBytes());
+    EXPECT_NE(dir.Read("PRICED.EST"), input);
+    EXPECT_EQ(run.out, statistics + "\n");
+    EXPECT_EQ(dir.Read("JOB.EST"), input);
+  }
+}
+
+// A progress line, rewritten in place and cleared at the end, only for a terminal; the
+// statistics go to standard error when the estimate goes to standard output.
+TEST_F(WindowBatchTest, AutoCostProgressShowsOnlyOnATerminal) {
+  const std::vector<std::string> args{"autocost", Path("JOB.EST"),   "--list", Path("TRADES.LIS"),
+                                      "-o",       Path("PRICED.EST")};
+  testing::BatchRun run = Batch(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  errIsTerminal = true;
+  run = Batch(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.starts_with("\r" + Path("MASONRY.DBE") + ": item 1 of 2, line ")) << run.err;
+  EXPECT_NE(run.err.find("%\x1b[K"), std::string::npos);
+  EXPECT_TRUE(run.err.ends_with("\r\x1b[K")) << run.err;
+  EXPECT_TRUE(run.out.starts_with("Valid Data Bases Used : 2\n"));
+
+  errIsTerminal = false;
+  run = Batch({"autocost", Path("JOB.EST"), "--list", Path("TRADES.LIS"), "-o", "-"});
+  EXPECT_EQ(run.out, dir.Read("PRICED.EST"));
+  EXPECT_TRUE(run.err.starts_with("Valid Data Bases Used : 2\n")) << run.err;
+}
+
+TEST_F(WindowBatchTest, AutoCostRefusesWhatTheWindowRefuses) {
+  dir.Write("EMPTY.LIS", EncodeHeader(MakeHeader("None", 1)));
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--list", Path("EMPTY.LIS")}, "No Material Data Bases are in the .LIS file"},
+      {{"--list", Path("TRADES.LIS"), "--section", "2"}, "no section heading"},
+      {{"--list", Path("TRADES.LIS"), "--section", "1", "--matching"}, ""},
+      {{"--list", Path("NONE.LIS")}, "File not found"},
+  };
+  // The first heading, " Walls", is described by MASONRY's entry: it matches; break it.
+  dir.Write("TRADES.LIS", EncodeHeader(MakeHeader("Trades", 2)) +
+                              Entry(dir.path().string(), "ROOFING.DBE", "Roof"));
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"autocost", Path("JOB.EST")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-o", Path("PRICED.EST")});
+    const testing::BatchRun run = Batch(args);
+    EXPECT_EQ(run.status, kBatchDataError) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(Exists("PRICED.EST"));
+  }
+}
+
+// The materials window's listing and save, for a database of the older text format.
+TEST_F(WindowBatchTest, ADatabaseIsListedAndConvertedAsTheMaterialsWindowDoes) {
+  dir.Write("OLD.DBE",
+            "a,1 May 1998,c,d\r\nBricks\r\n2\r\nB1,Common brick,m2,26,1.4,24\r\n"
+            "B2,\"Brick, engineering\",m2,90,3.2,24\r\n");
+  ASSERT_TRUE(LoadDbase(ui, files, ws.dbase, Path("OLD.DBE")));
+  ASSERT_EQ(ws.printChannel.OpenFile(files, Path("LISTING.DOC")), 0);
+  PrintDbaseListing(ws.dbase, ws.settings, {ws.printChannel, ui, system.now});
+  const testing::BatchRun listing = Batch({"dbase", Path("OLD.DBE")});
+  ASSERT_EQ(listing.status, 0) << listing.err;
+  EXPECT_EQ(listing.out, dir.Read("LISTING.DOC"));
+
+  ws.dbase.details.dbaseFileName = Path("WINDOW.DBE");
+  ui.Answer(vbOK);
+  ASSERT_TRUE(SaveDbase(ui, files, ws.dbase));
+  ASSERT_EQ(Batch({"convert", Path("OLD.DBE"), "-o", Path("NEW.DBE")}).status, 0);
+  EXPECT_EQ(dir.Read("NEW.DBE"), dir.Read("WINDOW.DBE"));
+
+  EXPECT_EQ(Batch({"dbase", Path("NEW.DBE"), "--csv"}).out,
+            "Item Code,Item Description,Units Measurement,Cost 1 Unit,Labour Hours to fix 1 "
+            "Unit,Labour Rate Hour\r\nB1,Common brick,m2,26,1.4,24\r\n"
+            "B2,\"Brick, engineering\",m2,90,3.2,24\r\n");
+}
+
+TEST_F(WindowBatchTest, TheScheduleChartAndCsvAreWhatItsWindowPrintsAndExports) {
+  LoadInWorkspace();
+  auto items = std::span(ws.estimate.items).subspan(1, ws.estimate.job.estimateItemCount);
+  const ScheduleSections sections = ComputeSchedule(items, ws.estimate.job.numberOfMen);
+  ui.Answer(vbOK);
+  ASSERT_TRUE(korva::ExportScheduleCsv(ui, files, dir.path().string(), items, sections,
+                                       ws.estimate.job.profitPercent));
+  EXPECT_EQ(Batch({"schedule", Path("JOB.EST"), "--csv"}).out, dir.Read("radorer.csv"));
+
+  ASSERT_EQ(ws.printChannel.OpenFile(files, Path("CHART.DOC")), 0);
+  PrintScheduleChart(ws.printChannel, ui, ws.settings, items, sections, {});
+  const testing::BatchRun chart =
+      Batch({"schedule", Path("JOB.EST"), "--chart", "-o", Path("B.DOC")});
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  EXPECT_EQ(dir.Read("B.DOC"), dir.Read("CHART.DOC"));
+
+  const std::string table = Batch({"schedule", Path("JOB.EST")}).out;
+  EXPECT_NE(
+      table.find("\n Walls                            1         0         0         1         1\n"),
+      std::string::npos)
+      << table;
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The commands of the built program on copies of the delivered sample files, as the README
+# shows them: no terminal is taken, the exit statuses and the files written are checked.
+set -euo pipefail
+bin="$(realpath "$1")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp "$(dirname "$bin")"/data/* "$work"
+cd "$work"
+export KORVA_HOME="$work/home"
+
+fail() {
+  echo "batch e2e: $*" >&2
+  exit 1
+}
+expect_status() {
+  local want="$1"
+  shift
+  local got=0
+  "$@" >"$work/out" 2>"$work/err" </dev/null || got=$?
+  [ "$got" = "$want" ] || fail "'$*' ended $got, not $want: $(cat "$work/err")"
+}
+
+expect_status 0 "$bin" --version
+grep -q '^korva ' out || fail "no version"
+
+cp HOUSEEXT.EST ORIGINAL.EST
+expect_status 0 "$bin" autocost HOUSEEXT.EST --list SAMPLES.LIS -o PRICED.EST
+grep -q 'Valid Data Bases Used : 6' out || fail "no statistics: $(cat out)"
+cmp -s HOUSEEXT.EST ORIGINAL.EST || fail "the input estimate changed"
+[ -s PRICED.EST ] || fail "no priced estimate"
+
+expect_status 0 "$bin" report PRICED.EST --layout summary --no-date -o SUMMARY.DOC
+grep -q 'Job Ref' SUMMARY.DOC || fail "no summary report"
+expect_status 0 "$bin" report PRICED.EST --no-date
+grep -q 'Quote Total' out || fail "no quote total on standard output"
+quote=$(grep -a 'Quote Total' out | awk '{print $1}')
+expect_status 0 "$bin" export PRICED.EST -o PRICED.CSV
+total=$(tail -n 1 PRICED.CSV | cut -d, -f2)
+[ "$(printf '%.0f' "$total")" = "$quote" ] || fail "export total $total, report $quote"
+
+expect_status 0 "$bin" schedule PRICED.EST --csv -o radorer.csv
+[ -s radorer.csv ] || fail "no schedule export"
+expect_status 0 "$bin" check PRICED.EST SAMPLES.LIS MASONRY.DBE
+[ "$(wc -l <out)" = 3 ] || fail "check: $(cat out)"
+
+# Errors: one line on standard error, nothing written.
+expect_status 2 "$bin" report
+expect_status 1 "$bin" report NONE.EST -o NONE.DOC
+[ "$(wc -l <err)" = 1 ] || fail "not one line: $(cat err)"
+[ ! -e NONE.DOC ] || fail "a failed report wrote its file"
+printf 'garbage' >BAD.EST
+expect_status 1 "$bin" check BAD.EST
+echo "batch e2e: passed"
