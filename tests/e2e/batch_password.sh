@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A protected estimate read by a command: the sample estimate is given a password and saved in
 # the estimate window, then `export` asks for the password on the terminal without showing
-# what is typed; the right one writes the file, a wrong one is an error and writes nothing.
+# what is typed; the right one writes the file, a wrong one is an error and writes nothing, and
+# Ctrl+C at the prompt gives the terminal back as it was.
 source "$(dirname "$0")/lib.sh"
 bin="$1"
 
@@ -46,4 +47,18 @@ e2e_keys "guess" Enter
 e2e_wait_for "Invalid Password !"
 e2e_wait_for "KORVA-ENDED:1"
 [ ! -e "$E2E_HOME/WRONG.CSV" ] || { echo "FAIL: a wrong password wrote the export" >&2; exit 1; }
+tmux kill-session -t "$E2E_SESSION"
+
+# An interrupt at the prompt (the SIGINT of Ctrl+C, sent to the program alone so that the
+# pane's shell lives on to record) ends the command as one, with the terminal's echo back.
+e2e_start_recorded "$bin" export "$E2E_HOME/HOUSEEXT.EST" -o "$E2E_HOME/ABORT.CSV"
+e2e_wait_for "Password:"
+kill -INT "$(e2e_program_pid)"
+e2e_wait_file "$E2E_OUT/stty.after"
+[ "$(cat "$E2E_OUT/status")" = 130 ] || { echo "FAIL: status $(cat "$E2E_OUT/status")" >&2; exit 1; }
+if ! diff "$E2E_OUT/stty.before" "$E2E_OUT/stty.after"; then
+  echo "FAIL: the terminal was left changed by an interrupted password prompt" >&2
+  exit 1
+fi
+[ ! -e "$E2E_HOME/ABORT.CSV" ] || { echo "FAIL: an interrupted command wrote the export" >&2; exit 1; }
 echo "batch password e2e: passed"
