@@ -7,15 +7,7 @@ source "$(dirname "$0")/lib.sh"
 bin="$1"
 
 e2e_start "$bin"
-e2e_wait_for "Utilities"
-e2e_keys M-e
-e2e_wait_for "Job Details"
-e2e_keys M-f
-e2e_wait_for "Create New"
-e2e_keys l
-e2e_wait_for "Load File    :"
-e2e_keys "HOUSEEXT.EST" Enter
-e2e_wait_for "Job Ref    : KV/98/0147"
+e2e_load_sample_estimate
 e2e_keys M-f
 e2e_wait_for "Create New"
 e2e_keys Down Down Down Down Down Enter  # "P&assowrd" shares its letter with "Save &As"

@@ -83,6 +83,21 @@ e2e_wait_gone() {
 
 e2e_keys() { tmux send-keys -t "$E2E_SESSION" "$@"; sleep 0.3; }
 
+# e2e_load_sample_estimate: from the main window, opens the estimate window and loads the
+# delivered HOUSEEXT.EST through File > Load.
+e2e_load_sample_estimate() {
+  e2e_wait_for "Utilities"
+  e2e_keys M-e
+  e2e_wait_for "Job Details"
+  e2e_keys M-f
+  e2e_wait_for "Create New"
+  e2e_keys l
+  e2e_wait_for "Load File    :"
+  e2e_wait_for "HOUSEEXT.EST"
+  e2e_keys "HOUSEEXT.EST" Enter
+  e2e_wait_for "Job Ref    : KV/98/0147"
+}
+
 # e2e_wait_screen EXPECTED [SECONDS]: waits until the whole screen is EXPECTED (a capture).
 e2e_wait_screen() {
   local expected="$1" limit="${2:-10}" i
