@@ -105,7 +105,7 @@ Parser::Parser(Commands& c) {
   section = autocost
                 ->add_option("--section", c.section,
                              "price only the section whose heading is this line number")
-                ->check(CLI::PositiveNumber);
+                ->check(CLI::Range(1, 32767).description("a line number from 1"));
   section->excludes(dbaseFile);
   autocost
       ->add_flag("--matching", c.autocost.matching,

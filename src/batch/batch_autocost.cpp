@@ -7,6 +7,7 @@
 #include "batch/batch_support.h"
 #include "core/cp437.h"
 #include "estimate/estimate_file.h"
+#include "platform/file_access.h"
 
 namespace korva {
 
@@ -83,11 +84,20 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   ui.Answer("Replace Rates", c.keepRates ? vbNo : vbYes);
   ui.Answer("Cost Zero Quantity", c.skipZeroQuantity ? vbNo : vbYes);
   ui.Keep("Statistics");
+  // The list itself must be there; a listed database that cannot be read is passed over, as
+  // the window passes over it after Cancel, and told on standard error.
+  if (!c.list.empty()) {
+    std::string listBytes;
+    ReadFileRetrying(ui, io.files, "load AutoCost .LIS", c.list, listBytes);
+    ThrowIfFailed(ui);
+  }
+  ui.Warn("File Access Error");
   AutoCostResult result;
   {
     TerminalProgress progress(io, dbase);
     result = RunAutoCost(ui, io.files, io.system, estimate, dbase, run, progress);
   }
+  for (const std::string& warning : ui.warnings()) io.err << "korva: warning: " << warning << "\n";
   ThrowIfFailed(ui);
   if (!result.ran) throw BatchError{"AutoCost did not run"};
 

@@ -27,7 +27,8 @@ std::string OneLine(std::string_view cp437Text) {
   while (start <= cp437Text.size()) {
     const std::size_t end = std::min(cp437Text.find(lineBreak, start), cp437Text.size());
     const std::string part = Trim(cp437Text.substr(start, end - start));
-    if (!part.empty()) line += (line.empty() ? "" : "; ") + part;
+    // A box breaks its lines where they fit, often inside a sentence: one line reads on.
+    if (!part.empty()) line += (line.empty() ? "" : " ") + part;
     start = end + 1;
   }
   return Cp437ToUtf8(line);
@@ -42,6 +43,10 @@ int BatchDialogs::MsgBox(std::string_view text, int style, std::string_view titl
   if (const auto kept = kept_.find(title); kept != kept_.end()) {
     kept->second = std::string(text);
     return vbOK;
+  }
+  if (warned_.contains(title)) {
+    warnings_.push_back(OneLine(text));
+    return GivingUp(style);
   }
   Fail(OneLine(text));
   return GivingUp(style);

@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dialogs.h"
 
@@ -22,6 +24,10 @@ class BatchDialogs : public Dialogs {
   void Answer(std::string title, int answer) { answers_[std::move(title)] = answer; }
   // A box of this title is no failure; its text is kept for Kept().
   void Keep(std::string title) { kept_[std::move(title)]; }
+  // A box of this title is told as a warning and given up on, without a failure: the step it
+  // belongs to is passed over, as the window does after Cancel.
+  void Warn(std::string title) { warned_.insert(std::move(title)); }
+  const std::vector<std::string>& warnings() const { return warnings_; }
   void SetPasswordSource(PasswordSource source) { password_ = std::move(source); }
 
   int MsgBox(std::string_view text, int style, std::string_view title) override;
@@ -38,11 +44,13 @@ class BatchDialogs : public Dialogs {
  private:
   std::map<std::string, int, std::less<>> answers_;
   std::map<std::string, std::string, std::less<>> kept_;
+  std::set<std::string, std::less<>> warned_;
+  std::vector<std::string> warnings_;
   PasswordSource password_;
   std::optional<std::string> failure_;
 };
 
-// A box's text as one line of UTF-8: its lines joined by "; ", empty lines dropped.
+// A box's text as one line of UTF-8: its lines joined by spaces, empty lines dropped.
 std::string OneLine(std::string_view cp437Text);
 
 }  // namespace korva

@@ -195,6 +195,7 @@ bool RunCheckCommand(const std::vector<std::string>& files, BatchIo& io) {
     allSound = allSound && line.sound;
   }
   io.out.flush();
+  if (!io.out) throw BatchError{"unable to write to standard output"};
   return allSound;
 }
 

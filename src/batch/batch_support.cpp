@@ -1,5 +1,9 @@
 #include "batch/batch_support.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "core/cp437.h"
 #include "estimate/estimate_file.h"
 #include "materials/dbase_file.h"
@@ -80,6 +84,16 @@ void WriteResult(BatchDialogs& ui, BatchIo& io, const std::string& out, std::str
     io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     io.out.flush();
     if (!io.out) throw BatchError{"unable to write to standard output"};
+    return;
+  }
+  // A device, a pipe or a terminal named as the output (/dev/stdout, a FIFO) takes the bytes
+  // as they come: it cannot be replaced, and it holds no old content to keep whole.
+  struct stat st {};
+  if (::stat(out.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    std::ofstream stream(out, std::ios::binary | std::ios::app);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+    if (!stream) Fail(ui, "unable to write to " + out);
     return;
   }
   if (!WriteFileRetrying(ui, io.files, "save", out, bytes)) Fail(ui, "unable to save file " + out);

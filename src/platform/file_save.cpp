@@ -97,8 +97,8 @@ struct Keep {
 // set-id bits that the permissions then put back. Owner and group are kept where the
 // system allows; that is no condition of the save.
 int KeepAttributes(FileSteps& steps, int fd, const Keep& keep) {
-  if (keep.owned && ::fchown(fd, keep.owner, keep.group) != 0)
-    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), keep.group);
+  if (keep.owned && ::fchown(fd, keep.owner, keep.group) != 0) [[maybe_unused]]
+    const int ignored = ::fchown(fd, static_cast<uid_t>(-1), keep.group);
   return steps.Chmod(fd, keep.mode);
 }
 
@@ -173,6 +173,8 @@ int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& w
   e = steps.Stat(target, st);
   if (e == 0) {
     if (S_ISDIR(st.st_mode)) return ErrorNumberForPath(EISDIR, path);
+    // A device or a pipe is no file to replace: a rename would put a file in its place.
+    if (!S_ISREG(st.st_mode)) return ErrorNumberForPath(EINVAL, path);
     // The rename needs only the directory's permission: without this a write-protected
     // file, or another user's, would be replaced where writing it in place is refused.
     if ((e = steps.CanWrite(target))) return ErrorNumberForPath(e, path);

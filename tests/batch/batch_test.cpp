@@ -1,11 +1,17 @@
 // The commands on fixtures: the usage errors, help and version, missing and damaged files, the
 // export's totals against the printed Quote Total, check's lines, import and conversion, and
 // protected estimates.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <thread>
 
 #include "batch/batch_commands.h"
 #include "batch_fixture.h"
@@ -100,6 +106,29 @@ TEST_F(BatchTest, TheUsualConventionsOfACommandLine) {
           .status,
       0);
   EXPECT_EQ(dir.Read("R.DOC"), expected);
+}
+
+// A pipe (or a device) named as the output takes the bytes; it is never replaced by a file.
+TEST_F(BatchTest, AnOutputThatIsAPipeIsWrittenNotReplaced) {
+  const std::string expected =
+      Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date"}).out;
+  ASSERT_EQ(::mkfifo(Path("PIPE").c_str(), 0600), 0);
+  // Held open, the pipe has a writer from the start, so the reader never waits to open it and
+  // sees its end only once this is closed, whatever the command did.
+  const int held = ::open(Path("PIPE").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  std::string got;
+  std::thread reader([&] {
+    std::ifstream in(Path("PIPE"), std::ios::binary);
+    got.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
+  const testing::BatchRun run =
+      Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date", "-o", Path("PIPE")});
+  ::close(held);
+  reader.join();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(std::filesystem::is_fifo(Path("PIPE")));
 }
 
 TEST_F(BatchTest, AMissingOrDamagedFileIsStatusOneAndWritesNothing) {

@@ -235,6 +235,34 @@ TEST_F(WindowBatchTest, AutoCostWritesWhatTheWindowsRunGives) {
   }
 }
 
+// A listed database that cannot be read: the window tells it and, after Cancel, costs with
+// the others; the command passes over it as well, with a warning.
+TEST_F(WindowBatchTest, AListedDatabaseThatCannotBeReadIsPassedOverAsTheWindowDoes) {
+  const std::string home = dir.path().string();
+  dir.Write("GAPS.LIS", EncodeHeader(MakeHeader("Gaps", 4)) + Entry(home, "MASONRY.DBE", "Walls") +
+                            Entry(home, "MISSING.DBE", "Gone") +
+                            Entry(home, "ROOFING.DBE", "Roof"));
+  LoadInWorkspace();
+  frmAutoCost form{app, ws};
+  form.Show();
+  app.RunUntilIdle();
+  host.files.push_back(Path("GAPS.LIS"));
+  ui.Answer(vbOK).Answer(vbYes).Answer(vbYes).Answer(vbCancel).Answer(vbOK);
+  form.mnuCost_Click(frmAutoCost::kAllOfEstimate);
+  ASSERT_TRUE(ui.Done());
+  ASSERT_EQ(ui.shown.back().title, "Statistics");
+  std::string statistics = ui.shown.back().text;
+  std::replace(statistics.begin(), statistics.end(), '\r', '\n');
+
+  const testing::BatchRun run =
+      Batch({"autocost", Path("JOB.EST"), "--list", Path("GAPS.LIS"), "-o", Path("PRICED.EST")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("PRICED.EST"), WindowFileBytes());
+  EXPECT_EQ(run.out, statistics + "\n");
+  EXPECT_NE(run.err.find("korva: warning: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("MISSING.DBE"), std::string::npos) << run.err;
+}
+
 // A progress line, rewritten in place and cleared at the end, only for a terminal; the
 // statistics go to standard error when the estimate goes to standard output.
 TEST_F(WindowBatchTest, AutoCostProgressShowsOnlyOnATerminal) {

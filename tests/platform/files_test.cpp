@@ -88,6 +88,20 @@ TEST(FileLayerTest, WriteAtomicThroughALinkReplacesTheFileItNames) {
   EXPECT_EQ(dir.Read("real/JOB.EST"), "new");
 }
 
+// A pipe or a device is no file to replace: a save onto one, or onto a link to one, is
+// refused and leaves it what it was.
+TEST(FileLayerTest, WriteAtomicRefusesWhatIsNoFile) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("PIPE").c_str(), 0600), 0);
+  fs::create_symlink(dir.path() / "PIPE", dir.path() / "LINK.EST");
+  FileLayer files;
+  for (const char* name : {"PIPE", "LINK.EST"}) {
+    EXPECT_EQ(files.WriteAtomic(dir.File(name), "new"), err::kBadFileName) << name;
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "PIPE")) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.EST"));
+}
+
 // Writing a write-protected file in place is refused; replacing it by a rename must be too.
 TEST(FileLayerTest, WriteAtomicRefusesAFileThatMayNotBeWritten) {
   TempDir dir;
@@ -404,8 +418,7 @@ TEST(FileLayerTest, CopyFileIsWholeOrNothing) {
   for (int op = 0; op < kFileOpCount; ++op) {
     const auto kind = static_cast<FileOp>(op);
     // Ridden out: short and interrupted writes, and the close of a copy already in place.
-    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt || kind == FileOp::Close)
-      continue;
+    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt || kind == FileOp::Close) continue;
     for (int nth = 1; nth <= files.Calls(kind); ++nth) {
       SCOPED_TRACE("step " + std::to_string(op) + " #" + std::to_string(nth));
       TempDir d;
