@@ -8,10 +8,7 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <thread>
 
 #include "batch/batch_commands.h"
 #include "batch_fixture.h"
@@ -112,20 +109,23 @@ TEST_F(BatchTest, TheUsualConventionsOfACommandLine) {
 TEST_F(BatchTest, AnOutputThatIsAPipeIsWrittenNotReplaced) {
   const std::string expected =
       Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date"}).out;
+  ASSERT_LT(expected.size(), 4096u) << "the pipe holds it all without a reader waiting";
   ASSERT_EQ(::mkfifo(Path("PIPE").c_str(), 0600), 0);
-  // Held open, the pipe has a writer from the start, so the reader never waits to open it and
-  // sees its end only once this is closed, whatever the command did.
-  const int held = ::open(Path("PIPE").c_str(), O_RDWR | O_NONBLOCK);
+  // Both ends open before the command runs: it never waits to open the pipe, and the read
+  // below sees the end once the command and `held` have closed, whatever the command did.
+  const int readEnd = ::open(Path("PIPE").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(readEnd, 0);
+  const int held = ::open(Path("PIPE").c_str(), O_WRONLY | O_NONBLOCK);
   ASSERT_GE(held, 0);
-  std::string got;
-  std::thread reader([&] {
-    std::ifstream in(Path("PIPE"), std::ios::binary);
-    got.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  });
   const testing::BatchRun run =
       Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date", "-o", Path("PIPE")});
   ::close(held);
-  reader.join();
+  ::fcntl(readEnd, F_SETFL, 0);
+  std::string got;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(readEnd, buffer, sizeof buffer)) > 0;)
+    got.append(buffer, static_cast<std::size_t>(n));
+  ::close(readEnd);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(got, expected);
   EXPECT_TRUE(std::filesystem::is_fifo(Path("PIPE")));
