@@ -17,44 +17,50 @@ constexpr std::size_t kFileField = 12;
 constexpr std::size_t kShownDescription = 25;
 constexpr std::size_t kShownPath = 20;
 
-template <std::size_t N>
-void Put(std::string& record, std::size_t at, const FixedText<N>& field) {
-  std::copy_n(field.data(), N, record.begin() + static_cast<std::ptrdiff_t>(at));
+// Both records of a list share one layout: fields of 78, 12 and 50 characters.
+constexpr std::size_t kSecondField = kPathField;
+constexpr std::size_t kThirdField = kPathField + kFileField;
+
+template <std::size_t A, std::size_t B, std::size_t C>
+ListRecord EncodeFields(const FixedText<A>& first, const FixedText<B>& second,
+                        const FixedText<C>& third) {
+  static_assert(A == kSecondField && A + B == kThirdField && A + B + C == kListRecordSize);
+  ListRecord record(kListRecordSize, ' ');
+  std::copy_n(first.data(), A, record.begin());
+  std::copy_n(second.data(), B, record.begin() + static_cast<std::ptrdiff_t>(kSecondField));
+  std::copy_n(third.data(), C, record.begin() + static_cast<std::ptrdiff_t>(kThirdField));
+  return record;
+}
+
+template <std::size_t A, std::size_t B, std::size_t C>
+void DecodeFields(std::string_view record, FixedText<A>& first, FixedText<B>& second,
+                  FixedText<C>& third) {
+  const std::string r = PadRight(record, kListRecordSize);
+  const std::string_view v = r;
+  first = v.substr(0, A);
+  second = v.substr(kSecondField, B);
+  third = v.substr(kThirdField, C);
 }
 
 }  // namespace
 
 ListRecord EncodeHeader(const DbaseListHeader& header) {
-  ListRecord record(kListRecordSize, ' ');
-  Put(record, 0, header.listDescription);
-  Put(record, 78, header.recordCount);
-  Put(record, 90, header.reserved);
-  return record;
+  return EncodeFields(header.listDescription, header.recordCount, header.reserved);
 }
 
 ListRecord EncodeEntry(const DbaseListEntry& entry) {
-  ListRecord record(kListRecordSize, ' ');
-  Put(record, 0, entry.dbasePath);
-  Put(record, 78, entry.dbaseFile);
-  Put(record, 90, entry.dbaseDescription);
-  return record;
+  return EncodeFields(entry.dbasePath, entry.dbaseFile, entry.dbaseDescription);
 }
 
 DbaseListHeader DecodeHeader(std::string_view record) {
-  const std::string r = PadRight(record, kListRecordSize);
   DbaseListHeader header;
-  header.listDescription = std::string_view(r).substr(0, 78);
-  header.recordCount = std::string_view(r).substr(78, 12);
-  header.reserved = std::string_view(r).substr(90, 50);
+  DecodeFields(record, header.listDescription, header.recordCount, header.reserved);
   return header;
 }
 
 DbaseListEntry DecodeEntry(std::string_view record) {
-  const std::string r = PadRight(record, kListRecordSize);
   DbaseListEntry entry;
-  entry.dbasePath = std::string_view(r).substr(0, 78);
-  entry.dbaseFile = std::string_view(r).substr(78, 12);
-  entry.dbaseDescription = std::string_view(r).substr(90, 50);
+  DecodeFields(record, entry.dbasePath, entry.dbaseFile, entry.dbaseDescription);
   return entry;
 }
 

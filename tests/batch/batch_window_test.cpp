@@ -17,6 +17,7 @@
 #include "schedule/schedule_csv.h"
 #include "schedule/schedule_print.h"
 #include "settings/settings_file.h"
+#include "support/queued_file_host.h"
 #include "support/scripted_dialogs.h"
 #include "tk/tk_harness.h"
 
@@ -24,21 +25,6 @@ namespace korva {
 namespace {
 
 using testing::MaterialLine;
-
-class ScriptedHost : public WindowHost {
- public:
-  explicit ScriptedHost(Workspace& ws) : ws_(ws) {}
-  void OpenWindow(WindowNumber) override {}
-  void ShowFileDialog() override {
-    ASSERT_FALSE(files.empty()) << "no file queued for the dialog";
-    ws_.selectedFileName = files.front();
-    files.pop_front();
-  }
-  std::deque<std::string> files;
-
- private:
-  Workspace& ws_;
-};
 
 std::string Entry(const std::string& dir, std::string_view file, std::string_view description) {
   DbaseListEntry entry;
@@ -105,7 +91,7 @@ class WindowBatchTest : public ::testing::Test, protected testing::BatchFixture 
   tk::testing::ScriptedUser user;
   tk::Application app{user};
   Workspace ws{ui, app, files, system};
-  ScriptedHost host{ws};
+  testing::QueuedFileHost host{ws};
 };
 
 TEST_F(WindowBatchTest, EveryReportIsWhatTheWindowPrintsToAFile) {

@@ -10,6 +10,7 @@
 #include "core/numtext.h"
 #include "materials/dbase_formats.h"
 #include "support/fake_system.h"
+#include "support/queued_file_host.h"
 #include "support/sample_records.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -19,32 +20,6 @@ namespace korva {
 namespace {
 
 using testing::MaterialLine;
-
-// The file dialog answers with the queued names; an empty one cancels it.
-class ScriptedHost : public WindowHost {
- public:
-  explicit ScriptedHost(Workspace& ws) : ws_(ws) {}
-  void OpenWindow(WindowNumber n) override {
-    opened.push_back(n);
-    stateSeen.push_back(ws_.AutoCostState);
-  }
-  void ShowFileDialog() override {
-    ASSERT_FALSE(files.empty()) << "no file queued for the dialog";
-    const std::string next = files.front();
-    files.pop_front();
-    if (next.empty()) {
-      ws_.fileDialogMode = 0;
-    } else {
-      ws_.selectedFileName = next;
-    }
-  }
-  std::deque<std::string> files;
-  std::vector<WindowNumber> opened;
-  std::vector<int> stateSeen;
-
- private:
-  Workspace& ws_;
-};
 
 std::string Entry(std::string_view path, std::string_view file, std::string_view description) {
   DbaseListEntry entry;
@@ -108,7 +83,7 @@ class AutoCostWindowTest : public ::testing::Test {
   tk::testing::ScriptedUser user;
   tk::Application app{user};
   Workspace ws{ui, app, files, system};
-  ScriptedHost host{ws};
+  testing::QueuedFileHost host{ws};
   frmAutoCost form{app, ws};
 };
 
