@@ -28,12 +28,16 @@ double LeadingNumber(std::string_view text, std::size_t maxChars = std::string_v
 
 // A format picture ("#####0.00", "###,###,##0.00", "### ### ##0", " ####" ...): rounded to
 // the decimals shown (halves away from zero), "-" before a negative value. A double is
-// rounded from its 15 significant digits (2.345 gives 2.35), Money from its exact count.
+// rounded from its 15 significant digits (2.345 gives 2.35), Money from its exact count, and
+// a single from its decimal text of at most 7 significant digits, the figure that was typed
+// and that DecimalText shows (0.835 gives 0.84, where its double 0.83499997... gives 0.83).
 std::string FormatPicture(double value, std::string_view picture);
+std::string FormatPicture(float value, std::string_view picture);
 std::string FormatPicture(Money value, std::string_view picture);
 // The same, right-aligned in a field as wide as `width` (the picture's length when 0);
 // a longer text keeps its first characters.
 std::string FormatField(double value, std::string_view picture, std::size_t width = 0);
+std::string FormatField(float value, std::string_view picture, std::size_t width = 0);
 std::string FormatField(Money value, std::string_view picture, std::size_t width = 0);
 
 // To the nearest integer, ties to even. Out of range raises KorvaError(err::kOverflow).

@@ -17,6 +17,9 @@ namespace korva {
 
 namespace {
 
+constexpr int kDoubleDigits = 15;
+constexpr int kSingleDigits = 7;
+
 bool IsPlace(char c) {
   return c == '#' || c == '0';
 }
@@ -38,10 +41,11 @@ Decimal DecimalOf(Money value) {
   return d;
 }
 
-// A double by its 15 significant digits, as its decimal text shows it; rounding those digits
-// to the places shown treats 2.345 as the 2.345 it stands for (2.35), as Money does.
-Decimal DecimalOf(double value) {
-  SignificantDigits d = ToSignificantDigits(value, 15);
+// A number by as many significant digits as its decimal text shows (15 for a double, 7 for a
+// single); rounding those digits to the places shown treats 2.345 as the 2.345 it stands for
+// (2.35), as Money does.
+Decimal DecimalOf(double value, int significant) {
+  SignificantDigits d = ToSignificantDigits(value, significant);
   return {std::signbit(value), std::move(d.digits), d.exponent + 1};
 }
 
@@ -157,12 +161,20 @@ std::string FitField(std::string text, std::string_view picture, std::size_t wid
   return std::string(width - text.size(), ' ') + text;
 }
 
+std::string FormatOf(double value, int significant, std::string_view picture) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+  return Format(DecimalOf(value, significant), picture);
+}
+
 }  // namespace
 
 std::string FormatPicture(double value, std::string_view picture) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-  return Format(DecimalOf(value), picture);
+  return FormatOf(value, kDoubleDigits, picture);
+}
+
+std::string FormatPicture(float value, std::string_view picture) {
+  return FormatOf(value, kSingleDigits, picture);
 }
 
 std::string FormatPicture(Money value, std::string_view picture) {
@@ -170,6 +182,10 @@ std::string FormatPicture(Money value, std::string_view picture) {
 }
 
 std::string FormatField(double value, std::string_view picture, std::size_t width) {
+  return FitField(FormatPicture(value, picture), picture, width);
+}
+
+std::string FormatField(float value, std::string_view picture, std::size_t width) {
   return FitField(FormatPicture(value, picture), picture, width);
 }
 

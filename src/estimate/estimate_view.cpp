@@ -18,8 +18,9 @@ constexpr int kFigureColumns[] = {3, 18, 36, 52};
 constexpr const char* kFigurePicture = "###0.00";
 
 std::string FiguresLine(const JobDetails& job) {
-  const double figures[] = {job.profitPercent, job.taxRate, static_cast<double>(job.numberOfMen),
-                            static_cast<double>(job.estimateItemCount)};
+  // The two counts are whole numbers well inside a single's 7 digits.
+  const float figures[] = {job.profitPercent, job.taxRate, static_cast<float>(job.numberOfMen),
+                           static_cast<float>(job.estimateItemCount)};
   std::string line;
   for (int i = 0; i < 4; ++i) {
     line.resize(static_cast<std::size_t>(kFigureColumns[i] - 1), ' ');

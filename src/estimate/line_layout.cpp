@@ -110,7 +110,7 @@ void AppendQuantityAndUnits(const EstimateItem& item, std::string& line) {
 void AppendRates(const EstimateItem& item, std::string& line) {
   line += FormatMoneyField(Money::FromSingle(item.unitCost));
   line += FormatMoneyField(Money::FromSingle(item.totalHours));
-  line += FormatField(static_cast<double>(item.hourlyRate), kRatePicture, kRateWidth);
+  line += FormatField(item.hourlyRate, kRatePicture, kRateWidth);
 }
 
 Money CostOfOneUnit(const EstimateItem& item, Money quote) {

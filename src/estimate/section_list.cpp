@@ -49,7 +49,7 @@ std::string Figure(Money value) {
 
 // A single by what its 7 significant digits stand for.
 std::string Figure(float value) {
-  return FittedFigure(FormatPicture(LeadingNumber(DecimalText(value)), kFigurePicture));
+  return FittedFigure(FormatPicture(value, kFigurePicture));
 }
 
 // To the nearest whole number, ties to even.

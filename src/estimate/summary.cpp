@@ -67,7 +67,7 @@ std::string Amount(double value) {
 
 // A single by what its 7 significant digits stand for, so that 1.005 shows as 1.01.
 std::string Amount(float value) {
-  return Amount(LeadingNumber(DecimalText(value)));
+  return FormatField(value, kAmountPicture, kAmountWidth);
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view start) {

@@ -12,7 +12,7 @@ constexpr const char* kNumberPicture = "#####0.00";
 constexpr std::size_t kNumberWidth = 9;
 
 std::string Number(float value) {
-  return FormatField(static_cast<double>(value), kNumberPicture, kNumberWidth);
+  return FormatField(value, kNumberPicture, kNumberWidth);
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ constexpr std::size_t kTableNameWidth = 25;
 constexpr std::string_view kDayPicture = "########0";
 constexpr std::size_t kDayFieldWidth = 10;
 
+// The figures kept in the heading's single-precision fields, and the users' days read from
+// its units text.
+std::string DayField(float value) {
+  return FormatField(value, kDayPicture, kDayFieldWidth);
+}
 std::string DayField(double value) {
   return FormatField(value, kDayPicture, kDayFieldWidth);
 }

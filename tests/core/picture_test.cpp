@@ -63,6 +63,41 @@ TEST(FormatPicture, Doubles) {
   }
 }
 
+// A single by the figure its decimal text shows, at most 7 significant digits: the stored
+// 0.835 is 0.834999978... as a double, and rounds as the 0.835 that was typed.
+TEST(FormatPicture, SinglesFromTheirDecimalText) {
+  struct Case {
+    float value;
+    const char* picture;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.835f, " ##0.00", " 0.84"},
+      {2.675f, " ##0.00", " 2.68"},
+      {1.005f, "#####0.00", "1.01"},
+      {99.995f, "#####0.00", "100.00"},
+      {0.125f, "#####0.00", "0.13"},  // a half that a single holds exactly
+      {-0.835f, " ##0.00", " -0.84"},
+      {-2.675f, "#####0.00", "-2.68"},
+      {-1.005f, "###,###,##0.00", "-1.01"},
+      {-0.004f, "#####0.00", "0.00"},             // no "-0.00"
+      {0.0049996f, "#####0.00", "0.00"},          // its 7 digits are below the half
+      {1234567.891f, "#####0.00", "1234568.00"},  // more digits than a single holds
+      {12345678, "########0", "12345680"},
+      {2.5f, "########0", "3"},
+      {1000, "#,###,##0.00", "1,000.00"},
+      {0, "###0.00", "0.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " with \"" << c.picture << "\"");
+    EXPECT_EQ(FormatPicture(c.value, c.picture), c.text);
+  }
+  EXPECT_EQ(FormatPicture(std::numeric_limits<float>::infinity(), "########0"), "Inf");
+  EXPECT_EQ(FormatPicture(-std::numeric_limits<float>::infinity(), "########0"), "-Inf");
+  EXPECT_EQ(FormatPicture(std::numeric_limits<float>::quiet_NaN(), "########0"), "NaN");
+  EXPECT_EQ(FormatField(2.675f, " ##0.00", 6), "  2.68");
+}
+
 TEST(FormatPicture, MoneyUsesTheExactCount) {
   struct Case {
     std::int64_t count;
@@ -90,9 +125,9 @@ TEST(FormatPicture, MoneyUsesTheExactCount) {
 
 TEST(FormatField, RightAlignsAndKeepsTheFirstCharacters) {
   EXPECT_EQ(FormatField(12.5, "#####0.00"), "    12.50");
-  EXPECT_EQ(FormatField(1234, "### ### ##0"), "      1 234");
+  EXPECT_EQ(FormatField(1234.0, "### ### ##0"), "      1 234");
   EXPECT_EQ(FormatField(1234567.891, "###,###,##0.00", 19), "       1,234,567.89");
-  EXPECT_EQ(FormatField(12, " ####", 5), "   12");
+  EXPECT_EQ(FormatField(12.0, " ####", 5), "   12");
   // Too long: cut on the right, so the leading digits stay.
   EXPECT_EQ(FormatField(12345678.9, "#####0.00"), "12345678.");
   EXPECT_EQ(FormatField(123456789012.0, "#,###,##0.00", 12), "123,456,789,");

@@ -145,6 +145,32 @@ TEST(LineLayout, SingleLineEdgeCases) {
   }
 }
 
+// The same single in every figure of a line: the hourly rate goes straight through its
+// picture from the figure's decimal text, the quantity, cost of one unit and total hours
+// through Money (x 10,000, rounded to the count, then to the cent with halves up).
+TEST(LineLayout, TheRateFromItsDecimalTextTheMoneyFieldsThroughMoney) {
+  struct Case {
+    float value;
+    std::string money;
+    std::string rate;
+  } cases[] = {
+      {0.835f, "     0.84", "  0.84"},
+      {2.675f, "     2.68", "  2.68"},
+      {1.005f, "     1.01", "  1.01"},
+      {99.995f, "   100.00", " 100.0"},
+      {0.125f, "     0.13", "  0.13"},
+      {-0.835f, "    -0.83", " -0.84"},  // the money field's halves go up, the picture's away
+      {-2.675f, "    -2.67", " -2.68"},
+      {0.0049996f, "     0.01", "  0.00"},  // 50 counts: a cent as money, nothing as a rate
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const Table table({Line("Item", c.value, "nr", c.value, c.value, c.value)});
+    const std::string line = FormatItemLine(table.Context(kEstimateScheduleView, kNoProfit), 1);
+    EXPECT_EQ(line.substr(40), c.money + " nr   " + c.money + c.money + c.rate);
+  }
+}
+
 TEST(LineLayout, BlankLinesAfterARun) {
   const Table table({
       Line(" Walls"),                                  // 1

@@ -21,7 +21,7 @@ TEST(MaterialsViewTest, ARowHasItsFieldsInFixedColumns) {
        "BR-100       Facing brick                   1000     450.00     12.50    18.75"},
       {"a number too wide keeps its first 9 characters",
        MaterialLine("X", "Big", "m", 1234567.891f, 0.125f, -3),
-       "X            Big                            m     1234567.8      0.13    -3.00"},
+       "X            Big                            m     1234568.0      0.13    -3.00"},
       {"full texts", MaterialLine("ABCDEFGHIJKL", std::string(30, 'd'), "units", 0, 0, 0),
        "ABCDEFGHIJKL dddddddddddddddddddddddddddddd units      0.00      0.00     0.00"},
   };
@@ -29,6 +29,24 @@ TEST(MaterialsViewTest, ARowHasItsFieldsInFixedColumns) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FormatMaterialRow(c.item), c.row);
     EXPECT_EQ(FormatMaterialRow(c.item).size(), 78u);
+  }
+}
+
+// The three numbers of a row go straight through "#####0.00" from their decimal text.
+TEST(MaterialsViewTest, TheNumbersOfARowRoundAsTheyWereTyped) {
+  struct Case {
+    float value;
+    const char* field;
+  } cases[] = {
+      {0.835f, "     0.84"},  {2.675f, "     2.68"},     {1.005f, "     1.01"},
+      {99.995f, "   100.00"}, {0.125f, "     0.13"},     {-0.835f, "    -0.84"},
+      {-2.675f, "    -2.68"}, {0.0049996f, "     0.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string row =
+        FormatMaterialRow(MaterialLine("C", "D", "m", c.value, c.value, c.value));
+    EXPECT_EQ(row.substr(50), std::string(c.field) + " " + c.field + c.field);
   }
 }
 

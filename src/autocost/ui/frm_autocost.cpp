@@ -40,7 +40,7 @@ constexpr int kBytesPerLine = 4;
 const std::string kBr(lineBreak);
 const std::string kBlank = kBr + kBr;
 
-std::string Number(double value) {
+std::string Number(float value) {
   return FormatField(value, kNumberPicture, kNumberField).substr(0, kNumberField);
 }
 

@@ -101,6 +101,10 @@ TEST_F(AutoCostWindowTest, FirstOpeningWritesTheRatesAndShowsThePanel) {
   EXPECT_EQ(Panel(10), "  Cost per 1 Unit\xFD      :        12.50");
   EXPECT_EQ(Panel(11), "  Approx Project Cost   :         0.00");
   EXPECT_FALSE(form.List1.visible);
+
+  ui.Type("2.675");
+  form.mnuQuick_Click(frmAutoCost::kTotalArea);
+  EXPECT_EQ(Panel(9), "  Total area for Works  :         2.68") << "as typed, not 2.67499995";
 }
 
 TEST_F(AutoCostWindowTest, AListIsCreatedAddedToRemovedFromAndReadBackTheSame) {

@@ -199,7 +199,7 @@ TEST_F(MaterialsWindowTest, SidewaysTheMarkStandsInTheFirstVisibleColumn) {
   dir.Write("BIG.DBE", SerializeDbase(details, std::vector<MaterialItem>{MaterialLine(
                                                    "X1", "Big one", "m", 1234567.891f, 0, 0)}));
   OpenOn(dir.File("BIG.DBE"));
-  EXPECT_EQ(form.Picture1.RowText(0).substr(49, 10), " 1234567.8");
+  EXPECT_EQ(form.Picture1.RowText(0).substr(49, 10), " 1234568.0");
   Key(kLeft);  // at 1: nothing
   EXPECT_EQ(form.HScroll1.value(), 1);
   Key(kRight);
