@@ -1,6 +1,8 @@
 #include "print/estimate_reports.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
 
 #include "core/messages.h"
@@ -35,12 +37,23 @@ bool SecondEmptyLineBefore(int line) {
   return line == 8 || line == 24;
 }
 
-// A total too wide for its field shows N/A, as a money field does, never its first digits.
-std::string TotalLine(double value, std::string_view caption) {
-  const bool fits = FormatPicture(value, kTotalPicture).size() <= kTotalRuleWidth;
+// A total too wide for its field, or beyond the range of a single, shows N/A, as a money field
+// does, never its first digits nor "Inf".
+std::string TotalLine(float value, std::string_view caption) {
+  const bool fits =
+      std::isfinite(value) && FormatPicture(value, kTotalPicture).size() <= kTotalRuleWidth;
   return (fits ? FormatField(value, kTotalPicture, kTotalRuleWidth)
                : std::string(kNotAvailableField)) +
          std::string(caption);
+}
+
+// A sum held in single precision: beyond a single's range it is infinite, as a single's own
+// sum would be (converting such a double directly is undefined).
+float SingleOf(double sum) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (sum > kLargest) return std::numeric_limits<float>::infinity();
+  if (sum < -kLargest) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(sum);
 }
 
 class ReportWriter {
@@ -64,6 +77,8 @@ class ReportWriter {
   std::span<const EstimateItem> Items() const {
     return TableItems(data_.doc.items, data_.doc.job.estimateItemCount);
   }
+  void Body();
+  void End();
   void ColumnHeadings();
   void ComputeSummary();
   void Summary();
@@ -81,6 +96,22 @@ void ReportWriter::Run() {
   if (layout_ == kEnhancedEstimateView) out_.channel.SetLineWidth(kEnhancedLineWidth);
   PrintPageHeader(out_.channel, out_.ui, data_.settings, out_.now);
   if (!Open()) return;
+  try {
+    Body();
+  } catch (...) {
+    // An error that stops the report (an overflow in the section sums) is told by whoever
+    // catches it; the job is ended first, so that the file has its closing bar and form feed.
+    End();
+    throw;
+  }
+  End();
+}
+
+void ReportWriter::End() {
+  EndPrintJob(out_.channel, out_.ui, separator_, BarWidth());
+}
+
+void ReportWriter::Body() {
   Bar();
   data_.summaryStale = true;  // printing always recomputes the summary
   switch (layout_) {
@@ -99,7 +130,6 @@ void ReportWriter::Run() {
       ItemReport();
       break;
   }
-  EndPrintJob(out_.channel, out_.ui, separator_, BarWidth());
 }
 
 void ReportWriter::ColumnHeadings() {
@@ -156,7 +186,7 @@ void ReportWriter::Totals() {
   if (layout_ != kProfitLossView) return;
   for (const std::string& line :
        {std::string(), rule, TotalLine(actual, "  Actual Cost"), std::string(), rule,
-        TotalLine(static_cast<float>(quote - actual), "  Profit (Loss is negative)")})
+        TotalLine(quote - actual, "  Profit (Loss is negative)")})
     Line(line);
 }
 
@@ -184,7 +214,7 @@ ReportTotals ItemReportTotals(std::span<const EstimateItem> items, Money profitF
     if (IsHeading(item)) continue;
     const double cost = static_cast<double>(item.quantity) * item.unitCost +
                         static_cast<double>(item.totalHours) * item.hourlyRate;
-    totals.quote = static_cast<float>(totals.quote + factor * cost);
+    totals.quote = SingleOf(totals.quote + factor * cost);
     totals.actual += item.actualCost;
   }
   return totals;
@@ -192,8 +222,7 @@ ReportTotals ItemReportTotals(std::span<const EstimateItem> items, Money profitF
 
 void PrintEstimateReport(int index, EstimateReportData& data, ReportOutput out) {
   if (!out.channel.isOpen()) return;
-  // Whatever escapes the report (an overflow in the section sums, a lack of memory) must not
-  // leave the job open.
+  // Should even the end of the job fail (a lack of memory), the job is not left open.
   struct AbandonOnExit {
     PrintChannel& channel;
     ~AbandonOnExit() { channel.Abandon(); }

@@ -19,6 +19,12 @@ void ShowPrintJobIncomplete(Dialogs& ui, int errorNumber) {
   ui.MsgBox(text, vbOKOnly + vbCritical, "Printer Error");
 }
 
+void FinishJob(PrintChannel& channel, Dialogs& ui, std::string_view lastBytes) {
+  if (!channel.isOpen()) return;
+  const int e = channel.Finish(ui, lastBytes);
+  if (e != 0) ShowPrintJobIncomplete(ui, e);
+}
+
 }  // namespace
 
 void PrintChannel::Reset() {
@@ -133,8 +139,11 @@ int PagePause(PrintChannel& channel, Dialogs& ui, std::int16_t linesPerPage) {
 void EndPrintJob(PrintChannel& channel, Dialogs& ui, char separatorChar, int width) {
   if (!channel.isOpen()) return;
   const std::string bar(static_cast<std::size_t>(std::max(width, 0)), separatorChar);
-  const int e = channel.Finish(ui, FoldedLine(bar, channel.lineWidth()) + kFormFeed);
-  if (e != 0) ShowPrintJobIncomplete(ui, e);
+  FinishJob(channel, ui, FoldedLine(bar, channel.lineWidth()) + kFormFeed);
+}
+
+void EndPrintJobWithFormFeed(PrintChannel& channel, Dialogs& ui) {
+  FinishJob(channel, ui, std::string(1, kFormFeed));
 }
 
 }  // namespace korva

@@ -99,5 +99,7 @@ int PagePause(PrintChannel& channel, Dialogs& ui, std::int16_t linesPerPage);
 // back to 80, the channel closed. A failure there cannot be mended by writing again, so it is
 // told once in an OK box rather than hidden.
 void EndPrintJob(PrintChannel& channel, Dialogs& ui, char separatorChar, int width);
+// The same without the bar: a form feed alone ends the job (the help's printout).
+void EndPrintJobWithFormFeed(PrintChannel& channel, Dialogs& ui);
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "core/errors.h"
 #include "core/numtext.h"
 #include "estimate/line_layout.h"
 #include "estimate/summary.h"
@@ -208,16 +209,42 @@ TEST_F(ReportTest, TheProfitAndLossOfAJobThatLostMoney) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
+// Too wide for the field, or beyond the range of a single (the sum is infinite), the total
+// shows N/A, never its first digits nor "Inf".
 TEST_F(ReportTest, TotalsTooLargeForTheirFieldShowNotAvailable) {
   doc.job.profitPercent = 0;
-  SetItems({EstimateLine("Tower", 1000000, "item", 2000, 0, 0, 1500)});
-  const std::string text = Report(kProfitLossView);
+  struct Case {
+    const char* what;
+    EstimateItem item;
+  } cases[] = {
+      {"too wide", EstimateLine("Tower", 1000000, "item", 2000, 0, 0, 1500)},
+      {"beyond a single", EstimateLine("Tower", 3e38f, "item", 10, 0, 0, 1500)},
+  };
   const std::string tail =
       "---------\r\n     N/A   Quote Total\r\n\r\n\r\n---------\r\n     1500  Actual Cost\r\n"
       "\r\n---------\r\n     N/A   Profit (Loss is negative)\r\n" +
       Bar() + "\f";
-  ASSERT_GE(text.size(), tail.size());
-  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir.File("OUT.DOC"));
+    SetItems({c.item});
+    const std::string text = Report(kProfitLossView);
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  }
+}
+
+// Section sums beyond the range of Money stop the report with the error, which the window
+// tells in its Program Error box; the job is ended all the same.
+TEST_F(ReportTest, AnOverflowInTheSectionSumsStillEndsTheJob) {
+  SetItems({EstimateLine(" Walls", 0, "", 0, 0, 0, 0),
+            EstimateLine("Tower", 3e38f, "item", 3e38f, 0, 0, 0)});
+  ASSERT_EQ(channel.OpenFile(files, dir.File("OUT.DOC")), 0);
+  EXPECT_THROW(PrintEstimateReport(kSectionValueView, data, {channel, ui, system.now}), KorvaError);
+  EXPECT_FALSE(channel.isOpen());
+  EXPECT_EQ(channel.lineWidth(), kNormalLineWidth);
+  EXPECT_EQ(dir.Read("OUT.DOC"), Header() + Bar() + Bar() + "\f");
+  EXPECT_TRUE(ui.shown.empty());
 }
 
 // 70 headings " Stage 01".. on a printer with 60 lines a page: the four heading lines count,
