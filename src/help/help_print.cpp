@@ -10,7 +10,6 @@ namespace {
 
 // The marker as a print leaves it out: quoted anywhere in a line, with the name after it.
 constexpr std::string_view kMarkerWord = ".TOPIC";
-constexpr int kBarWidth = 79;  // as under the estimate reports
 
 std::string WithoutMarkers(std::string_view line) {
   std::string printed(line);
@@ -42,17 +41,11 @@ std::vector<std::string> DocumentPrintLines(std::string_view bytes) {
   return printed;
 }
 
-void PrintHelpLines(const std::vector<std::string>& lines, HelpPrintOutput out) {
-  PrintChannel& channel = out.channel;
-  if (!channel.isOpen()) return;
-  PrintPageHeader(channel, out.ui, out.settings, out.now);
+void PrintHelpLines(const std::vector<std::string>& lines, PrintChannel& channel, Dialogs& ui) {
   for (const std::string& line : lines) {
-    if (!channel.isOpen() || !channel.PrintLine(out.ui, line)) break;
-    // The printer has started a new sheet with this line.
-    if (line.starts_with(kFormFeed)) channel.lineCounter = 0;
-    if (PagePause(channel, out.ui, out.settings.linesPerPage) == vbCancel) break;
+    if (!channel.PrintLine(ui, line)) return;  // Cancel at a printer error closed the job
   }
-  EndPrintJob(channel, out.ui, static_cast<char>(out.settings.separatorChar), kBarWidth);
+  EndPrintJobWithFormFeed(channel, ui);
 }
 
 }  // namespace korva

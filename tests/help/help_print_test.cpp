@@ -41,17 +41,17 @@ TEST(HelpPrintTest, TheCurrentTopicIsPrintedAsShownWithoutLinkMarkers) {
   EXPECT_EQ(printed[1], DisplayLine("\fpage"));  // the form feed reaches the printer
 }
 
-// The lines printed on a job opened on OUT.DOC, as a report file or as a printer port.
+// The lines printed on a job opened on OUT.DOC, as a report file or as a printer port: the
+// lines alone, then a form feed; no heading line, no page pauses, no closing bar.
 class HelpJobTest : public ::testing::Test, protected testing::FileFixture {
  protected:
-  HelpJobTest() { settings.printDate = 0; }
   void OpenFile() { ASSERT_EQ(channel.OpenFile(files, dir.File("OUT.DOC")), 0); }
   void OpenPrinter() {
     dir.Write("OUT.DOC", "");
     ASSERT_EQ(channel.OpenPort(dir.File("OUT.DOC")), 0);
   }
   std::string Print(const std::vector<std::string>& lines) {
-    PrintHelpLines(lines, {channel, ui, settings, {}});
+    PrintHelpLines(lines, channel, ui);
     EXPECT_FALSE(channel.isOpen()) << "the job is ended on every path";
     return dir.Read("OUT.DOC");
   }
@@ -67,46 +67,30 @@ class HelpJobTest : public ::testing::Test, protected testing::FileFixture {
   }
 
   PrintChannel channel;
-  AppSettings settings;
-  const std::string header = std::string(79, ' ') + "\r\n";
-  const std::string end = std::string(79, '-') + "\r\n\f";
 };
 
-TEST_F(HelpJobTest, AFileGetsTheHeadingTheLinesAndTheEndWithoutPauses) {
-  settings.linesPerPage = 10;
-  const auto lines = Numbered(25);
-  OpenFile();
-  EXPECT_EQ(Print(lines), header + Text(lines, 1, 25) + end);
-  EXPECT_TRUE(ui.shown.empty());
-}
-
-// With 10 lines a sheet the heading counts for nothing, as over a report: the sheet ends after
-// the 11th line. A line that begins with a form feed starts a sheet of its own.
-TEST_F(HelpJobTest, APrinterPausesAtEachFullSheetAndCancelEndsTheJob) {
-  settings.linesPerPage = 10;
+// A printer gets the same bytes as a file: the help's printout has no page pauses, and a line
+// that begins with a form feed starts its sheet by itself.
+TEST_F(HelpJobTest, TheLinesThenAFormFeedOnAFileAndOnAPrinter) {
   auto lines = Numbered(30);
-  OpenPrinter();
-  ui.Answer(vbOK).Answer(vbOK);
-  EXPECT_EQ(Print(lines), header + Text(lines, 1, 11) + "\f" + Text(lines, 12, 22) + "\f" +
-                              Text(lines, 23, 30) + end);
-  EXPECT_EQ(ui.Titles(), (std::vector<std::string>{"Print Job Paused", "Print Job Paused"}));
-
   lines[4] = "\fA new page";
-  ui.shown.clear();
+  OpenFile();
+  EXPECT_EQ(Print(lines), Text(lines, 1, 30) + "\f");
   OpenPrinter();
-  ui.Answer(vbCancel);
-  EXPECT_EQ(Print(lines), header + Text(lines, 1, 15) + "\f" + end)
-      << "the sheet begun by the form feed holds lines 5 to 15";
-  EXPECT_EQ(ui.Titles(), std::vector<std::string>{"Print Job Paused"});
+  EXPECT_EQ(Print(lines), Text(lines, 1, 30) + "\f");
+  EXPECT_EQ(channel.lineWidth(), kNormalLineWidth);
+  OpenFile();
+  EXPECT_EQ(Print({}), Text(lines, 1, 30) + "\f\f") << "an empty topic still ends its job";
+  EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(HelpJobTest, CancelAtAPrinterErrorStopsThePrint) {
   const auto lines = Numbered(5);
   OpenFile();
-  files.FailNth(FileOp::Write, 3, EIO);  // the second line, and again on Retry
-  files.FailNth(FileOp::Write, 4, EIO);
+  files.FailNth(FileOp::Write, 2, EIO);  // the second line, and again on Retry
+  files.FailNth(FileOp::Write, 3, EIO);
   ui.Answer(vbRetry).Answer(vbCancel);
-  EXPECT_EQ(Print(lines), header + Text(lines, 1, 1));
+  EXPECT_EQ(Print(lines), Text(lines, 1, 1));
   EXPECT_EQ(ui.Titles(), (std::vector<std::string>{"Printer Error", "Printer Error"}));
 }
 

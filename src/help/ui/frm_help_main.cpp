@@ -392,7 +392,7 @@ void frmHelpMain::PrintHelp(int index) {
   destination.Show(tk::ShowMode::Modal);
   Show();
   if (!ws_.printChannel.isOpen()) return;
-  PrintHelpLines(HelpPrintLines(index), {ws_.printChannel, ws_.ui, ws_.settings, ws_.system.Now()});
+  PrintHelpLines(HelpPrintLines(index), ws_.printChannel, ws_.ui);
   Show();
   FocusControl(&pctBackground);
 }

@@ -421,7 +421,6 @@ TEST_F(HelpWindowTest, AFailedLoadShowsItsBoxesAndTheViewerStaysClosed) {
 // Through the print destination dialog to a report file, the topic shown and then the whole
 // file appended to it; Cancel in the dialog prints nothing. The viewer is in front after each.
 TEST_F(HelpWindowTest, PrintingTakesTheTopicShownOrTheWholeFileThroughTheDialog) {
-  ws.settings.printDate = 0;
   Open();
   form.ShowTopic("Keys");
   const auto toFile = [this](bool append) {
@@ -435,19 +434,18 @@ TEST_F(HelpWindowTest, PrintingTakesTheTopicShownOrTheWholeFileThroughTheDialog)
   };
   toFile(false);
   form.mnuPrint_Click(frmHelpMain::kCurrentTopic);
-  const std::string header = std::string(79, ' ') + "\r\n";
-  const std::string end = std::string(79, '-') + "\r\n\f";
+  const std::string end = "\f";  // no heading line and no closing bar
   const std::string topic = PadRight("Tab selects a link; files open with F.", 80) + "\r\n" +
                             PadRight("Back to  Contents .", 80) + "\r\n";
-  EXPECT_EQ(dir.Read("HELP.TXT"), header + topic + end);
+  EXPECT_EQ(dir.Read("HELP.TXT"), topic + end);
   EXPECT_FALSE(ws.printChannel.isOpen());
   EXPECT_EQ(app.ActiveForm(), &form);
 
   toFile(true);
   form.mnuPrint_Click(frmHelpMain::kAllOfDocument);
-  const std::string all = dir.Read("HELP.TXT").substr(header.size() + topic.size() + end.size());
+  const std::string all = dir.Read("HELP.TXT").substr(topic.size() + end.size());
   const std::string start =
-      header + "Printed before the topics\r\nKORVA help\r\n\r\nSee  Keys  or  Files .\r\n";
+      "Printed before the topics\r\nKORVA help\r\n\r\nSee  Keys  or  Files .\r\n";
   ASSERT_EQ(all.substr(0, start.size()), start) << "the names go with their markers";
   EXPECT_NE(all.find("Back to  Contents .\r\n\tFiles live"), std::string::npos) << all;
   EXPECT_EQ(all.substr(all.size() - end.size()), end);
