@@ -7,13 +7,11 @@
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "estimate/line_layout.h"
-#include "platform/file_access.h"
 
 namespace korva {
 
 namespace {
 
-constexpr std::string_view kExportOperation = "export CSV";
 constexpr std::string_view kCsvTitle = "CSV Export";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kSeparator = ",";
@@ -24,6 +22,15 @@ std::int32_t AddHours(std::int32_t hours, float lineHours) {
       sum > std::numeric_limits<std::int32_t>::max())
     throw KorvaError(err::kOverflow);
   return static_cast<std::int32_t>(sum);
+}
+
+// The file's whole text replaces the old one at once, or nothing is changed: 0 or the error.
+int WriteScheduleCsv(FileLayer& files, const std::string& dir, std::string_view text) {
+  const std::string where = dir.empty() ? "." : dir;
+  std::string name;
+  if (const int e = files.FindNoCase(where, kScheduleCsvName, name); e != 0) return e;
+  if (name.empty()) name = kScheduleCsvName;
+  return files.WriteAtomic((std::filesystem::path(where) / name).string(), text);
 }
 
 }  // namespace
@@ -98,21 +105,16 @@ std::string ScheduleCsvText(std::span<const EstimateItem> items, const ScheduleS
 bool ExportScheduleCsv(Dialogs& ui, FileLayer& files, const std::string& dir,
                        std::span<const EstimateItem> items, const ScheduleSections& sections,
                        float profitPercent) {
-  std::string text;
+  bool written = false;
   try {
-    text = ScheduleCsvText(items, sections, profitPercent);
+    written = WriteScheduleCsv(files, dir, ScheduleCsvText(items, sections, profitPercent)) == 0;
   } catch (const KorvaError&) {
+    // A figure too large to total: nothing is written either.
+  }
+  if (!written) {
     ui.MsgBox("Error ! unable to export CSV file", vbOKOnly, kCsvTitle);
     return false;
   }
-  const std::string where = dir.empty() ? "." : dir;
-  std::string name;
-  if (!RetryFileAccess(ui, kExportOperation, kScheduleCsvName,
-                       [&] { return files.FindNoCase(where, kScheduleCsvName, name); }))
-    return false;
-  if (name.empty()) name = kScheduleCsvName;
-  const std::string path = (std::filesystem::path(where) / name).string();
-  if (!WriteFileRetrying(ui, files, kExportOperation, path, text)) return false;
   ui.MsgBox("Time Schedule exported to CSV file", vbOKOnly, kCsvTitle);
   return true;
 }

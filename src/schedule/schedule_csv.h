@@ -38,8 +38,8 @@ std::string ScheduleCsvText(std::span<const EstimateItem> items, const ScheduleS
                             float profitPercent);
 
 // Replaces radorer.csv (any letter case of the name) in `dir` with the sections' lines and
-// tells the user. A file that cannot be written offers Retry and Cancel, and Cancel leaves
-// the old file as it was; a figure too large to total is told and writes nothing. True when
+// tells the user. A file that cannot be written, or a figure too large to total, is told in
+// one OK box and ends the export: nothing is written and an old file stays whole. True when
 // the file was written.
 bool ExportScheduleCsv(Dialogs& ui, FileLayer& files, const std::string& dir,
                        std::span<const EstimateItem> items, const ScheduleSections& sections,

@@ -44,6 +44,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHelpDriveBox = "Unable to Access File";
+// The schedule export tells a failure in an OK box of its own, with no Retry.
+constexpr std::string_view kExportFailedBox = "Error ! unable to export CSV file";
 
 // The error each step fails with; the two that are no errors are answered by the loops.
 int MappedErrno(FileOp op) {
@@ -69,7 +71,7 @@ int MappedErrno(FileOp op) {
 
 // Answers the file-access box with one answer throughout (the help's drive box, OK/Cancel,
 // with its like), every question with Yes and every other box with OK; input boxes take the
-// queued texts, then "".
+// queued texts, then "". The export's failure box counts as a file-access box.
 class PolicyDialogs : public Dialogs {
  public:
   int MsgBox(std::string_view text, int style, std::string_view title) override {
@@ -78,6 +80,10 @@ class PolicyDialogs : public Dialogs {
     if (text.starts_with(kHelpDriveBox)) {
       titles.back() = "File Access Error";
       return fileAccessAnswer == vbRetry ? vbOK : vbCancel;
+    }
+    if (text == kExportFailedBox) {
+      titles.back() = "File Access Error";
+      return vbOK;
     }
     return (style & 7) == vbYesNo || (style & 7) == vbYesNoCancel ? vbYes : vbOK;
   }
@@ -220,6 +226,9 @@ struct Operation {
   // What a run must say whose failed step gave no box (a file read quietly), when that is
   // not the clean result.
   std::function<std::string(Run&)> quiet = nullptr;
+  // The failure is told in an OK box that offers no Retry: whatever the answer, the run ends
+  // as a cancelled one.
+  bool noRetry = false;
 };
 
 std::string SchemeOf(const testing::FakeScreen& screen) {
@@ -437,7 +446,7 @@ const Operation kOperations[] = {
                                                sections, r.ws.estimate.job.profitPercent);
        return std::to_string(exported);
      },
-     [](Run&) { return std::string("0"); }},
+     [](Run&) { return std::string("0"); }, nullptr, true},
     {"new file name",
      [](Run& r) {
        r.ws.selectedFileName = ".EST";
@@ -522,10 +531,19 @@ TEST(FaultTableTest, EveryStepOfEveryLoadAndSave) {
             << o.result;
         EXPECT_EQ(o.after, clean.after);
       };
+      const auto endedUnchanged = [](const Outcome& o) {
+        EXPECT_EQ(o.boxes, 1);
+        EXPECT_EQ(o.after, o.before) << "a run that ends at its failure changes no file";
+        if (!o.expectedCancel.empty()) {
+          EXPECT_EQ(o.result, o.expectedCancel);
+        }
+      };
       const Outcome retried = RunOnce(op, step, vbRetry);
       EXPECT_LE(retried.boxes, 1);
       if (retried.boxes == 0) {
         riddenOut(retried);
+      } else if (op.noRetry) {
+        endedUnchanged(retried);
       } else {
         EXPECT_EQ(retried.result, clean.result);
         EXPECT_EQ(retried.after, clean.after);
@@ -536,11 +554,7 @@ TEST(FaultTableTest, EveryStepOfEveryLoadAndSave) {
         riddenOut(cancelled);
         continue;
       }
-      EXPECT_EQ(cancelled.boxes, 1);
-      EXPECT_EQ(cancelled.after, cancelled.before) << "Cancel changes no file";
-      if (!cancelled.expectedCancel.empty()) {
-        EXPECT_EQ(cancelled.result, cancelled.expectedCancel);
-      }
+      endedUnchanged(cancelled);
     }
   }
   RecordProperty("injected faults", walked * 2);

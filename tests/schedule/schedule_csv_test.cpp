@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <iterator>
 
 #include "support/file_fixture.h"
 #include "support/sample_records.h"
@@ -101,19 +102,31 @@ TEST_F(ScheduleCsvTest, NoSectionsWriteAnEmptyFile) {
   EXPECT_EQ(ui.Titles(), std::vector<std::string>{"CSV Export"});
 }
 
-TEST_F(ScheduleCsvTest, AFileThatCannotBeWrittenOffersRetry) {
-  dir.Write("radorer.csv", "old lines\r\n");
-  files.FailNth(FileOp::Write, 1, ENOSPC);
-  ui.Answer(vbCancel);
-  EXPECT_FALSE(ExportScheduleCsv(ui, files, dir.path().string(), items, sections, 20));
-  EXPECT_EQ(dir.Read("radorer.csv"), "old lines\r\n") << "Cancel keeps the old file whole";
-  ASSERT_EQ(ui.Titles(), std::vector<std::string>{"File Access Error"});
-  EXPECT_EQ(ui.shown[0].text.substr(0, 33), "Error ! unable to export CSV file");
-
-  files.FailNth(FileOp::Write, 1, ENOSPC);
-  ui.Answer(vbRetry).Answer(vbOK);
+// Whatever step fails (the name looked up, the new file made, written or put in place), one
+// OK box tells it and the export ends, the old file whole and nothing of ours beside it.
+TEST_F(ScheduleCsvTest, AFileThatCannotBeWrittenIsToldAndTheOldOneStays) {
+  const FileOp steps[] = {FileOp::ReadDir, FileOp::Open, FileOp::Write, FileOp::Sync,
+                          FileOp::Rename};
+  for (const FileOp step : steps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    dir.Write("radorer.csv", "old lines\r\n");
+    files.FailNth(step, 1, ENOSPC);
+    ui.shown.clear();
+    ui.Answer(vbOK);
+    EXPECT_FALSE(ExportScheduleCsv(ui, files, dir.path().string(), items, sections, 20));
+    EXPECT_EQ(dir.Read("radorer.csv"), "old lines\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Error ! unable to export CSV file");
+    EXPECT_EQ(ui.shown[0].title, "CSV Export");
+    EXPECT_EQ(ui.shown[0].style, vbOKOnly);
+  }
+  ui.shown.clear();
+  ui.Answer(vbOK);
   EXPECT_TRUE(ExportScheduleCsv(ui, files, dir.path().string(), items, sections, 20));
-  EXPECT_EQ(dir.Read("radorer.csv"), Csv());
+  EXPECT_EQ(dir.Read("radorer.csv"), Csv()) << "the next export writes it";
 }
 
 TEST_F(ScheduleCsvTest, AFigureTooLargeToTotalWritesNothing) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -490,6 +491,26 @@ TEST_F(TimeScheduleTest, ExportsEachSectionToRadorerCsv) {
   form.Show();
   EXPECT_EQ(exported(), "");
   EXPECT_EQ(user.pending(), 0u);
+}
+
+// A file that cannot be written: the export's own box, OK only, and the old file whole.
+TEST_F(TimeScheduleTest, AnExportThatCannotBeWrittenIsToldInItsOwnBox) {
+  WallsAndRoof();
+  Open();
+  dir.Write("radorer.csv", "old lines\r\n");
+  files.FailNth(FileOp::Write, 1, ENOSPC);
+  std::string seen;
+  Then([this, &seen] {
+    seen = Screen();
+    user.QueueText("\r");
+  });
+  form.mnuFile_Click(TimeSchedule::kExportCsv);
+  EXPECT_NE(seen.find("CSV Export"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("Error ! unable to export CSV file"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("Retry"), std::string::npos) << seen;
+  EXPECT_EQ(dir.Read("radorer.csv"), "old lines\r\n");
+  EXPECT_EQ(user.pending(), 0u);
+  EXPECT_TRUE(form.IsActive());
 }
 
 TEST_F(TimeScheduleTest, ExitTheWindowMenuAndF1) {
