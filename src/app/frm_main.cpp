@@ -162,7 +162,12 @@ void frmMain::mnuSetup_Click(int index) {
       ShowDisplayNotice(ws_.ui);
       break;
     case 2:
-      PromptTaxDescription(ws_.ui, ws_.settings.taxDescription);
+      if (PromptTaxDescription(ws_.ui, ws_.settings.taxDescription)) {
+        // The summary's lines carry the description: they are built again, and a summary on
+        // screen shows the new one at once.
+        ws_.summaryStale = true;
+        if (onSummaryStale) onSummaryStale();
+      }
       break;
     default:
       break;

@@ -2,6 +2,7 @@
 // for the banner panel.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "tk/form.h"
@@ -39,6 +40,9 @@ class frmMain : public tk::Form {
   // "&About": the banner panel shows under the strip, or goes again.
   void ToggleBanner();
   void WriteBanner();
+
+  // Called when a command here has made the estimate's summary stale.
+  std::function<void()> onSummaryStale;
 
  private:
   void BuildMenu();

@@ -27,10 +27,9 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   materials_ = std::make_unique<frmMaterials>(app, ws_, *estimate_);
   calc_ = std::make_unique<frmCalc>(app, ws_);
   autoCost_ = std::make_unique<frmAutoCost>(app, ws_);
-  // A run that priced lines shows them in the estimate window at once.
-  autoCost_->onEstimateCosted = [this] {
-    if (estimate_->visible()) estimate_->RefreshEstimateView();
-  };
+  // A run that priced lines, or a new tax description, shows in the estimate window at once.
+  autoCost_->onEstimateCosted = [this] { RedrawEstimateWindow(); };
+  main_->onSummaryStale = [this] { RedrawEstimateWindow(); };
   help_ = std::make_unique<frmHelpMain>(app, ws_);
 }
 
@@ -58,6 +57,10 @@ int KorvaProgram::StartProgram() {
     return end.exitCode;
   }
   return 0;
+}
+
+void KorvaProgram::RedrawEstimateWindow() {
+  if (estimate_->visible()) estimate_->RefreshEstimateView();
 }
 
 // Retry repeats the event that failed; Cancel brings the main window back.

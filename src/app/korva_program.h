@@ -47,6 +47,7 @@ class KorvaProgram : public WindowHost {
 
  private:
   bool HandleUnexpectedError(const std::exception& error);
+  void RedrawEstimateWindow();
 
   tk::Application& app_;
   tk::Boxes boxes_;

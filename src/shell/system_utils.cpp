@@ -93,13 +93,15 @@ void ShowDisplayNotice(Dialogs& ui) {
             "");
 }
 
-void PromptTaxDescription(Dialogs& ui, std::string& taxDescription) {
+bool PromptTaxDescription(Dialogs& ui, std::string& taxDescription) {
   const std::string prompt =
       "Enter Tax Description shown in the Estimate Summary (20 characters maximum) or enter a "
       "space to blank it" +
       kBreak + kBreak + "For the UK this will be ; " + kBreak + " + VAT @ 17.5%";
   const std::string answer = ui.InputBox(prompt, "Tax", taxDescription);
-  if (!answer.empty()) taxDescription = answer.substr(0, 20);
+  if (answer.empty() || answer.substr(0, 20) == taxDescription) return false;
+  taxDescription = answer.substr(0, 20);
+  return true;
 }
 
 }  // namespace korva

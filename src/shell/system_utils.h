@@ -37,6 +37,7 @@ inline constexpr const char* kShellHintCommand = "echo  === Type EXIT to return 
 void ShowDisplayNotice(Dialogs& ui);
 
 // "Tax Description": the first 20 characters of a non-empty answer; "" or Cancel keeps it.
-void PromptTaxDescription(Dialogs& ui, std::string& taxDescription);
+// True when the description is now another.
+bool PromptTaxDescription(Dialogs& ui, std::string& taxDescription);
 
 }  // namespace korva

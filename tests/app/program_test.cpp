@@ -287,6 +287,32 @@ TEST_F(ProgramTest, MemoryInfoAndTaxDescriptionFromTheMenus) {
   EXPECT_EQ(ws().settings.taxDescription, "+ VAT @ 17.5% on all");
 }
 
+// The summary's tax label changes with the description, on the summary already shown.
+TEST_F(ProgramTest, ANewTaxDescriptionShowsOnTheSummaryAtOnce) {
+  Start();
+  program->OpenWindow(kEstimateWindow);
+  app.RunUntilIdle();
+  EstimateDoc& doc = ws().estimate;  // as a load leaves it
+  doc.items[1].description = "Brickwork";
+  doc.items[1].quantity = 10;
+  doc.items[1].unitCost = 5;
+  doc.job.estimateItemCount = 1;
+  doc.job.taxRate = 17.5f;
+  doc.estimateState = 1;
+  program->estimateForm().mnuView_Click(kSummaryView);
+  app.RunUntilIdle();
+  ASSERT_TRUE(ScreenShows("Net             +Profit"));
+  EXPECT_FALSE(ScreenShows("Sales tax 8%"));
+
+  program->OpenWindow(kMainWindow);
+  Alt('O');
+  user.QueueText("tSales tax 8%\r");
+  app.RunUntilIdle();
+  EXPECT_TRUE(program->estimateForm().visible());
+  EXPECT_TRUE(ScreenShows("Net             +Profit        Sales tax 8%"));
+  EXPECT_FALSE(ws().summaryStale);
+}
+
 // The calculator is modeless: the main window comes back over it, and opening it again while
 // it is open keeps its sums.
 TEST_F(ProgramTest, CalculatorOpensFromTheUtilitiesMenuAndStaysBesideTheMainWindow) {

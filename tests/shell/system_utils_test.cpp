@@ -130,19 +130,21 @@ TEST_F(SystemUtilsTest, TaxDescription) {
     const char* name;
     std::string answer;
     std::string stored;
+    bool changed;
   };
   const Case cases[] = {
-      {"25 characters", "Sales tax at 8.875% (NYC)", "Sales tax at 8.875% "},
-      {"a single space blanks it", " ", " "},
-      {"empty or Cancel keeps it", "", " + VAT @ 17.5%"},
-      {"short answer", "GST", "GST"},
+      {"25 characters", "Sales tax at 8.875% (NYC)", "Sales tax at 8.875% ", true},
+      {"a single space blanks it", " ", " ", true},
+      {"empty or Cancel keeps it", "", " + VAT @ 17.5%", false},
+      {"the same answer changes nothing", " + VAT @ 17.5%", " + VAT @ 17.5%", false},
+      {"short answer", "GST", "GST", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string taxDescription = " + VAT @ 17.5%";
     ui.shown.clear();
     ui.Type(c.answer);
-    PromptTaxDescription(ui, taxDescription);
+    EXPECT_EQ(PromptTaxDescription(ui, taxDescription), c.changed);
     EXPECT_EQ(taxDescription, c.stored);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text,
