@@ -1,6 +1,8 @@
 #include "batch/terminal_password.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,42 +15,164 @@ namespace korva {
 
 namespace {
 
-// Set by the handler below while the prompt waits; a signal handler can say nothing else.
-std::atomic<int> interruptSignal{0};
+// Set by the handlers below while the prompt waits; a signal handler can say nothing else.
+std::atomic<int> endSignal{0};
+std::atomic<bool> stopRequested{false};
+std::atomic<bool> continued{false};
 static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
-extern "C" void OnInterrupt(int signal) {
-  interruptSignal.store(signal);
+extern "C" void OnPromptEnd(int signal) {
+  int none = 0;
+  endSignal.compare_exchange_strong(none, signal);
 }
 
-// Ctrl+C, a hang-up or a kill while echo is off: the read returns (no restart), the terminal
-// gets its echo back, and only then does the signal end the program as it would have.
-class InterruptWatch {
+extern "C" void OnPromptStop(int) {
+  stopRequested.store(true);
+}
+
+extern "C" void OnPromptContinue(int) {
+  continued.store(true);
+}
+
+struct Watched {
+  int signal;
+  void (*handler)(int);
+};
+
+// Whatever ends or stops the command while echo is off (Ctrl+C, Ctrl+\, Ctrl+Z, a hang-up or
+// a kill) gives the terminal its modes back first: a shell such as dash, or make, does not.
+// SIGCONT, whoever stopped the command, turns echo off again.
+constexpr std::array<Watched, 6> kWatched = {{
+    {SIGINT, OnPromptEnd},
+    {SIGTERM, OnPromptEnd},
+    {SIGHUP, OnPromptEnd},
+    {SIGQUIT, OnPromptEnd},
+    {SIGTSTP, OnPromptStop},
+    {SIGCONT, OnPromptContinue},
+}};
+constexpr std::size_t kStopIndex = 4;
+static_assert(kWatched[kStopIndex].signal == SIGTSTP);
+
+// The handlers while it lives; a signal that was ignored (nohup) stays ignored.
+class PromptSignals {
  public:
-  InterruptWatch() {
-    interruptSignal.store(0);
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    for (std::size_t i = 0; i < kSignals.size(); ++i) {
-      ::sigaction(kSignals[i], nullptr, &previous_[i]);
-      if (previous_[i].sa_handler != SIG_IGN) ::sigaction(kSignals[i], &action, nullptr);
+  PromptSignals() {
+    endSignal.store(0);
+    stopRequested.store(false);
+    continued.store(false);
+    for (std::size_t i = 0; i < kWatched.size(); ++i) {
+      ::sigaction(kWatched[i].signal, nullptr, &previous_[i]);
+      Install(i);
     }
   }
-  ~InterruptWatch() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-      ::sigaction(kSignals[i], &previous_[i], nullptr);
+  ~PromptSignals() {
+    for (std::size_t i = 0; i < kWatched.size(); ++i)
+      ::sigaction(kWatched[i].signal, &previous_[i], nullptr);
   }
-  InterruptWatch(const InterruptWatch&) = delete;
-  InterruptWatch& operator=(const InterruptWatch&) = delete;
+  PromptSignals(const PromptSignals&) = delete;
+  PromptSignals& operator=(const PromptSignals&) = delete;
 
-  static int Caught() { return interruptSignal.load(); }
+  static int EndSignal() { return endSignal.load(); }
+  static bool TakeStopRequest() { return stopRequested.exchange(false); }
+  static bool TakeContinued() { return continued.exchange(false); }
+  static bool NoteWaiting() { return EndSignal() != 0 || stopRequested.load() || continued.load(); }
+
+  // Stops the command as SIGTSTP would have, and returns once it is continued (at once where
+  // the system drops the stop, for want of a shell that could continue it).
+  void Stop() {
+    ::sigaction(SIGTSTP, &previous_[kStopIndex], nullptr);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigset_t before;
+    ::pthread_sigmask(SIG_UNBLOCK, &stop, &before);
+    ::raise(SIGTSTP);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    Install(kStopIndex);
+  }
+
+  // Waits until `fd` has input or a signal came. The signals are held from before the notes
+  // are read until the wait lets them through, so that none comes unseen in between.
+  static bool WaitForInput(int fd) {
+    sigset_t watched;
+    sigemptyset(&watched);
+    for (const Watched& w : kWatched) sigaddset(&watched, w.signal);
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &watched, &before);
+    sigset_t waitMask = before;
+    for (const Watched& w : kWatched) sigdelset(&waitMask, w.signal);
+    pollfd request{fd, POLLIN, 0};
+    const bool ready = !NoteWaiting() && ::ppoll(&request, 1, nullptr, &waitMask) > 0;
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return ready;
+  }
 
  private:
-  static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
-  std::array<struct sigaction, kSignals.size()> previous_{};
+  void Install(std::size_t i) {
+    if (kWatched[i].signal != SIGCONT && previous_[i].sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = kWatched[i].handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a wait returns
+    ::sigaction(kWatched[i].signal, &action, nullptr);
+  }
+
+  std::array<struct sigaction, kWatched.size()> previous_{};
 };
+
+enum class LineEnd { kLine, kFailed, kEnded, kStopped, kContinued };
+
+// Reads the line typed after the prompt into `line`, until it ends or a signal comes.
+LineEnd ReadLine(int fd, std::string& line) {
+  for (;;) {
+    const bool ready = PromptSignals::WaitForInput(fd);
+    if (PromptSignals::EndSignal() != 0) return LineEnd::kEnded;
+    if (PromptSignals::TakeStopRequest()) return LineEnd::kStopped;
+    if (PromptSignals::TakeContinued()) return LineEnd::kContinued;
+    if (!ready) continue;
+    char c = 0;
+    const ssize_t n = ::read(fd, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != 1) return LineEnd::kFailed;
+    if (c == '\n' || c == '\r') return LineEnd::kLine;
+    line += c;
+  }
+}
+
+bool Write(int fd, std::string_view text) {
+  return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+// The terminal's modes: as found, and with echo off.
+struct Modes {
+  termios saved;
+  termios quiet;
+};
+
+// Reads the password with echo off, through stops, until the line ends, reading fails or a
+// signal asks the command to end; the terminal then has its modes as they were found.
+LineEnd ReadQuietly(int fd, std::string_view prompt, const Modes& modes, std::string& line) {
+  PromptSignals signals;
+  LineEnd end = LineEnd::kFailed;
+  if (::tcsetattr(fd, TCSAFLUSH, &modes.quiet) != 0) return end;
+  for (;;) {
+    end = ReadLine(fd, line);
+    if (end != LineEnd::kStopped && end != LineEnd::kContinued) break;
+    if (end == LineEnd::kStopped) {
+      ::tcsetattr(fd, TCSAFLUSH, &modes.saved);
+      Write(fd, "\n");
+      signals.Stop();
+      PromptSignals::TakeContinued();
+    }
+    // Whoever had the terminal meanwhile may have written to it and given it echo back: the
+    // prompt is shown again and what was typed before is dropped, as a fresh prompt says.
+    line.clear();
+    if (!Write(fd, prompt) || ::tcsetattr(fd, TCSAFLUSH, &modes.quiet) != 0) break;
+  }
+  ::tcsetattr(fd, TCSAFLUSH, &modes.saved);
+  return end;
+}
 
 }  // namespace
 
@@ -59,39 +183,22 @@ std::optional<std::string> ReadPasswordFromTerminal(std::string_view prompt) {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  termios saved{};
-  if (::tcgetattr(fd, &saved) != 0) return std::nullopt;
-  termios quiet = saved;
-  quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  quiet.c_lflag |= ECHONL;
-  if (::write(fd, prompt.data(), prompt.size()) < 0) return std::nullopt;
+  Modes modes{};
+  if (::tcgetattr(fd, &modes.saved) != 0) return std::nullopt;
+  modes.quiet = modes.saved;
+  modes.quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  modes.quiet.c_lflag |= ECHONL;
+  if (!Write(fd, prompt)) return std::nullopt;
 
-  int caught = 0;
   std::string line;
-  bool ended = false;
-  {
-    const InterruptWatch watch;
-    if (::tcsetattr(fd, TCSAFLUSH, &quiet) != 0) return std::nullopt;
-    char c = 0;
-    for (;;) {
-      const ssize_t n = ::read(fd, &c, 1);
-      if (InterruptWatch::Caught() != 0) break;
-      if (n < 0 && errno == EINTR) continue;
-      if (n != 1) break;
-      if (c == '\n' || c == '\r') {
-        ended = true;
-        break;
-      }
-      line += c;
-    }
-    ::tcsetattr(fd, TCSAFLUSH, &saved);
-    caught = InterruptWatch::Caught();
+  const LineEnd end = ReadQuietly(fd, prompt, modes, line);
+  // The handlers are gone: the signal now does what it would have done without them, also
+  // where it came as the line ended.
+  if (PromptSignals::EndSignal() != 0) {
+    Write(fd, "\n");  // end the prompt's line
+    std::raise(PromptSignals::EndSignal());
   }
-  if (caught != 0) {
-    [[maybe_unused]] const ssize_t written = ::write(fd, "\n", 1);  // end the prompt's line
-    std::raise(caught);
-  }
-  if (!ended) return std::nullopt;
+  if (end != LineEnd::kLine) return std::nullopt;
   return line;
 }
 

@@ -31,7 +31,52 @@ e2e_start_recorded() {
   out="$(printf '%q' "$E2E_OUT")"
   [ "${E2E_IGNORE_HUP:-0}" = 1 ] && ignore="trap '' HUP; "
   tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
-    "${ignore}stty -a >$out/stty.before; $cmd; echo \$? >$out/status; stty -a >$out/stty.after && echo KORVA-ENDED:\$(cat $out/status) && sleep 30"
+    "${ignore}ulimit -c 0; stty -a >$out/stty.before; $cmd; echo \$? >$out/status; stty -a >$out/stty.after && echo KORVA-ENDED:\$(cat $out/status) && sleep 30"
+}
+
+# e2e_start_job BINARY [ARGS...]: as e2e_start_recorded, but the pane's shell has job control,
+# as a login shell has: the program runs as a job of its own, and a stop gives the terminal
+# back to the shell. At each stop the shell writes the terminal's settings (stty.stopped),
+# shows "SHELL PROMPT" and writes the job's status (stopped); `e2e_continue` then has it take
+# those files away and continue the program with fg. The shell restores no terminal modes.
+e2e_start_job() {
+  local cmd out
+  cmd="$(printf '%q ' env -u windir -u NO_COLOR KORVA_HOME="$E2E_HOME" TERM=xterm-256color SHELL=/bin/sh "$@")"
+  out="$(printf '%q' "$E2E_OUT")"
+  cat >"$E2E_OUT/pane.sh" <<PANE
+set -m
+ulimit -c 0
+stty -a >$out/stty.before
+stty -g >$out/stty.saved
+# No loop around fg: a job that stops within a loop ends the loop.
+continue_stopped() {
+  jobs -s >$out/jobs
+  [ -s $out/jobs ] || return 0
+  stty -a >$out/stty.stopped
+  printf "\\r\\nSHELL PROMPT\\r\\n"
+  echo \$status >$out/stopped
+  until [ -e $out/continue ]; do sleep 0.05; done
+  rm -f $out/continue $out/stopped $out/stty.stopped
+  fg >/dev/null
+  status=\$?
+  continue_stopped
+}
+$cmd
+status=\$?
+continue_stopped
+echo \$status >$out/status
+stty -a >$out/stty.after && echo KORVA-ENDED:\$status && sleep 30
+PANE
+  tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "bash $out/pane.sh"
+}
+
+# e2e_continue: lets the shell of e2e_start_job continue the stopped program.
+e2e_continue() { touch "$E2E_OUT/continue"; }
+
+# e2e_shell_takes_terminal: while the program of e2e_start_job is stopped, gives the terminal
+# the settings it had before the program, as an interactive shell does for itself.
+e2e_shell_takes_terminal() {
+  stty -F "$(tmux display -p -t "$E2E_SESSION" '#{pane_tty}')" "$(cat "$E2E_OUT/stty.saved")"
 }
 
 # The program's process id: the one child of the pane's shell.

@@ -37,6 +37,8 @@ std::optional<Event> TerminalBackend::Poll(int timeoutMs) {
   const std::int64_t start = NowMs();
   for (bool first = true;; first = false) {
     if (const int signal = signals_.EndSignal()) throw ProgramEnd{ExitStatusForSignal(signal)};
+    if (signals_.TakeStopRequest()) StopUntilContinued();
+    if (signals_.TakeContinued() && !session_.suspended()) TakeTerminalBack();
     if (signals_.TakeSizeChange()) {
       if (auto resized = CheckSize()) return resized;
     }
@@ -81,6 +83,25 @@ void TerminalBackend::ReadSome(int timeoutMs) {
   queue_.insert(queue_.end(), events.begin(), events.end());
 }
 
+void TerminalBackend::StopUntilContinued() {
+  // Handed to another program, the terminal is not the program's to give back or take.
+  const bool held = !session_.suspended();
+  if (held) session_.Suspend();
+  signals_.Stop();
+  signals_.TakeContinued();
+  if (held) TakeTerminalBack();
+}
+
+// Whoever had the terminal meanwhile may have left it in any mode and drawn over it.
+void TerminalBackend::TakeTerminalBack() {
+  session_.Suspend();
+  session_.Resume();
+  painter_.Invalidate();
+  painter_.Redraw();
+  signals_.TakeSizeChange();
+  if (auto resized = CheckSize()) queue_.push_front(*resized);
+}
+
 std::optional<Event> TerminalBackend::CheckSize() {
   if (session_.suspended()) return std::nullopt;
   const TermSize now = session_.QuerySize();
@@ -108,15 +129,19 @@ void TerminalBackend::Present(const Screen& screen) {
 
 void TerminalBackend::Suspend() {
   session_.Suspend();
+  signals_.StopAtOnce(true);
   decoder_.Reset();
   queue_.clear();
 }
 
 void TerminalBackend::Resume() {
+  signals_.StopAtOnce(false);
   session_.Resume();
   painter_.Invalidate();
-  // The window may have changed while the other program had it; that is checked here anyway.
+  // The window may have changed, and the program may have been stopped and continued, while
+  // the other program had it; the screen is drawn anew here anyway.
   signals_.TakeSizeChange();
+  signals_.TakeContinued();
   if (auto resized = CheckSize()) queue_.push_front(*resized);
 }
 

@@ -27,9 +27,11 @@ class TerminalBackend final : public Backend {
   // Takes over the terminal until destroyed; throws std::runtime_error when there is none.
   explicit TerminalBackend(TerminalOptions options = TerminalOptions::FromEnvironment());
 
-  // Ends the program (throws ProgramEnd, which no error handler takes) when SIGHUP or
-  // SIGTERM came, with 128 and the signal's number as the exit status, and when the terminal
-  // has gone away, as a hang-up does.
+  // Ends the program (throws ProgramEnd, which no error handler takes) when SIGHUP, SIGTERM,
+  // SIGINT or SIGQUIT came, with 128 and the signal's number as the exit status, and when the
+  // terminal has gone away, as a hang-up does. On SIGTSTP gives the terminal back as it was
+  // found and stops; continued, it takes the terminal again and draws every cell, as it does
+  // after a SIGCONT that follows a stop it did not see.
   std::optional<Event> Poll(int timeoutMs) override;
   // On a terminal smaller than `screen`, shows a notice asking for a larger one instead;
   // keys and clicks are then dropped, as the program cannot be seen.
@@ -44,6 +46,8 @@ class TerminalBackend final : public Backend {
   std::optional<Event> CheckSize();
   bool TooSmall() const;
   void ReadSome(int timeoutMs);
+  void StopUntilContinued();
+  void TakeTerminalBack();
 
   TerminalOptions options_;
   // Before the session: curses then leaves these signals to it, and the terminal is given

@@ -137,6 +137,12 @@ void TerminalPainter::Draw(const Screen& screen) {
   repaint_ = false;
 }
 
+void TerminalPainter::Redraw() {
+  if (!last_) return;
+  const Screen shown = *last_;
+  Draw(shown);
+}
+
 void TerminalPainter::DrawCell(int row, int col, const Cell& cell) {
   const DrawStyle style = styles_.For(cell.attr);
   for (const PairDefinition& p : styles_.TakeNewPairs()) {

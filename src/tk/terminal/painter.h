@@ -34,6 +34,8 @@ class TerminalPainter {
   // The terminal's contents are unknown (resized, or handed to another program): the next
   // Draw repaints every cell.
   void Invalidate() { repaint_ = true; }
+  // Draws the last screen again, as far as it is due (every cell after Invalidate).
+  void Redraw();
 
  private:
   void DrawCell(int row, int col, const Cell& cell);

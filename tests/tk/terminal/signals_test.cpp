@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -44,41 +45,131 @@ void (*Disposition(int signal))(int) {
 }
 
 TEST(SignalWatchTest, AnEndSignalIsKeptWithTheStatusThatTellsIt) {
-  SignalWatch watch;
-  EXPECT_EQ(watch.EndSignal(), 0);
-  EXPECT_FALSE(watch.NoteWaiting());
-  raise(SIGTERM);
-  raise(SIGHUP);  // the first one asked stays the answer
-  EXPECT_EQ(watch.EndSignal(), SIGTERM);
-  EXPECT_EQ(watch.EndSignal(), SIGTERM);
-  EXPECT_TRUE(watch.NoteWaiting());
-  EXPECT_FALSE(watch.TakeSizeChange());
-  EXPECT_EQ(ExitStatusForSignal(SIGTERM), 143);
-  EXPECT_EQ(ExitStatusForSignal(SIGHUP), 129);
+  struct Case {
+    int signal;
+    int status;
+  };
+  for (const Case& c :
+       {Case{SIGHUP, 129}, Case{SIGINT, 130}, Case{SIGQUIT, 131}, Case{SIGTERM, 143}}) {
+    SCOPED_TRACE(strsignal(c.signal));
+    SignalWatch watch;
+    EXPECT_EQ(watch.EndSignal(), 0);
+    EXPECT_FALSE(watch.NoteWaiting());
+    raise(c.signal);
+    raise(c.signal == SIGTERM ? SIGHUP : SIGTERM);  // the first one asked stays the answer
+    EXPECT_EQ(watch.EndSignal(), c.signal);
+    EXPECT_EQ(watch.EndSignal(), c.signal);
+    EXPECT_TRUE(watch.NoteWaiting());
+    EXPECT_FALSE(watch.TakeSizeChange());
+    EXPECT_FALSE(watch.TakeStopRequest());
+    EXPECT_EQ(ExitStatusForSignal(c.signal), c.status);
+  }
 }
 
-TEST(SignalWatchTest, ASizeChangeIsTakenOnce) {
-  SignalWatch watch;
-  raise(SIGWINCH);
-  EXPECT_TRUE(watch.NoteWaiting());
-  EXPECT_TRUE(watch.TakeSizeChange());
-  EXPECT_FALSE(watch.TakeSizeChange());
-  EXPECT_FALSE(watch.NoteWaiting());
-  EXPECT_EQ(watch.EndSignal(), 0);
+TEST(SignalWatchTest, ASizeChangeAStopAndAContinueAreEachTakenOnce) {
+  struct Case {
+    int signal;
+    bool (SignalWatch::*take)();
+  };
+  for (const Case& c :
+       {Case{SIGWINCH, &SignalWatch::TakeSizeChange}, Case{SIGTSTP, &SignalWatch::TakeStopRequest},
+        Case{SIGCONT, &SignalWatch::TakeContinued}}) {
+    SCOPED_TRACE(strsignal(c.signal));
+    SignalWatch watch;
+    raise(c.signal);
+    EXPECT_TRUE(watch.NoteWaiting());
+    EXPECT_TRUE((watch.*c.take)());
+    EXPECT_FALSE((watch.*c.take)());
+    EXPECT_FALSE(watch.NoteWaiting());
+    EXPECT_EQ(watch.EndSignal(), 0);
+  }
 }
 
 TEST(SignalWatchTest, IgnoredSignalsStayIgnoredAndHandlersComeBack) {
-  signal(SIGHUP, SIG_IGN);
+  const int ignored[] = {SIGHUP, SIGINT, SIGQUIT, SIGTSTP};
+  for (int number : ignored) signal(number, SIG_IGN);
   {
     SignalWatch watch;
-    raise(SIGHUP);
+    for (int number : ignored) raise(number);
     EXPECT_EQ(watch.EndSignal(), 0);
+    EXPECT_FALSE(watch.TakeStopRequest());
     EXPECT_NE(Disposition(SIGTERM), SIG_DFL);
+    EXPECT_NE(Disposition(SIGCONT), SIG_DFL);
   }
-  EXPECT_EQ(Disposition(SIGHUP), SIG_IGN);
-  EXPECT_EQ(Disposition(SIGTERM), SIG_DFL);
-  EXPECT_EQ(Disposition(SIGWINCH), SIG_DFL);
-  signal(SIGHUP, SIG_DFL);
+  for (int number : ignored) {
+    EXPECT_EQ(Disposition(number), SIG_IGN) << strsignal(number);
+    signal(number, SIG_DFL);
+  }
+  for (int number : {SIGTERM, SIGWINCH, SIGCONT})
+    EXPECT_EQ(Disposition(number), SIG_DFL) << strsignal(number);
+}
+
+// What a child in a process group of its own (one that the system keeps a stop for) reports
+// by its exit status.
+enum ChildReport : int { kContinued = 0, kNotContinued = 1, kHandlerLost = 2, kStopLeft = 3 };
+
+struct StopSeen {
+  int stopSignal = 0;  // the signal that stopped the child, 0 if none did
+  int report = -1;
+};
+
+// Forks a child that runs `step`, which writes a byte to the fd it is given once it is ready
+// for `signal` (0: none is sent). A stopped child is continued; returns what was seen.
+StopSeen StopAndContinue(int (*step)(int readyFd), int signal) {
+  Pipe ready;
+  const pid_t child = fork();
+  if (child == 0) {
+    setpgid(0, 0);
+    _exit(step(ready.fds[1]));
+  }
+  ready.CloseWriter();
+  char byte = 0;
+  if (read(ready.in(), &byte, 1) == 1 && signal != 0) kill(child, signal);
+  StopSeen seen;
+  int status = 0;
+  if (waitpid(child, &status, WUNTRACED) != child) return seen;
+  if (WIFSTOPPED(status)) {
+    seen.stopSignal = WSTOPSIG(status);
+    kill(child, SIGCONT);
+    if (waitpid(child, &status, 0) != child) return seen;
+  }
+  if (WIFEXITED(status)) seen.report = WEXITSTATUS(status);
+  return seen;
+}
+
+void SayReady(int fd) {
+  [[maybe_unused]] const ssize_t written = write(fd, "r", 1);
+}
+
+TEST(SignalWatchTest, StopStopsAsSigtstpDoesAndComesBackWithTheHandler) {
+  const StopSeen seen = StopAndContinue(
+      [](int readyFd) {
+        SignalWatch watch;
+        const auto ours = Disposition(SIGTSTP);
+        SayReady(readyFd);
+        watch.Stop();
+        if (Disposition(SIGTSTP) != ours) return int{kHandlerLost};
+        return int{watch.TakeContinued() ? kContinued : kNotContinued};
+      },
+      0);
+  EXPECT_EQ(seen.stopSignal, SIGTSTP);  // a shell reports it as stopped by SIGTSTP
+  EXPECT_EQ(seen.report, kContinued);
+}
+
+TEST(SignalWatchTest, WhileTheTerminalIsHandedOverSigtstpStopsAtOnce) {
+  const StopSeen seen = StopAndContinue(
+      [](int readyFd) {
+        SignalWatch watch;
+        watch.StopAtOnce(true);
+        SayReady(readyFd);
+        for (int i = 0; i < 500 && !watch.TakeContinued(); ++i) usleep(10000);
+        watch.StopAtOnce(false);
+        if (watch.TakeStopRequest()) return int{kStopLeft};
+        return int{Disposition(SIGTSTP) == SIG_DFL ? kHandlerLost : kContinued};
+      },
+      SIGTSTP);
+  EXPECT_EQ(seen.stopSignal, SIGTSTP);
+  EXPECT_EQ(seen.report, kContinued);
 }
 
 // A signal that comes while the wait runs ends it at once.
