@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -177,6 +178,9 @@ LineEnd ReadQuietly(int fd, std::string_view prompt, const Modes& modes, std::st
 }  // namespace
 
 std::optional<std::string> ReadPasswordFromTerminal(std::string_view prompt) {
+  // A Ctrl+\ at the prompt takes SIGQUIT's own action below: what was typed of the password
+  // must not go into a core file.
+  ::prctl(PR_SET_DUMPABLE, 0);
   const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct Closer {
