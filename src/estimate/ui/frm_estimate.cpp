@@ -396,8 +396,10 @@ void frmEstimate::ScrollBar_DblClick() {
   Picture1_DblClick();
 }
 
+// Only an item view leaves the print row on the bar's row; the job details leave it below
+// their last line.
 void frmEstimate::Picture1_LostFocus() {
-  view_.cursor.barRow = Picture1.currentY;
+  if (IsItemView(view_.viewMode)) view_.cursor.barRow = Picture1.currentY;
   SyncCurrentItem();
 }
 
@@ -609,6 +611,9 @@ void frmEstimate::CreateNew() {
   ws_.estimate.estimateState = 2;
   ShowJobDetailsView();
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  // As after a load: the scroll bar may still stand where a longer view left it.
+  VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
+  VScroll1.SetValue(1);
 }
 
 void frmEstimate::ImportCsv() {

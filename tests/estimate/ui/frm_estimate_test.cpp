@@ -247,6 +247,68 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
 }
 
+// Create New after a scrolled view starts its grid on line 1, as a load does: the scroll bar
+// still stood where the summary left it.
+TEST_F(EstimateWindowTest, CreateNewAfterAScrolledSummaryShowsItsFirstLine) {
+  OpenOn(WriteEstimate(100));
+  form.mnuView_Click(1);
+  Key(kEnd);
+  ASSERT_GT(form.VScroll1.value(), kNewEstimateLines);
+  user.QueueText(dir.File("FRESH") + "\r");  // the new-file prompt
+  user.QueueText("\r");                      // "New file has been created"
+  form.mnuFile_Click(frmEstimate::kCreateNew);
+  EXPECT_EQ(form.VScroll1.max(), kNewEstimateLines);
+  EXPECT_EQ(form.VScroll1.value(), 1);
+  form.mnuEdit_Click(kEstimateScheduleView);
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
+  EXPECT_EQ(BarRow(), 0);
+  EXPECT_EQ(form.VScroll1.value(), 1);
+}
+
+// A box over the job details takes the focus from the grid, whose print row the job details
+// leave below their last line: the next item view still has the bar on line 1, and Enter
+// edits that line.
+TEST_F(EstimateWindowTest, ABoxOverTheJobDetailsLeavesTheBarOnLineOne) {
+  struct Case {
+    const char* box;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {"File was Saved",
+       [this] {
+         user.QueueText("\r");
+         form.mnuFile_Click(frmEstimate::kSave);
+       }},
+      {"CSV file import successful !",
+       [this] {
+         dir.Write("three.csv", "a,1,m,1,1,1,1\nb,1,m,1,1,1,1\nc,1,m,1,1,1,1\n");
+         host.choice = dir.File("three.csv");
+         user.QueueText("\r");  // the import's result
+         form.mnuFile_Click(frmEstimate::kImportCsv);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    form.Show();
+    host.choice = WriteEstimate(3);
+    form.mnuFile_Click(frmEstimate::kLoad);
+    ASSERT_EQ(form.view().viewMode, kJobDetailsView);
+    c.show();
+    ASSERT_EQ(user.pending(), 0u);
+    form.mnuEdit_Click(kEstimateScheduleView);
+    EXPECT_EQ(BarRow(), 0);
+    EXPECT_EQ(form.ScrollBar.caption[0], '\x10') << "the bar stands on a line";
+    std::string dialog;
+    user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+      dialog = Screen();
+      u.QueueKey(tk::key::kEscape);
+    });
+    Key(tk::key::kReturn);
+    EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
+    EXPECT_EQ(ws.estimate.currentItem, 1);
+  }
+}
+
 TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   form.Show();
   std::string box;
