@@ -146,16 +146,17 @@ void frmEstimate::AddMenus() {
       *mnuTop[kFileMenu], mnuFile,
       {"&Load", "&Save", "Save &As", "&Create New", "&Import CSV File", "P&assowrd", "E&xit"},
       [this](int i) { mnuFile_Click(i); });
+  // "&&" shows a plain "&": "Profit & Loss".
   tk::AddEntries(*mnuTop[kPrintMenu], mnuPrint,
                  {"&Job Details", "&Summary", "&Estimate", "E&nhanced estimate", "C&ost per 1 unit",
-                  "&Clients copy", "&Tender schedule", "&Profit & Loss", "Section &Headings"},
+                  "&Clients copy", "&Tender schedule", "&Profit && Loss", "Section &Headings"},
                  [this](int i) { mnuPrint_Click(i); });
   // The Edit entries carry the numbers of the views they show; there is no entry 1.
   tk::AddEntries(*mnuTop[kEditMenu], mnuEdit, {"&Job Details"},
                  [this](int i) { mnuEdit_Click(i); });
   mnuEdit.push_back(nullptr);
   for (const char* caption : {"&Estimate schedule", "E&nhanced estimate", "C&ost per 1 unit",
-                              "&Clients copy", "&Tender schedule", "&Profit & Loss"}) {
+                              "&Clients copy", "&Tender schedule", "&Profit && Loss"}) {
     const int index = static_cast<int>(mnuEdit.size());
     mnuEdit.push_back(&mnuTop[kEditMenu]->Add(caption, [this, index] { mnuEdit_Click(index); }));
   }

@@ -622,6 +622,25 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   EXPECT_EQ(form.view().viewMode, kJobDetailsView);
 }
 
+// The Print and Edit menus show "Profit & Loss" with its ampersand, and P picks it.
+TEST_F(EstimateWindowTest, TheProfitAndLossEntriesShowTheirAmpersand) {
+  OpenOn(WriteEstimate(3));
+  for (const char menu : {'P', 'E'}) {
+    SCOPED_TRACE(menu);
+    user.QueueKey(menu, tk::kAltMask);
+    app.RunUntilIdle();
+    EXPECT_TRUE(Shows("│ Profit & Loss ")) << Screen();
+    EXPECT_FALSE(Shows("Profit  Loss"));
+    user.QueueKey(tk::key::kEscape);
+    user.QueueKey(tk::key::kEscape);
+    app.RunUntilIdle();
+  }
+  user.QueueKey('E', tk::kAltMask);
+  user.QueueText("p");
+  app.RunUntilIdle();
+  EXPECT_EQ(form.view().viewMode, kProfitLossView);
+}
+
 TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {
   OpenOn(WriteEstimate(3));
   Key(tk::key::kF1);
