@@ -113,6 +113,9 @@ void frmEstimate::AddControls() {
   };
   Picture1.onDblClick = [this] { Picture1_DblClick(); };
   Picture1.onLostFocus = [this] { Picture1_LostFocus(); };
+  // The wheel over the grid, or over the bar laid on it, scrolls the grid.
+  Picture1.onMouseWheel = [this](int lines) { Picture1_MouseWheel(lines); };
+  ScrollBar.onMouseWheel = Picture1.onMouseWheel;
   ScrollBar.textEntry = kHighlightText;
   ScrollBar.backEntry = kHighlightBack;
   ScrollBar.onClick = [this] { ScrollBar_Click(); };
@@ -377,6 +380,12 @@ void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int
   if (!kEstimateGrid.clicksAndSidewaysInEveryView && view_.viewMode <= kSummaryView) return;
   view_.cursor.barRow = row;
   RefreshEstimateView();
+}
+
+// As clicks on the vertical scroll bar's arrows: the bar keeps its row. Nothing where the bar
+// is hidden (the job details).
+void frmEstimate::Picture1_MouseWheel(int lines) {
+  VScroll1.ClickArrows(lines);
 }
 
 void frmEstimate::Picture1_DblClick() {

@@ -213,6 +213,58 @@ TEST_F(EstimateWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   EXPECT_EQ(ItemOnRow(0), 100 - 4) << "the bar's row stays, the first row comes back";
 }
 
+// A wheel step over the grid or its bar scrolls three lines, as three clicks on the scroll
+// bar's arrow: the bar keeps its row. The job details, which have no scroll bar, stay still.
+TEST_F(EstimateWindowTest, TheWheelScrollsTheGridThreeLines) {
+  OpenOn(WriteEstimate(100));
+  Key(kDown);  // the bar on row 1
+  const tk::Rect client = form.ClientRect();
+  const auto wheel = [&](tk::MouseEvent::Kind kind, int gridRow) {
+    user.QueueMouse(kind, client.row + form.Picture1.top + gridRow, client.col + 20);
+    app.RunUntilIdle();
+  };
+  using Kind = tk::MouseEvent::Kind;
+  struct Step {
+    const char* what;
+    Kind kind;
+    int gridRow;  // where the mouse is
+    int top;      // the item on the first row afterwards
+  };
+  const Step steps[] = {
+      {"down over the grid", Kind::WheelDown, 5, 4},
+      {"down over the bar", Kind::WheelDown, 1, 7},
+      {"up", Kind::WheelUp, 5, 4},
+      {"up past the first line", Kind::WheelUp, 5, 1},
+      {"up at the first line", Kind::WheelUp, 5, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    wheel(s.kind, s.gridRow);
+    EXPECT_EQ(ItemOnRow(0), s.top);
+    EXPECT_EQ(BarRow(), 1);
+    EXPECT_EQ(BarItem(), s.top + 1);
+    EXPECT_EQ(form.VScroll1.value(), s.top);
+  }
+  // At the end the grid scrolls no further than the scroll bar reaches.
+  form.VScroll1.SetValue(99);
+  wheel(Kind::WheelDown, 5);
+  EXPECT_EQ(form.VScroll1.value(), 100);
+
+  // The summary scrolls its lines the same way.
+  form.mnuView_Click(1);
+  const std::string fourth = form.Picture1.RowText(3);
+  wheel(Kind::WheelDown, 5);
+  EXPECT_EQ(form.view().cursor.topItem, 4);
+  EXPECT_EQ(form.Picture1.RowText(0), fourth);
+
+  form.mnuView_Click(0);
+  const std::string details = form.Picture1.RowText(0);
+  const int value = form.VScroll1.value();
+  wheel(Kind::WheelDown, 5);
+  EXPECT_EQ(form.Picture1.RowText(0), details);
+  EXPECT_EQ(form.VScroll1.value(), value);
+}
+
 TEST_F(EstimateWindowTest, AnEmptyEstimatesBarShowsTheEmptyMark) {
   OpenOn(WriteEstimate(0));
   // A file of no items holds one blank item; with none at all the bar has nothing under it.
