@@ -382,8 +382,8 @@ void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int
   RefreshEstimateView();
 }
 
-// As clicks on the vertical scroll bar's arrows: the bar keeps its row. Nothing where the bar
-// is hidden (the job details).
+// As clicks on the vertical scroll bar's arrows: the bar keeps its row. Nothing in the job
+// details, where the scroll bar is hidden.
 void frmEstimate::Picture1_MouseWheel(int lines) {
   VScroll1.ClickArrows(lines);
 }
