@@ -26,11 +26,12 @@
 //     dragged, or, for an Up on the form whose free area got the Down, Form_Click;
 //  3. the focused control's overlay (an open drop-down list) takes the events over it; a press
 //     elsewhere closes it, and so does a menu opening;
-//  4. the topmost form under the cursor, brought to the front unless a modal form is up
-//     (which blocks the forms below it), routes the event: its menu bar, its caption row (a
-//     press starts a drag), its control under the cursor (a Down focuses a CanFocus()
+//  4. the topmost form under the cursor, brought to the front by a press unless a modal form
+//     is up (which blocks the forms below it), routes the event: its menu bar, its caption
+//     row (a press starts a drag), its control under the cursor (a Down focuses a CanFocus()
 //     control; onMouseDown/onMouseUp fire and HandleMouse gets control-relative
-//     coordinates), else its free area (a double click fires Form_DblClick).
+//     coordinates; a wheel step fires onMouseWheel, or without it goes to HandleMouse),
+//     else its free area (a double click fires Form_DblClick).
 // A DoubleClick is handled as a Down and then the toolkit fires the control's onDblClick
 // (controls do not fire DblClick themselves); it goes nowhere when its first press went
 // elsewhere (the first one closed the list or menu that lay over this cell, or opened a

@@ -22,6 +22,16 @@ struct MouseEvent {
   bool operator==(const MouseEvent&) const = default;
 };
 
+// The lines a wheel step scrolls a view by: as many as clicks on a scroll bar's arrow.
+inline constexpr int kWheelLines = 3;
+
+// The lines a wheel event scrolls, negative towards the top; 0 for any other mouse event.
+constexpr int WheelLines(const MouseEvent& mouse) {
+  if (mouse.kind == MouseEvent::Kind::WheelUp) return -kWheelLines;
+  if (mouse.kind == MouseEvent::Kind::WheelDown) return kWheelLines;
+  return 0;
+}
+
 struct ResizeEvent {
   int rows = kDefaultRows;
   int cols = kScreenCols;

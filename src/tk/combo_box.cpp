@@ -12,7 +12,6 @@ namespace korva::tk {
 namespace {
 constexpr std::uint8_t kDropArrow = 31;
 constexpr int kF4 = key::kF1 + 3;
-constexpr int kWheelStep = 3;
 }  // namespace
 
 ComboBox::ComboBox(std::string name, Style comboStyle, int index)
@@ -215,9 +214,8 @@ bool ComboBox::HandleOverlayMouse(const MouseEvent& mouse, int row, int col) {
   const Placement place = OverlayPlacement();
   const int rows = place.rows;
   const int r = row - place.row - 1;  // item row within the list
-  if (mouse.kind == MouseEvent::Kind::WheelUp || mouse.kind == MouseEvent::Kind::WheelDown) {
-    const int step = mouse.kind == MouseEvent::Kind::WheelUp ? -kWheelStep : kWheelStep;
-    model_.SetTop(model_.top() + step, rows);
+  if (const int lines = WheelLines(mouse)) {
+    model_.SetTop(model_.top() + lines, rows);
     return true;
   }
   const bool onIndicator = OverlayHasIndicator() && col == width - 1 && r >= 0 && r < rows;

@@ -19,6 +19,8 @@ using KeyHandler = std::function<void(int& keyCode, int shift)>;
 using KeyPressHandler = std::function<void(int& ch)>;
 // Coordinates relative to the control.
 using MouseHandler = std::function<void(int button, int shift, int row, int col)>;
+// A wheel step over the control: the lines to scroll, negative towards the top.
+using WheelHandler = std::function<void(int lines)>;
 
 class Control {
  public:
@@ -63,6 +65,9 @@ class Control {
   KeyPressHandler onKeyPress;
   MouseHandler onMouseDown;
   MouseHandler onMouseUp;
+  // Set, it takes the wheel instead of the control's own scrolling (a grid that the form
+  // scrolls through its scroll bar).
+  WheelHandler onMouseWheel;
 
   // --- for the toolkit and the controls themselves ---
   // Draws the control; the painter's origin is the control's top left corner.

@@ -171,6 +171,14 @@ void Form::MouseToControl(Control& c, const MouseEvent& mouse) {
       if (c.onMouseUp) app_.RunProcedure([&] { c.onMouseUp(mouse.button, mouse.shift, row, col); });
       c.HandleMouse(mouse, row, col);
       break;
+    case Kind::WheelUp:
+    case Kind::WheelDown:
+      if (c.onMouseWheel) {
+        app_.RunProcedure([&] { c.onMouseWheel(WheelLines(mouse)); });
+      } else {
+        c.HandleMouse(mouse, row, col);
+      }
+      break;
     default:
       c.HandleMouse(mouse, row, col);
       break;

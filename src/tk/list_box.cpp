@@ -8,11 +8,6 @@
 
 namespace korva::tk {
 
-namespace {
-constexpr int kWheelStep = 3;
-
-}  // namespace
-
 int NextRowStartingWith(int count, int from, int ch,
                         const std::function<std::string_view(int)>& textOf) {
   if (ch < 0 || ch > 255) return -1;
@@ -215,10 +210,8 @@ bool ListBox::HandleMouse(const MouseEvent& mouse, int row, int col) {
   const bool onItem = row >= 0 && row < ItemRows() && i < model_.Count();
   switch (mouse.kind) {
     case MouseEvent::Kind::WheelUp:
-      SetTopIndex(model_.top() - kWheelStep);
-      return true;
     case MouseEvent::Kind::WheelDown:
-      SetTopIndex(model_.top() + kWheelStep);
+      SetTopIndex(model_.top() + WheelLines(mouse));
       return true;
     case MouseEvent::Kind::Down:
       if (!onItem || mouse.button != 1) return false;

@@ -89,6 +89,11 @@ void ScrollBar::Step(int amount) {
   SetValue(static_cast<int>(std::clamp(target, lo, hi)));
 }
 
+void ScrollBar::ClickArrows(int clicks) {
+  if (!visible || !enabled) return;
+  Step(clicks * smallChange);
+}
+
 long long ScrollBar::Range() const {
   return std::llabs(static_cast<long long>(max_) - min_);
 }
@@ -176,10 +181,8 @@ bool ScrollBar::HandleMouse(const MouseEvent& mouse, int row, int col) {
       dragging_ = false;
       return true;
     case MouseEvent::Kind::WheelUp:
-      Step(-smallChange);
-      return true;
     case MouseEvent::Kind::WheelDown:
-      Step(smallChange);
+      ClickArrows(WheelLines(mouse));
       return true;
   }
   return false;

@@ -38,6 +38,9 @@ class ScrollBar : public Control {
   void SetRange(int newMin, int newMax);
   // Clamped into the range; fires onChange when the value changes.
   void SetValue(int newValue);
+  // As `clicks` clicks on the arrow towards max would move it (negative: towards min); a
+  // hidden or disabled bar takes none.
+  void ClickArrows(int clicks);
 
   int smallChange = 1;
   int largeChange = 1;

@@ -339,6 +339,32 @@ TEST_F(ProgramTest, CalculatorOpensFromTheUtilitiesMenuAndStaysBesideTheMainWind
   EXPECT_EQ(calc.lblReadout.caption, "30");
 }
 
+// An overflow's error box, cancelled, leaves the calculator in front with its keys: the main
+// window does not come over it.
+TEST_F(ProgramTest, AfterAnOverflowTheCalculatorStillTakesTheKeys) {
+  Start();
+  frmCalc& calc = program->calcForm();
+  Alt('U');
+  user.QueueText("c");
+  app.RunUntilIdle();
+  ASSERT_EQ(app.ActiveForm(), &calc);
+  std::vector<std::string> seen;
+  AnswerBox(seen, "\x1B");  // Cancel in "Program Error"
+  AnswerBox(seen, "n");     // do not close down
+  std::string keys;
+  for (int i = 0; i < 16; ++i) keys += "99999999999999999999*";
+  user.QueueText(keys);
+  app.RunUntilIdle();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0].find("Description : Overflow"), std::string::npos) << seen[0];
+  EXPECT_EQ(app.ActiveForm(), &calc);
+  user.QueueText(
+      "\x1B"
+      "7+8=");
+  app.RunUntilIdle();
+  EXPECT_EQ(calc.lblReadout.caption, "15");
+}
+
 // The materials window opens from the main menu and from the estimate's Window menu, and
 // switches to the estimate from its own.
 TEST_F(ProgramTest, TheMaterialsWindowOpensFromTheMenusOfTheOtherWindows) {

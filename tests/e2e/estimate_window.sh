@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The estimate window from the main menu: the delivered sample estimate loaded through the file
 # dialog, its job details, then the estimate schedule with its headings and lines, moved
-# through with the keys.
+# through with the wheel and the keys.
 source "$(dirname "$0")/lib.sh"
 bin="$1"
 
@@ -15,6 +15,12 @@ e2e_keys e
 e2e_wait_for "   Quote  Item Description                  Quan   Units    Cost    Total  Co"
 e2e_wait_for "tity           1 Unit   Hours  Ho"
 e2e_wait_for "   103.50 Set up site, protect paths         1.00 item     45.00     6.00  7."
+e2e_wait_for "►          Preliminaries"
+
+# A wheel step over the grid scrolls it three lines, the bar keeping its row; one back up.
+e2e_wheel down 30 12
+e2e_wait_for "►  276.00 Scaffold hire, 4 weeks"
+e2e_wheel up 30 12
 e2e_wait_for "►          Preliminaries"
 
 # The last line of the estimate, with the bar on it, then back to the first.

@@ -128,6 +128,15 @@ e2e_wait_gone() {
 
 e2e_keys() { tmux send-keys -t "$E2E_SESSION" "$@"; sleep 0.3; }
 
+# e2e_wheel up|down COL ROW: one wheel step over a cell (counted from 1, as the terminal
+# reports it), sent as an xterm SGR mouse report.
+e2e_wheel() {
+  local button=64
+  [ "$1" = down ] && button=65
+  tmux send-keys -t "$E2E_SESSION" -l $'\e'"[<$button;$2;$3M"
+  sleep 0.3
+}
+
 # e2e_load_sample_estimate: from the main window, opens the estimate window and loads the
 # delivered HOUSEEXT.EST through File > Load.
 e2e_load_sample_estimate() {

@@ -144,6 +144,46 @@ TEST(ScrollBarTest, ClicksOnArrowsAndTrackStepAndPage) {
   EXPECT_EQ(changes.values, (std::vector<int>{49, 50, 51, 61, 51}));
 }
 
+// A wheel step over the bar moves it as three clicks on its arrow would; a hidden or disabled
+// bar takes no clicks.
+TEST(ScrollBarTest, AWheelStepIsThreeClicksOnTheArrow) {
+  struct Case {
+    const char* what;
+    int min, max, start, smallChange;
+    Kind wheel;
+    int expected;
+  };
+  const Case cases[] = {
+      {"down", 1, 100, 50, 1, Kind::WheelDown, 53},
+      {"up", 1, 100, 50, 1, Kind::WheelUp, 47},
+      {"down near the end", 1, 100, 99, 1, Kind::WheelDown, 100},
+      {"up near the start", 1, 100, 2, 1, Kind::WheelUp, 1},
+      {"a small change of 2", 1, 100, 50, 2, Kind::WheelDown, 56},
+      {"max below min: down lowers", 100, 0, 50, 1, Kind::WheelDown, 47},
+  };
+  for (const Case& c : cases) {
+    VScrollBar bar("VScroll1");
+    bar.height = 12;
+    bar.SetRange(c.min, c.max);
+    bar.SetValue(c.start);
+    bar.smallChange = c.smallChange;
+    Counted changes(bar);
+    EXPECT_TRUE(bar.HandleMouse(MouseEvent{c.wheel, 5, 0, 0, 0}, 5, 0)) << c.what;
+    EXPECT_EQ(bar.value(), c.expected) << c.what;
+    EXPECT_EQ(changes.values, (std::vector<int>{c.expected})) << c.what;
+  }
+  VScrollBar bar("VScroll1");
+  bar.SetRange(1, 100);
+  bar.ClickArrows(3);
+  EXPECT_EQ(bar.value(), 4);
+  bar.visible = false;
+  bar.ClickArrows(3);
+  bar.visible = true;
+  bar.enabled = false;
+  bar.ClickArrows(-3);
+  EXPECT_EQ(bar.value(), 4);
+}
+
 TEST(ScrollBarTest, DraggingTheThumbFollowsTheMouseAndStopsAtTheEnds) {
   VScrollBar bar("VScroll1");
   bar.height = 12;

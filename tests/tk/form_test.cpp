@@ -7,6 +7,8 @@
 #include "core/errors.h"
 #include "tk/command_button.h"
 #include "tk/label.h"
+#include "tk/list_box.h"
+#include "tk/picture_box.h"
 #include "tk/text_box.h"
 #include "tk_harness.h"
 
@@ -251,6 +253,35 @@ TEST_F(FormTest, MouseBringsToFrontDragsCaptionsAndClicksForms) {
   EXPECT_EQ(front.doubleClicks, 1);
   EXPECT_EQ(front.top(), 9);
   EXPECT_EQ(front.left(), 30);
+}
+
+// A wheel step goes to the control under the mouse without bringing its window to the front:
+// a control's onMouseWheel gets the lines to scroll, a list without one scrolls itself.
+TEST_F(FormTest, AWheelStepGoesToTheControlUnderTheMouse) {
+  Form back(app, "frmBack");
+  Form front(app, "frmFront");
+  back.Move(0, 0, 40, 12);
+  front.Move(30, 0, 30, 12);
+  auto& grid = back.Add<PictureBox>("Picture1");
+  grid.Move(0, 0, 10, 10);
+  std::vector<int> wheeled;
+  grid.onMouseWheel = [&](int lines) { wheeled.push_back(lines); };
+  auto& list = back.Add<ListBox>("List1");
+  list.Move(12, 0, 10, 5);
+  for (int i = 0; i < 20; ++i) list.AddItem("Item " + std::to_string(i));
+  back.Show();
+  front.Show();
+  using Kind = MouseEvent::Kind;
+  user.QueueMouse(Kind::WheelDown, 3, 3);   // the grid
+  user.QueueMouse(Kind::WheelUp, 3, 3);     //
+  user.QueueMouse(Kind::WheelDown, 2, 15);  // the list: three lines down
+  user.QueueMouse(Kind::WheelDown, 2, 15);  // and three more
+  user.QueueMouse(Kind::WheelDown, 3, 35);  // the front window, over nothing that scrolls
+  app.RunUntilIdle();
+  EXPECT_EQ(wheeled, (std::vector<int>{kWheelLines, -kWheelLines}));
+  EXPECT_EQ(list.topIndex(), 2 * kWheelLines);
+  EXPECT_EQ(list.listIndex(), -1) << "the wheel moves the view, not the selection";
+  EXPECT_EQ(app.ActiveForm(), &front);
 }
 
 TEST_F(FormTest, ErrorHandlerRetriesOrCarriesOn) {

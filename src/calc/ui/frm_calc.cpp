@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <string>
 
 #include "core/dialogs.h"
+#include "core/retry.h"
+#include "shell/program_error.h"
 
 namespace korva {
 
@@ -125,8 +128,16 @@ void frmCalc::Form_Load() {
 }
 
 void frmCalc::Act(CalcKey key) {
+  // An overflow is answered here, not by the program's handler, which would bring the main
+  // window over the calculator: Retry presses the key again, Cancel leaves the sums as they
+  // were before it (a failed key changes nothing).
+  const auto retry = [this](const std::exception& e) {
+    return ShowProgramError(ws_.ui, ws_.screen, e) == vbRetry;
+  };
+  CalcOutcome outcome = CalcOutcome::kDone;
+  const bool pressed = RunWithRetry([&] { outcome = Press(calc_, key); }, retry);
   // The box shows over the readout as it was.
-  if (Press(calc_, key) == CalcOutcome::kDivideByZero)
+  if (pressed && outcome == CalcOutcome::kDivideByZero)
     ws_.ui.MsgBox(kDivideByZero, vbOKOnly, kTitle);
   lblReadout.caption = calc_.readout();
   FocusControl(&pctKeyTrap);
@@ -159,7 +170,6 @@ void frmCalc::cmdCancelEntry_Click() {
 void frmCalc::pctKeyTrap_KeyPress(int& ch) {
   const auto key = CalcKeyOf(ch);
   if (!key) return;
-  // The key is used up only once it has acted: Retry after an error repeats it.
   Act(*key);
   ch = 0;
 }

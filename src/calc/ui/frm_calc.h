@@ -48,8 +48,8 @@ class frmCalc : public tk::Form {
  private:
   void AddButtons();
   tk::CommandButton& AddButton(const char* name, int index, const char* text, int row, int col);
-  // A button's work: the division box when it is due, the readout shown, the focus back on
-  // the key trap.
+  // A button's work: the division box when it is due, the program-error box with Retry and
+  // Cancel for an overflow, the readout shown, the focus back on the key trap.
   void Act(CalcKey key);
 
   Workspace& ws_;

@@ -113,6 +113,9 @@ void frmEstimate::AddControls() {
   };
   Picture1.onDblClick = [this] { Picture1_DblClick(); };
   Picture1.onLostFocus = [this] { Picture1_LostFocus(); };
+  // The wheel over the grid, or over the bar laid on it, scrolls the grid.
+  Picture1.onMouseWheel = [this](int lines) { Picture1_MouseWheel(lines); };
+  ScrollBar.onMouseWheel = Picture1.onMouseWheel;
   ScrollBar.textEntry = kHighlightText;
   ScrollBar.backEntry = kHighlightBack;
   ScrollBar.onClick = [this] { ScrollBar_Click(); };
@@ -146,16 +149,17 @@ void frmEstimate::AddMenus() {
       *mnuTop[kFileMenu], mnuFile,
       {"&Load", "&Save", "Save &As", "&Create New", "&Import CSV File", "P&assowrd", "E&xit"},
       [this](int i) { mnuFile_Click(i); });
+  // "&&" shows a plain "&": "Profit & Loss".
   tk::AddEntries(*mnuTop[kPrintMenu], mnuPrint,
                  {"&Job Details", "&Summary", "&Estimate", "E&nhanced estimate", "C&ost per 1 unit",
-                  "&Clients copy", "&Tender schedule", "&Profit & Loss", "Section &Headings"},
+                  "&Clients copy", "&Tender schedule", "&Profit && Loss", "Section &Headings"},
                  [this](int i) { mnuPrint_Click(i); });
   // The Edit entries carry the numbers of the views they show; there is no entry 1.
   tk::AddEntries(*mnuTop[kEditMenu], mnuEdit, {"&Job Details"},
                  [this](int i) { mnuEdit_Click(i); });
   mnuEdit.push_back(nullptr);
   for (const char* caption : {"&Estimate schedule", "E&nhanced estimate", "C&ost per 1 unit",
-                              "&Clients copy", "&Tender schedule", "&Profit & Loss"}) {
+                              "&Clients copy", "&Tender schedule", "&Profit && Loss"}) {
     const int index = static_cast<int>(mnuEdit.size());
     mnuEdit.push_back(&mnuTop[kEditMenu]->Add(caption, [this, index] { mnuEdit_Click(index); }));
   }
@@ -378,6 +382,12 @@ void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int
   RefreshEstimateView();
 }
 
+// As clicks on the vertical scroll bar's arrows: the bar keeps its row. Nothing in the job
+// details, where the scroll bar is hidden.
+void frmEstimate::Picture1_MouseWheel(int lines) {
+  VScroll1.ClickArrows(lines);
+}
+
 void frmEstimate::Picture1_DblClick() {
   if (view_.viewMode == kJobDetailsView) {
     if (RequireEstimate()) EditJobDetails();
@@ -396,8 +406,10 @@ void frmEstimate::ScrollBar_DblClick() {
   Picture1_DblClick();
 }
 
+// Only an item view leaves the print row on the bar's row; the job details leave it below
+// their last line.
 void frmEstimate::Picture1_LostFocus() {
-  view_.cursor.barRow = Picture1.currentY;
+  if (IsItemView(view_.viewMode)) view_.cursor.barRow = Picture1.currentY;
   SyncCurrentItem();
 }
 
@@ -609,6 +621,9 @@ void frmEstimate::CreateNew() {
   ws_.estimate.estimateState = 2;
   ShowJobDetailsView();
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  // As after a load: the scroll bar may still stand where a longer view left it.
+  VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
+  VScroll1.SetValue(1);
 }
 
 void frmEstimate::ImportCsv() {

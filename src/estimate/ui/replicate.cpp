@@ -130,6 +130,7 @@ void Replicate::Command1_Click(int index) {
     const ReplicateCount count = ReadReplicateCount(Text1.text());
     if (count.verdict == ReplicateCount::kTooLong) {
       ShowValueOutOfRange(ws_.ui);
+      FocusControl(&Text1);  // for the new count, which replaces the one refused
       return;
     }
     if (count.verdict == ReplicateCount::kValid) ReplicateChecked(count.n);

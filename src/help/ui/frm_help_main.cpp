@@ -74,6 +74,7 @@ void frmHelpMain::AddControls() {
   pctBackground.onMouseUp = [this](int button, int shift, int row, int col) {
     pctBackground_MouseUp(button, shift, row, col);
   };
+  pctBackground.onMouseWheel = [this](int lines) { pctBackground_MouseWheel(lines); };
   vscHelp.SetRange(1, 1);
   vscHelp.onChange = [this] { vscHelp_Change(); };
   hscHelp.SetRange(1, 1);
@@ -322,6 +323,11 @@ void frmHelpMain::pctBackground_MouseUp(int /*button*/, int /*shift*/, int row, 
   const HelpArea area = Area();
   if (row < 0 || col < 0 || row >= area.rows || col >= area.cols) return;
   FollowLinkAt(row, col);
+}
+
+// As clicks on the vertical scroll bar's arrows.
+void frmHelpMain::pctBackground_MouseWheel(int lines) {
+  vscHelp.ClickArrows(lines);
 }
 
 // --- the dialog's uses ---

@@ -53,6 +53,7 @@ class frmHelpMain : public tk::Form {
   void mnuPrint_Click(int index);
   void pctBackground_KeyDown(int& keyCode, int shift);
   void pctBackground_MouseUp(int button, int shift, int row, int col);
+  void pctBackground_MouseWheel(int lines);
   void vscHelp_Change();
   void hscHelp_Change();
 

@@ -100,6 +100,9 @@ void frmMaterials::AddControls() {
   };
   Picture1.onDblClick = [this] { Picture1_DblClick(); };
   Picture1.onLostFocus = [this] { Picture1_LostFocus(); };
+  // The wheel over the grid, or over the bar laid on it, scrolls the grid.
+  Picture1.onMouseWheel = [this](int lines) { Picture1_MouseWheel(lines); };
+  ScrollBar.onMouseWheel = Picture1.onMouseWheel;
   Picture1.tabIndex = 0;
   ScrollBar.textEntry = kHighlightText;
   ScrollBar.backEntry = kHighlightBack;
@@ -294,6 +297,11 @@ void frmMaterials::Picture1_KeyUp(int& /*keyCode*/, int /*shift*/) {
 void frmMaterials::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int /*col*/) {
   view_.cursor.barRow = row;
   RefreshMaterialsView();
+}
+
+// As clicks on the vertical scroll bar's arrows: the bar keeps its row.
+void frmMaterials::Picture1_MouseWheel(int lines) {
+  VScroll1.ClickArrows(lines);
 }
 
 void frmMaterials::Picture1_DblClick() {

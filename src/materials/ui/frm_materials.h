@@ -66,6 +66,7 @@ class frmMaterials : public tk::Form {
   void Picture1_KeyDown(int& keyCode, int shift);
   void Picture1_KeyUp(int& keyCode, int shift);
   void Picture1_MouseDown(int button, int shift, int row, int col);
+  void Picture1_MouseWheel(int lines);
   void Picture1_DblClick();
   void Picture1_LostFocus();
   void ScrollBar_Click();

@@ -59,6 +59,9 @@ void TimeSchedule::AddControls() {
   };
   Picture1.onDblClick = [this] { Picture1_DblClick(); };
   Picture1.onGotFocus = [this] { Picture1_GotFocus(); };
+  // The wheel over the grid, or over the bar laid on it, scrolls the grid.
+  Picture1.onMouseWheel = [this](int lines) { Picture1_MouseWheel(lines); };
+  ScrollBar.onMouseWheel = Picture1.onMouseWheel;
   ScrollBar.textEntry = kHighlightText;
   ScrollBar.backEntry = kHighlightBack;
   ScrollBar.onClick = [this] { ScrollBar_Click(); };
@@ -213,6 +216,11 @@ void TimeSchedule::Picture1_KeyUp(int& /*keyCode*/, int /*shift*/) {
 void TimeSchedule::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int /*col*/) {
   cursor_.barRow = row;
   RedrawSchedule();
+}
+
+// As clicks on the vertical scroll bar's arrows: the bar keeps its row.
+void TimeSchedule::Picture1_MouseWheel(int lines) {
+  VScroll1.ClickArrows(lines);
 }
 
 void TimeSchedule::Picture1_DblClick() {

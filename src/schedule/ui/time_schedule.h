@@ -40,6 +40,7 @@ class TimeSchedule : public tk::Form {
   void Picture1_KeyDown(int& keyCode, int shift);
   void Picture1_KeyUp(int& keyCode, int shift);
   void Picture1_MouseDown(int button, int shift, int row, int col);
+  void Picture1_MouseWheel(int lines);
   void Picture1_DblClick();
   void Picture1_GotFocus();
   void ScrollBar_Click();

@@ -327,12 +327,14 @@ std::vector<Event> KeyDecoder::Decode(bool flushing, std::int64_t nowMs) {
 }
 
 // Fills in the button of a release that names none and turns a quick second press on the
-// same cell into a double click.
+// same cell into a double click, unless the wheel has scrolled another line under it since.
 void KeyDecoder::Track(Event& event, std::int64_t nowMs) {
   auto* mouse = std::get_if<MouseEvent>(&event);
   if (!mouse) return;
   using Kind = MouseEvent::Kind;
-  if (mouse->kind == Kind::Up) {
+  if (mouse->kind == Kind::WheelUp || mouse->kind == Kind::WheelDown) {
+    pressValid_ = false;
+  } else if (mouse->kind == Kind::Up) {
     if (mouse->button == 0) mouse->button = heldButton_;
     heldButton_ = 0;
   } else if (mouse->kind == Kind::Down) {

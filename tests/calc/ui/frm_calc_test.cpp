@@ -148,17 +148,45 @@ TEST_F(CalcWindowTest, KeysOfTheKeyTrapAndTheButtons) {
   }
 }
 
-TEST_F(CalcWindowTest, RetryAfterAnOverflowRepeatsTheKey) {
+// An overflow is the calculator's own error box: Retry repeats the key, which overflows again;
+// Cancel leaves the sums as they were before the key, and the calculator keeps the focus and
+// the keys. Nothing reaches the program's error handler, which would bring the main window up.
+TEST_F(CalcWindowTest, AfterAnOverflowTheCalculatorKeepsItsSumsAndItsKeys) {
   Open();
-  std::vector<std::string> errors;
-  app.SetErrorHandler([&](const std::exception& e) {
-    errors.emplace_back(e.what());
-    return errors.size() == 1;  // Retry once, then Cancel
+  app.SetErrorHandler([](const std::exception& e) {
+    ADD_FAILURE() << "the program's error handler got: " << e.what();
+    return false;
   });
+  std::vector<std::string> boxes;
+  for (const char* answer : {"r", "\x1B", "n"}) {  // Retry, Cancel, do not close down
+    user.WhenIdle([this, &boxes, answer](tk::testing::ScriptedUser& u) {
+      boxes.push_back(tk::ScreenText(app.screen(), tk::Rect{0, 0, app.TextRows(), 80}));
+      u.QueueText(answer);
+    });
+  }
   std::string keys;
   for (int i = 0; i < 16; ++i) keys += "99999999999999999999*";
   Type(keys.substr(0, keys.size() - 1) + "=");
-  EXPECT_EQ(errors, (std::vector<std::string>{"Overflow", "Overflow"}));
+  ASSERT_EQ(boxes.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(boxes[i].find("Program Error"), std::string::npos) << boxes[i];
+    EXPECT_NE(boxes[i].find("Description : Overflow"), std::string::npos) << boxes[i];
+  }
+  EXPECT_NE(boxes[2].find("Close down the program ?"), std::string::npos) << boxes[2];
+  EXPECT_EQ(Readout(), "99999999999999999999") << "as before the key";
+  EXPECT_EQ(app.ActiveForm(), &form);
+  EXPECT_EQ(form.ActiveControl(), &form.pctKeyTrap);
+  // The running result of the fifteen products and the pending "*" are kept: after Cancel
+  // Entry, 2 = doubles it.
+  const double number = LeadingNumber("99999999999999999999");
+  double running = number;
+  for (int i = 1; i < 15; ++i) running *= number;
+  Type("\b2=");
+  EXPECT_EQ(Readout(), ReadoutText(running * 2));
+  Type(
+      "\x1B"
+      "2+3=");
+  EXPECT_EQ(Readout(), "5");
 }
 
 TEST_F(CalcWindowTest, DividingByZeroShowsTheBoxAndKeepsTheFirstNumber) {

@@ -213,6 +213,58 @@ TEST_F(EstimateWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   EXPECT_EQ(ItemOnRow(0), 100 - 4) << "the bar's row stays, the first row comes back";
 }
 
+// A wheel step over the grid or its bar scrolls three lines, as three clicks on the scroll
+// bar's arrow: the bar keeps its row. The job details, which have no scroll bar, stay still.
+TEST_F(EstimateWindowTest, TheWheelScrollsTheGridThreeLines) {
+  OpenOn(WriteEstimate(100));
+  Key(kDown);  // the bar on row 1
+  const tk::Rect client = form.ClientRect();
+  const auto wheel = [&](tk::MouseEvent::Kind kind, int gridRow) {
+    user.QueueMouse(kind, client.row + form.Picture1.top + gridRow, client.col + 20);
+    app.RunUntilIdle();
+  };
+  using Kind = tk::MouseEvent::Kind;
+  struct Step {
+    const char* what;
+    Kind kind;
+    int gridRow;  // where the mouse is
+    int top;      // the item on the first row afterwards
+  };
+  const Step steps[] = {
+      {"down over the grid", Kind::WheelDown, 5, 4},
+      {"down over the bar", Kind::WheelDown, 1, 7},
+      {"up", Kind::WheelUp, 5, 4},
+      {"up past the first line", Kind::WheelUp, 5, 1},
+      {"up at the first line", Kind::WheelUp, 5, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    wheel(s.kind, s.gridRow);
+    EXPECT_EQ(ItemOnRow(0), s.top);
+    EXPECT_EQ(BarRow(), 1);
+    EXPECT_EQ(BarItem(), s.top + 1);
+    EXPECT_EQ(form.VScroll1.value(), s.top);
+  }
+  // At the end the grid scrolls no further than the scroll bar reaches.
+  form.VScroll1.SetValue(99);
+  wheel(Kind::WheelDown, 5);
+  EXPECT_EQ(form.VScroll1.value(), 100);
+
+  // The summary scrolls its lines the same way.
+  form.mnuView_Click(1);
+  const std::string fourth = form.Picture1.RowText(3);
+  wheel(Kind::WheelDown, 5);
+  EXPECT_EQ(form.view().cursor.topItem, 4);
+  EXPECT_EQ(form.Picture1.RowText(0), fourth);
+
+  form.mnuView_Click(0);
+  const std::string details = form.Picture1.RowText(0);
+  const int value = form.VScroll1.value();
+  wheel(Kind::WheelDown, 5);
+  EXPECT_EQ(form.Picture1.RowText(0), details);
+  EXPECT_EQ(form.VScroll1.value(), value);
+}
+
 TEST_F(EstimateWindowTest, AnEmptyEstimatesBarShowsTheEmptyMark) {
   OpenOn(WriteEstimate(0));
   // A file of no items holds one blank item; with none at all the bar has nothing under it.
@@ -245,6 +297,68 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 20);
   form.mnuEdit_Click(kTenderScheduleView);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
+}
+
+// Create New after a scrolled view starts its grid on line 1, as a load does: the scroll bar
+// still stood where the summary left it.
+TEST_F(EstimateWindowTest, CreateNewAfterAScrolledSummaryShowsItsFirstLine) {
+  OpenOn(WriteEstimate(100));
+  form.mnuView_Click(1);
+  Key(kEnd);
+  ASSERT_GT(form.VScroll1.value(), kNewEstimateLines);
+  user.QueueText(dir.File("FRESH") + "\r");  // the new-file prompt
+  user.QueueText("\r");                      // "New file has been created"
+  form.mnuFile_Click(frmEstimate::kCreateNew);
+  EXPECT_EQ(form.VScroll1.max(), kNewEstimateLines);
+  EXPECT_EQ(form.VScroll1.value(), 1);
+  form.mnuEdit_Click(kEstimateScheduleView);
+  EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
+  EXPECT_EQ(BarRow(), 0);
+  EXPECT_EQ(form.VScroll1.value(), 1);
+}
+
+// A box over the job details takes the focus from the grid, whose print row the job details
+// leave below their last line: the next item view still has the bar on line 1, and Enter
+// edits that line.
+TEST_F(EstimateWindowTest, ABoxOverTheJobDetailsLeavesTheBarOnLineOne) {
+  struct Case {
+    const char* box;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {"File was Saved",
+       [this] {
+         user.QueueText("\r");
+         form.mnuFile_Click(frmEstimate::kSave);
+       }},
+      {"CSV file import successful !",
+       [this] {
+         dir.Write("three.csv", "a,1,m,1,1,1,1\nb,1,m,1,1,1,1\nc,1,m,1,1,1,1\n");
+         host.choice = dir.File("three.csv");
+         user.QueueText("\r");  // the import's result
+         form.mnuFile_Click(frmEstimate::kImportCsv);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    form.Show();
+    host.choice = WriteEstimate(3);
+    form.mnuFile_Click(frmEstimate::kLoad);
+    ASSERT_EQ(form.view().viewMode, kJobDetailsView);
+    c.show();
+    ASSERT_EQ(user.pending(), 0u);
+    form.mnuEdit_Click(kEstimateScheduleView);
+    EXPECT_EQ(BarRow(), 0);
+    EXPECT_EQ(form.ScrollBar.caption[0], '\x10') << "the bar stands on a line";
+    std::string dialog;
+    user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+      dialog = Screen();
+      u.QueueKey(tk::key::kEscape);
+    });
+    Key(tk::key::kReturn);
+    EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
+    EXPECT_EQ(ws.estimate.currentItem, 1);
+  }
 }
 
 TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
@@ -558,6 +672,25 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   form.Picture1_DblClick();
   EXPECT_NE(dialog.find("Edit Job Details"), std::string::npos) << dialog;
   EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+}
+
+// The Print and Edit menus show "Profit & Loss" with its ampersand, and P picks it.
+TEST_F(EstimateWindowTest, TheProfitAndLossEntriesShowTheirAmpersand) {
+  OpenOn(WriteEstimate(3));
+  for (const char menu : {'P', 'E'}) {
+    SCOPED_TRACE(menu);
+    user.QueueKey(menu, tk::kAltMask);
+    app.RunUntilIdle();
+    EXPECT_TRUE(Shows("│ Profit & Loss ")) << Screen();
+    EXPECT_FALSE(Shows("Profit  Loss"));
+    user.QueueKey(tk::key::kEscape);
+    user.QueueKey(tk::key::kEscape);
+    app.RunUntilIdle();
+  }
+  user.QueueKey('E', tk::kAltMask);
+  user.QueueText("p");
+  app.RunUntilIdle();
+  EXPECT_EQ(form.view().viewMode, kProfitLossView);
 }
 
 TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {

@@ -113,6 +113,8 @@ TEST_F(ReplicateDialogTest, InTheDatabaseTheMouseTicksTheItemCodeAndTheMenuSaysO
   EXPECT_EQ(ws.estimate.estimateState, 1);
 }
 
+// The refused count keeps the dialog open with the focus back on the count, its text chosen,
+// so that the next one typed replaces it.
 TEST_F(ReplicateDialogTest, AFiveCharacterCountIsRefusedAndOneAbove2000ClosesWithoutCopying) {
   std::string refusal;
   Then([&] {
@@ -125,8 +127,9 @@ TEST_F(ReplicateDialogTest, AFiveCharacterCountIsRefusedAndOneAbove2000ClosesWit
     Key(tk::key::kReturn);
   });
   Then([&] {
-    EXPECT_TRUE(form != nullptr && form->visible()) << "the dialog stays for a new count";
-    form->Text1.SetText("2001");
+    ASSERT_TRUE(form != nullptr && form->visible()) << "the dialog stays for a new count";
+    EXPECT_TRUE(form->Text1.HasFocus());
+    user.QueueText("2001");
     Key('O', tk::kAltMask);
   });
   Open(1);

@@ -160,6 +160,28 @@ TEST_F(HelpWindowTest, KeysScrollTheTextAndTheScrollBarsFollow) {
   EXPECT_EQ(AreaRows(1)[0], "Line 5");
 }
 
+// A wheel step over the text scrolls it three lines, as three clicks on the scroll bar's
+// arrow, and the keys stay with the text.
+TEST_F(HelpWindowTest, TheWheelScrollsTheTextThreeLines) {
+  Open();
+  const tk::Rect client = form.ClientRect();
+  using Kind = tk::MouseEvent::Kind;
+  user.QueueMouse(Kind::WheelDown, client.row + 3 + 5, client.col + 10);
+  user.QueueMouse(Kind::WheelDown, client.row + 3 + 5, client.col + 10);
+  app.RunUntilIdle();
+  EXPECT_EQ(form.view().topLine, 7);
+  EXPECT_EQ(AreaRows(1)[0], "Line 7");
+  EXPECT_EQ(form.vscHelp.value(), 7);
+  user.QueueMouse(Kind::WheelUp, client.row + 3 + 5, client.col + 10);
+  app.RunUntilIdle();
+  EXPECT_EQ(form.view().topLine, 4);
+  EXPECT_EQ(form.ActiveControl(), &form.pctBackground);
+  form.vscHelp.SetValue(29);
+  user.QueueMouse(Kind::WheelDown, client.row + 3 + 5, client.col + 10);
+  app.RunUntilIdle();
+  EXPECT_EQ(form.view().topLine, 30) << "no further than the scroll bar goes";
+}
+
 TEST_F(HelpWindowTest, TabSelectsTheLinksInTheHighlightColourAndReturnFollowsOne) {
   Open();
   Key(kTab);

@@ -236,6 +236,27 @@ TEST_F(MaterialsWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   EXPECT_EQ(BarItem(), 56) << "and the bar goes on";
 }
 
+// A wheel step over the list or its bar scrolls three items, as three clicks on the scroll
+// bar's arrow: the bar keeps its row.
+TEST_F(MaterialsWindowTest, TheWheelScrollsTheListThreeItems) {
+  OpenOn(WriteDbase(100));
+  form.Picture1_MouseDown(1, 0, 2, 10);
+  const tk::Rect client = form.ClientRect();
+  const int gridRow = client.row + form.Picture1.top;
+  using Kind = tk::MouseEvent::Kind;
+  user.QueueMouse(Kind::WheelDown, gridRow + 5, client.col + 20);  // over the list
+  user.QueueMouse(Kind::WheelDown, gridRow + 2, client.col + 20);  // over the bar
+  app.RunUntilIdle();
+  EXPECT_EQ(ItemOnRow(0), 7);
+  EXPECT_EQ(BarRow(), 2);
+  EXPECT_EQ(BarItem(), 9);
+  EXPECT_EQ(form.VScroll1.value(), 7);
+  user.QueueMouse(Kind::WheelUp, gridRow + 5, client.col + 20);
+  app.RunUntilIdle();
+  EXPECT_EQ(ItemOnRow(0), 4);
+  EXPECT_EQ(BarItem(), 6);
+}
+
 TEST_F(MaterialsWindowTest, EveryPathThatNeedsADatabaseSaysSoWithoutOne) {
   form.Show();
   struct Path {

@@ -258,6 +258,29 @@ TEST_F(TimeScheduleTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   EXPECT_EQ(BarStage(), 60);
 }
 
+// A wheel step over the grid or its bar scrolls three lines, as three clicks on the scroll
+// bar's arrow: the bar keeps its row.
+TEST_F(TimeScheduleTest, TheWheelScrollsTheGridThreeLines) {
+  Stages(60);
+  Open();
+  Key('E', tk::kAltMask);
+  Key(kDown);
+  using Kind = tk::MouseEvent::Kind;
+  user.QueueMouse(Kind::WheelDown, ScreenRow(4), 30);  // over the grid
+  user.QueueMouse(Kind::WheelDown, ScreenRow(1), 30);  // over the bar
+  app.RunUntilIdle();
+  EXPECT_EQ(StageOnRow(0), 7);
+  EXPECT_EQ(BarRow(), 1);
+  EXPECT_EQ(BarStage(), 8);
+  EXPECT_EQ(form.VScroll1.value(), 7);
+  user.QueueMouse(Kind::WheelUp, ScreenRow(4), 30);
+  user.QueueMouse(Kind::WheelUp, ScreenRow(4), 30);
+  user.QueueMouse(Kind::WheelUp, ScreenRow(4), 30);
+  app.RunUntilIdle();
+  EXPECT_EQ(StageOnRow(0), 1);
+  EXPECT_EQ(BarStage(), 2);
+}
+
 // The users' days and the days from the previous end of the section under the bar, by Enter,
 // a click on the bar or a double click on the grid.
 TEST_F(TimeScheduleTest, EnterEditsTheSectionInTheTable) {
