@@ -61,7 +61,9 @@ class FileLayer {
   // target, and the directory flushed. A process killed before those two steps leaves no file
   // at all; where the file system has no unnamed files, the temporary file is named from the
   // start and removed on failure. Leftovers of that name, from a save killed between its
-  // last two steps, are removed by the next save of the same file.
+  // last two steps, are removed by the next save of the same file; a save holds a lock on
+  // its new file until the rename, so that saves of one file at the same moment (from
+  // several programs) never take each other's new file, and each of them succeeds.
   // A link is followed, so that the file it names is replaced and the link stays. The rename
   // makes a new file: other hard links to the old one keep the old content. The new file
   // keeps the old one's permission bits, and its owner and group where the system lets this
