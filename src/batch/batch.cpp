@@ -71,17 +71,17 @@ struct Parser {
 
   explicit Parser(Commands& c);
 
-  CLI::Option* Input(CLI::App* sub, CLI::Option* option, const std::string& name,
-                     bool outputMayReplace = false) {
+  // An option naming a file that the command reads.
+  CLI::Option* AddInput(CLI::App* sub, const std::string& flags, std::string& name,
+                        const std::string& what, bool outputMayReplace = false) {
+    auto* option = sub->add_option(flags, name, what);
     inputs.push_back({sub, option, &name, outputMayReplace});
     return option;
   }
   void AddPasswordFile(CLI::App* sub, std::string& passwordFile) {
-    Input(sub,
-          sub->add_option("--password-file", passwordFile,
-                          "read the password of a protected estimate from the first line of "
-                          "this file or pipe (otherwise it is asked on the terminal)"),
-          passwordFile);
+    AddInput(sub, "--password-file", passwordFile,
+             "read the password of a protected estimate from the first line of this file or "
+             "pipe (otherwise it is asked on the terminal)");
   }
   void AddOutput(CLI::App* sub, std::string& out, const std::string& what, bool required = false) {
     auto* option = sub->add_option("-o,--output", out, what + "; - for standard output");
@@ -114,8 +114,7 @@ Parser::Parser(Commands& c) {
       "whole result is good. Settings (KORVA.INI) come from the program's home.");
 
   report = app.add_subcommand("report", "print a report of an estimate, as Print to a file does");
-  Input(report, report->add_option("FILE", c.report.file, "the estimate (.EST)"), c.report.file)
-      ->required();
+  AddInput(report, "FILE", c.report.file, "the estimate (.EST)")->required();
   report->add_option("--layout", c.report.layout, "one of " + Joined(ReportLayoutNames()))
       ->check(CLI::IsMember(ReportLayoutNames()));
   AddOutput(report, c.report.out, "the report file (default standard output)");
@@ -126,18 +125,12 @@ Parser::Parser(Commands& c) {
 
   autocost = app.add_subcommand(
       "autocost", "price an estimate from materials databases, as the AutoCost window does");
-  Input(autocost,
-        autocost->add_option("FILE", c.autocost.file, "the estimate (.EST); it is never changed"),
-        c.autocost.file)
+  AddInput(autocost, "FILE", c.autocost.file, "the estimate (.EST); it is never changed")
       ->required();
-  list = Input(autocost,
-               autocost->add_option("--list", c.autocost.list,
-                                    "the database list (.LIS) whose databases price the estimate"),
-               c.autocost.list);
-  dbaseFile = Input(autocost,
-                    autocost->add_option("--dbase", c.autocost.dbase,
-                                         "price the whole estimate from this one database (.DBE)"),
-                    c.autocost.dbase);
+  list = AddInput(autocost, "--list", c.autocost.list,
+                  "the database list (.LIS) whose databases price the estimate");
+  dbaseFile = AddInput(autocost, "--dbase", c.autocost.dbase,
+                       "price the whole estimate from this one database (.DBE)");
   list->excludes(dbaseFile);
   section = autocost
                 ->add_option("--section", c.section,
@@ -162,9 +155,7 @@ Parser::Parser(Commands& c) {
 
   schedule = app.add_subcommand(
       "schedule", "the time schedule of an estimate: its table, or the chart or the CSV export");
-  Input(schedule, schedule->add_option("FILE", c.schedule.file, "the estimate (.EST)"),
-        c.schedule.file)
-      ->required();
+  AddInput(schedule, "FILE", c.schedule.file, "the estimate (.EST)")->required();
   auto* chart =
       schedule->add_flag("--chart", c.schedule.chart, "the bar chart, as the schedule prints it");
   auto* csv = schedule->add_flag("--csv", c.schedule.csv,
@@ -176,9 +167,7 @@ Parser::Parser(Commands& c) {
 
   exportCsv = app.add_subcommand(
       "export", "an item view as a spreadsheet file (CSV), with a last row of totals");
-  Input(exportCsv, exportCsv->add_option("FILE", c.exportCsv.file, "the estimate (.EST)"),
-        c.exportCsv.file)
-      ->required();
+  AddInput(exportCsv, "FILE", c.exportCsv.file, "the estimate (.EST)")->required();
   exportCsv->add_option("--view", c.exportCsv.view, "one of " + Joined(ExportViewNames()))
       ->check(CLI::IsMember(ExportViewNames()));
   AddOutput(exportCsv, c.exportCsv.out, "the CSV file (default standard output)");
@@ -186,8 +175,7 @@ Parser::Parser(Commands& c) {
 
   importCsv = app.add_subcommand("import-csv",
                                  "make an estimate of a comma-separated file, seven fields a line");
-  Input(importCsv, importCsv->add_option("IN", c.importCsv.file, "the CSV file"), c.importCsv.file)
-      ->required();
+  AddInput(importCsv, "IN", c.importCsv.file, "the CSV file")->required();
   importCsv->add_flag("--cut", c.importCsv.cut,
                       "write the first lines that an estimate holds of a longer file (with a "
                       "warning) instead of refusing it");
@@ -197,9 +185,7 @@ Parser::Parser(Commands& c) {
       "convert",
       "write an estimate or a materials database of any older format in the current one");
   // Rewriting a file in the current format in place is what a conversion is for.
-  Input(convert,
-        convert->add_option("FILE", c.convert.file, "the estimate (.EST) or database (.DBE)"),
-        c.convert.file, true)
+  AddInput(convert, "FILE", c.convert.file, "the estimate (.EST) or database (.DBE)", true)
       ->required();
   AddOutput(convert, c.convert.out, "the file in the current format", true);
   AddPasswordFile(convert, c.convert.passwordFile);
@@ -211,8 +197,7 @@ Parser::Parser(Commands& c) {
 
   dbase = app.add_subcommand(
       "dbase", "a materials database: its printed listing, or its items as a CSV file");
-  Input(dbase, dbase->add_option("FILE", c.dbase.file, "the database (.DBE)"), c.dbase.file)
-      ->required();
+  AddInput(dbase, "FILE", c.dbase.file, "the database (.DBE)")->required();
   commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase};
   dbase->add_flag("--csv", c.dbase.csv, "the items as comma-separated values");
   dbase->add_flag("--utf8", c.dbase.utf8, "write the listing in UTF-8 instead of code page 437");

@@ -63,13 +63,12 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ea && !eb && ra == rb;
 }
 
-// Where a result goes, and whether a terminal shows it.
-struct Destination {
-  enum Kind { Stream, Descriptor, File } kind = File;
-  std::ostream* stream = nullptr;
-  int fd = -1;
-  bool terminal = false;
-};
+// What a terminal is given of printed bytes; none: the bytes as they are.
+using TerminalForm = std::function<std::string(std::string_view)>;
+
+std::string Shown(std::string_view bytes, const TerminalForm& forTerminal, bool terminal) {
+  return terminal && forTerminal ? forTerminal(bytes) : std::string(bytes);
+}
 
 void WriteToStream(std::ostream& stream, std::string_view bytes, const std::string& what) {
   stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -77,46 +76,55 @@ void WriteToStream(std::ostream& stream, std::string_view bytes, const std::stri
   if (!stream) throw BatchError{"unable to write to " + what};
 }
 
-void WriteToDescriptor(int fd, std::string_view bytes, const std::string& what) {
+bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw BatchError{"unable to write to " + what};
+    if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
-// Writes `bytes`, or what a terminal gets of them, to where `out` says.
-void Deliver(BatchDialogs& ui, BatchIo& io, const std::string& out, std::string_view bytes,
-             const std::function<std::string(std::string_view)>& forTerminal) {
-  const auto shown = [&](bool terminal) {
-    return terminal && forTerminal ? forTerminal(bytes) : std::string(bytes);
-  };
-  const int standard = out.empty() || out == "-" ? STDOUT_FILENO : StandardStreamOf(out);
-  if (standard == STDOUT_FILENO)
-    return WriteToStream(io.out, shown(io.outIsTerminal), "standard output");
-  if (standard == STDERR_FILENO)
-    return WriteToStream(io.err, shown(io.errIsTerminal), "standard error");
-  if (standard == STDIN_FILENO)
-    return WriteToDescriptor(STDIN_FILENO, shown(::isatty(STDIN_FILENO) == 1), out);
+// A device, a pipe or a terminal named as the output (/dev/tty, a FIFO) takes the bytes as
+// they come: it cannot be replaced, and it holds no old content to keep whole.
+void WriteToDevice(const std::string& out, std::string_view bytes,
+                   const TerminalForm& forTerminal) {
+  const int fd = ::open(out.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+  bool written = fd >= 0 && WriteAll(fd, Shown(bytes, forTerminal, ::isatty(fd) == 1));
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written) throw BatchError{"unable to write to " + out};
+}
+
+bool IsDanglingLink(const std::string& path) {
   struct stat st {};
-  if (::stat(out.c_str(), &st) != 0 && ::lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+  return ::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool IsDevice(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+// Writes `bytes`, or what a terminal is given of them, to where `out` says.
+void Deliver(BatchDialogs& ui, BatchIo& io, const std::string& out, std::string_view bytes,
+             const TerminalForm& forTerminal) {
+  switch (out.empty() || out == "-" ? STDOUT_FILENO : StandardStreamOf(out)) {
+    case STDOUT_FILENO:
+      return WriteToStream(io.out, Shown(bytes, forTerminal, io.outIsTerminal), "standard output");
+    case STDERR_FILENO:
+      return WriteToStream(io.err, Shown(bytes, forTerminal, io.errIsTerminal), "standard error");
+    case STDIN_FILENO:
+      if (!WriteAll(STDIN_FILENO, Shown(bytes, forTerminal, ::isatty(STDIN_FILENO) == 1)))
+        throw BatchError{"unable to write to " + out};
+      return;
+    default:
+      break;
+  }
+  if (IsDanglingLink(out))
     throw BatchError{"not writing through the dangling symbolic link " + out +
                      " (the file it names is not there)"};
-  // A device, a pipe or a terminal named as the output (/dev/tty, a FIFO) takes the bytes as
-  // they come: it cannot be replaced, and it holds no old content to keep whole.
-  if (::stat(out.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-    const int fd = ::open(out.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw BatchError{"unable to write to " + out};
-    try {
-      WriteToDescriptor(fd, shown(::isatty(fd) == 1), out);
-    } catch (const BatchError&) {
-      ::close(fd);
-      throw;
-    }
-    if (::close(fd) != 0) throw BatchError{"unable to write to " + out};
-    return;
-  }
+  if (IsDevice(out)) return WriteToDevice(out, bytes, forTerminal);
   if (!WriteFileRetrying(ui, io.files, "save", out, bytes)) Fail(ui, "unable to save file " + out);
 }
 
