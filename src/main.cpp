@@ -30,7 +30,8 @@ int RunCommand(const std::vector<std::string>& commandLine) {
                     ::isatty(STDERR_FILENO) == 1,
                     korva::ReadPasswordFromTerminal,
                     limits.estimateItemLimit,
-                    limits.dbaseItemLimit};
+                    limits.dbaseItemLimit,
+                    ::isatty(STDOUT_FILENO) == 1};
   return korva::RunBatch(commandLine, io);
 }
 

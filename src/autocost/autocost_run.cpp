@@ -165,7 +165,7 @@ AutoCostResult RunAutoCost(Dialogs& ui, FileLayer& files, const System& system,
     case kScopeAllListed:
     case kScopeSectionAll:
       for (const auto& entry : entries) {
-        selected = FullName(entry);
+        selected = run.locateListed ? run.locateListed(FullName(entry)) : FullName(entry);
         bool finished = true;
         if (!Guarded(ui, result, [&] {
               finished = CostListed(ui, files, estimate, dbase, selected, options, index, result,
@@ -185,7 +185,7 @@ AutoCostResult RunAutoCost(Dialogs& ui, FileLayer& files, const System& system,
         if (heading.find(ToLowerAscii(TrimRight(entry.dbaseDescription.view()))) ==
             std::string::npos)
           continue;
-        selected = FullName(entry);
+        selected = run.locateListed ? run.locateListed(FullName(entry)) : FullName(entry);
         matched = true;
       }
       if (!matched) {

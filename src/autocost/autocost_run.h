@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ struct AutoCostRun {
   // The list file for the listed scopes; emptied once it has been read, left holding the name
   // of the last database loaded.
   std::string* selectedFileName = nullptr;
+  // The file a listed database's name leads to; without it, the name as it is.
+  std::function<std::string(const std::string& listedName)> locateListed;
 };
 
 struct AutoCostResult {

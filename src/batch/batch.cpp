@@ -24,18 +24,6 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// The options of the commands that open an estimate.
-void AddPasswordFile(CLI::App& sub, std::string& passwordFile) {
-  sub.add_option("--password-file", passwordFile,
-                 "read the password of a protected estimate from the first line of this file "
-                 "(otherwise it is asked on the terminal)");
-}
-
-void AddOutput(CLI::App& sub, std::string& out, const std::string& what, bool required = false) {
-  auto* option = sub.add_option("-o,--output", out, what + "; - for standard output");
-  if (required) option->required();
-}
-
 // Every command, its options bound to the structures the commands take.
 struct Commands {
   ReportCommand report;
@@ -66,6 +54,15 @@ struct Parser {
   CLI::App* check = nullptr;
   CLI::App* dbase = nullptr;
   std::vector<const CLI::App*> commands;
+  // The files each command reads and writes, as its options name them.
+  struct NamedFile {
+    const CLI::App* command;
+    const CLI::Option* option;
+    const std::string* name;
+    bool outputMayReplace = false;  // an input that its own output may rewrite in place
+  };
+  std::vector<NamedFile> inputs;
+  std::vector<NamedFile> outputs;
   CLI::Option* company = nullptr;
   CLI::Option* section = nullptr;
   CLI::Option* minWords = nullptr;
@@ -73,7 +70,40 @@ struct Parser {
   CLI::Option* dbaseFile = nullptr;
 
   explicit Parser(Commands& c);
+
+  // An option naming a file that the command reads.
+  CLI::Option* AddInput(CLI::App* sub, const std::string& flags, std::string& name,
+                        const std::string& what, bool outputMayReplace = false) {
+    auto* option = sub->add_option(flags, name, what);
+    inputs.push_back({sub, option, &name, outputMayReplace});
+    return option;
+  }
+  void AddPasswordFile(CLI::App* sub, std::string& passwordFile) {
+    AddInput(sub, "--password-file", passwordFile,
+             "read the password of a protected estimate from the first line of this file or "
+             "pipe (otherwise it is asked on the terminal)");
+  }
+  void AddOutput(CLI::App* sub, std::string& out, const std::string& what, bool required = false) {
+    auto* option = sub->add_option("-o,--output", out, what + "; - for standard output");
+    if (required) option->required();
+    outputs.push_back({sub, option, &out});
+  }
+  // Every output named goes through here before the command runs: an empty name is no
+  // file, and an output that is one of the command's inputs would destroy it.
+  void CheckOutputs() const;
 };
+
+void Parser::CheckOutputs() const {
+  for (const NamedFile& out : outputs) {
+    if (!out.command->parsed() || out.option->count() == 0) continue;
+    if (out.name->empty())
+      throw UsageError{out.command->get_name() + ": -o needs a file name (- for standard output)"};
+    if (*out.name == "-") continue;
+    for (const NamedFile& in : inputs)
+      if (in.command == out.command && !in.outputMayReplace && !in.name->empty())
+        RefuseOutputOverInput(*out.name, *in.name);
+  }
+}
 
 Parser::Parser(Commands& c) {
   app.set_version_flag("--version", kVersion);
@@ -84,23 +114,23 @@ Parser::Parser(Commands& c) {
       "whole result is good. Settings (KORVA.INI) come from the program's home.");
 
   report = app.add_subcommand("report", "print a report of an estimate, as Print to a file does");
-  report->add_option("FILE", c.report.file, "the estimate (.EST)")->required();
+  AddInput(report, "FILE", c.report.file, "the estimate (.EST)")->required();
   report->add_option("--layout", c.report.layout, "one of " + Joined(ReportLayoutNames()))
       ->check(CLI::IsMember(ReportLayoutNames()));
-  AddOutput(*report, c.report.out, "the report file (default standard output)");
+  AddOutput(report, c.report.out, "the report file (default standard output)");
   report->add_flag("--utf8", c.report.utf8, "write UTF-8 instead of code page 437");
   report->add_flag("--no-date", c.report.noDate, "leave the date and time out of the heading");
   company = report->add_option("--company", c.company, "print this company name in the heading");
-  AddPasswordFile(*report, c.report.passwordFile);
+  AddPasswordFile(report, c.report.passwordFile);
 
   autocost = app.add_subcommand(
       "autocost", "price an estimate from materials databases, as the AutoCost window does");
-  autocost->add_option("FILE", c.autocost.file, "the estimate (.EST); it is never changed")
+  AddInput(autocost, "FILE", c.autocost.file, "the estimate (.EST); it is never changed")
       ->required();
-  list = autocost->add_option("--list", c.autocost.list,
-                              "the database list (.LIS) whose databases price the estimate");
-  dbaseFile = autocost->add_option("--dbase", c.autocost.dbase,
-                                   "price the whole estimate from this one database (.DBE)");
+  list = AddInput(autocost, "--list", c.autocost.list,
+                  "the database list (.LIS) whose databases price the estimate");
+  dbaseFile = AddInput(autocost, "--dbase", c.autocost.dbase,
+                       "price the whole estimate from this one database (.DBE)");
   list->excludes(dbaseFile);
   section = autocost
                 ->add_option("--section", c.section,
@@ -120,40 +150,45 @@ Parser::Parser(Commands& c) {
                               "words a database item must share with a line (2 to 9; default "
                               "the setting)")
                  ->check(CLI::Range(2, 9));
-  AddOutput(*autocost, c.autocost.out, "the priced estimate (.EST)", true);
-  AddPasswordFile(*autocost, c.autocost.passwordFile);
+  AddOutput(autocost, c.autocost.out, "the priced estimate (.EST)", true);
+  AddPasswordFile(autocost, c.autocost.passwordFile);
 
   schedule = app.add_subcommand(
       "schedule", "the time schedule of an estimate: its table, or the chart or the CSV export");
-  schedule->add_option("FILE", c.schedule.file, "the estimate (.EST)")->required();
+  AddInput(schedule, "FILE", c.schedule.file, "the estimate (.EST)")->required();
   auto* chart =
       schedule->add_flag("--chart", c.schedule.chart, "the bar chart, as the schedule prints it");
   auto* csv = schedule->add_flag("--csv", c.schedule.csv,
                                  "the comma-separated lines of Export to CSV file");
   chart->excludes(csv);
   schedule->add_flag("--utf8", c.schedule.utf8, "write UTF-8 instead of code page 437");
-  AddOutput(*schedule, c.schedule.out, "the output file (default standard output)");
-  AddPasswordFile(*schedule, c.schedule.passwordFile);
+  AddOutput(schedule, c.schedule.out, "the output file (default standard output)");
+  AddPasswordFile(schedule, c.schedule.passwordFile);
 
   exportCsv = app.add_subcommand(
       "export", "an item view as a spreadsheet file (CSV), with a last row of totals");
-  exportCsv->add_option("FILE", c.exportCsv.file, "the estimate (.EST)")->required();
+  AddInput(exportCsv, "FILE", c.exportCsv.file, "the estimate (.EST)")->required();
   exportCsv->add_option("--view", c.exportCsv.view, "one of " + Joined(ExportViewNames()))
       ->check(CLI::IsMember(ExportViewNames()));
-  AddOutput(*exportCsv, c.exportCsv.out, "the CSV file (default standard output)");
-  AddPasswordFile(*exportCsv, c.exportCsv.passwordFile);
+  AddOutput(exportCsv, c.exportCsv.out, "the CSV file (default standard output)");
+  AddPasswordFile(exportCsv, c.exportCsv.passwordFile);
 
   importCsv = app.add_subcommand("import-csv",
                                  "make an estimate of a comma-separated file, seven fields a line");
-  importCsv->add_option("IN", c.importCsv.file, "the CSV file")->required();
-  AddOutput(*importCsv, c.importCsv.out, "the new estimate (.EST)", true);
+  AddInput(importCsv, "IN", c.importCsv.file, "the CSV file")->required();
+  importCsv->add_flag("--cut", c.importCsv.cut,
+                      "write the first lines that an estimate holds of a longer file (with a "
+                      "warning) instead of refusing it");
+  AddOutput(importCsv, c.importCsv.out, "the new estimate (.EST)", true);
 
   convert = app.add_subcommand(
       "convert",
       "write an estimate or a materials database of any older format in the current one");
-  convert->add_option("FILE", c.convert.file, "the estimate (.EST) or database (.DBE)")->required();
-  AddOutput(*convert, c.convert.out, "the file in the current format", true);
-  AddPasswordFile(*convert, c.convert.passwordFile);
+  // Rewriting a file in the current format in place is what a conversion is for.
+  AddInput(convert, "FILE", c.convert.file, "the estimate (.EST) or database (.DBE)", true)
+      ->required();
+  AddOutput(convert, c.convert.out, "the file in the current format", true);
+  AddPasswordFile(convert, c.convert.passwordFile);
 
   check = app.add_subcommand(
       "check", "read each file and tell its format, counts and any damage, one line each");
@@ -162,11 +197,11 @@ Parser::Parser(Commands& c) {
 
   dbase = app.add_subcommand(
       "dbase", "a materials database: its printed listing, or its items as a CSV file");
-  dbase->add_option("FILE", c.dbase.file, "the database (.DBE)")->required();
+  AddInput(dbase, "FILE", c.dbase.file, "the database (.DBE)")->required();
   commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase};
   dbase->add_flag("--csv", c.dbase.csv, "the items as comma-separated values");
   dbase->add_flag("--utf8", c.dbase.utf8, "write the listing in UTF-8 instead of code page 437");
-  AddOutput(*dbase, c.dbase.out, "the output file (default standard output)");
+  AddOutput(dbase, c.dbase.out, "the output file (default standard output)");
 }
 
 int Dispatch(Parser& p, Commands& c, BatchIo& io) {
@@ -214,13 +249,23 @@ int RunBatch(const std::vector<std::string>& args, BatchIo& io) {
                            : "no such command: " + args.front()};
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     parser.app.parse(reversed);
+    parser.CheckOutputs();
     return Dispatch(parser, commands, io);
   } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-      return parser.app.exit(e, io.out, io.err);
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+      // The help and the version are the output asked for: one that could not be written
+      // fails as any command's output does.
+      const int status = parser.app.exit(e, io.out, io.err);
+      io.out.flush();
+      if (io.out) return status;
+      io.err << "korva: unable to write to standard output\n";
+      return kBatchDataError;
+    }
     io.err << "korva: " << e.what() << " (korva --help shows the usage)\n";
   } catch (const UsageError& e) {
     io.err << "korva: " << e.line << " (korva --help shows the usage)\n";
+  } catch (const RefusedOutput& e) {
+    io.err << "korva: " << e.line << "\n";
   } catch (const BatchError& e) {
     io.err << "korva: " << e.line << "\n";
     return kBatchDataError;

@@ -31,6 +31,8 @@ struct BatchIo {
   // The item tables' sizes, as the full-screen program fixes them at start-up.
   std::int16_t estimateItemLimit = 1001;
   std::int16_t dbaseItemLimit = 501;
+  // Whether standard output is a terminal: printed text goes to one as UTF-8 glyphs.
+  bool outIsTerminal = false;
 };
 
 // Whether these arguments ask for a command rather than the full-screen program: anything but

@@ -1,11 +1,14 @@
 // The autocost command: the AutoCost window's run, its two questions answered by options,
 // its progress on standard error when that is a terminal and its statistics at the end.
 #include <chrono>
+#include <filesystem>
 
 #include "autocost/autocost_run.h"
+#include "autocost/dbase_list.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_support.h"
 #include "core/cp437.h"
+#include "core/numtext.h"
 #include "estimate/estimate_file.h"
 #include "platform/file_access.h"
 
@@ -49,6 +52,31 @@ class TerminalProgress : public CostProgress {
   bool shown_ = false;
 };
 
+// A listed name without a folder is taken from the current folder, as the window takes it
+// from the home; one that is not there is looked for beside the list, so that a list and its
+// databases can travel together.
+std::string ListedFile(BatchIo& io, const std::string& list, const std::string& name) {
+  if (name.find('/') != std::string::npos || io.files.Exists(name) == 0) return name;
+  const std::string folder = std::filesystem::path(list).parent_path().string();
+  if (folder.empty()) return name;
+  const std::string beside = folder + "/" + name;
+  return io.files.Exists(beside) == 0 ? beside : name;
+}
+
+// The list must be there and sound; the databases it names are inputs, which the output
+// must not replace.
+void CheckList(BatchDialogs& ui, BatchIo& io, const AutoCostCommand& c) {
+  RefuseOversized(io, c.list, "a database list");
+  const auto list = OpenDbaseList(ui, io.files, c.list);
+  ThrowIfFailed(ui);
+  if (!list) throw BatchError{"unable to read the list " + c.list};
+  if (c.out == "-") return;
+  const auto data = ParseDbaseList(list->bytes());
+  for (const DbaseListEntry& entry : data->entries)
+    if (const std::string name = FullName(entry); !Trim(name).empty())
+      RefuseOutputOverInput(c.out, ListedFile(io, c.list, name));
+}
+
 int ScopeOf(const AutoCostCommand& c) {
   if (!c.dbase.empty()) return kScopeLoaded;
   if (!c.section) return kScopeAllListed;
@@ -80,18 +108,16 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   run.minWordMatches = static_cast<std::int16_t>(c.minWords.value_or(settings.minWordMatches));
   std::string selectedFileName = c.list;
   run.selectedFileName = &selectedFileName;
+  run.locateListed = [&](const std::string& name) { return ListedFile(io, c.list, name); };
 
   ui.Answer("Replace Rates", c.keepRates ? vbNo : vbYes);
   ui.Answer("Cost Zero Quantity", c.skipZeroQuantity ? vbNo : vbYes);
   ui.Keep("Statistics");
-  // The list itself must be there; a listed database that cannot be read is passed over, as
-  // the window passes over it after Cancel, and told on standard error.
-  if (!c.list.empty()) {
-    std::string listBytes;
-    ReadFileRetrying(ui, io.files, "load AutoCost .LIS", c.list, listBytes);
-    ThrowIfFailed(ui);
-  }
+  if (!c.list.empty()) CheckList(ui, io, c);
+  // A listed database that cannot be read, or is damaged, is passed over as the window
+  // passes over it, and told on standard error.
   ui.Warn("File Access Error");
+  ui.Warn("File Error");
   AutoCostResult result;
   {
     TerminalProgress progress(io, dbase);
@@ -100,16 +126,22 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   for (const std::string& warning : ui.warnings()) io.err << "korva: warning: " << warning << "\n";
   ThrowIfFailed(ui);
   if (!result.ran) throw BatchError{"AutoCost did not run"};
+  // Priced from nothing, the output would be the input as it was, taken for a priced one.
+  if (run.scope != kScopeLoaded && result.stats.validDbases == 0)
+    throw BatchError{"none of the databases listed in " + c.list +
+                     " could be read: nothing written"};
 
   const auto content = EstimateFileContent(ui, estimate);
   if (!content) Fail(ui, "unable to make the estimate file");
   WriteResult(ui, io, c.out, *content);
   // The statistics box's lines; on standard error when the estimate went to standard output.
-  std::ostream& report = c.out.empty() || c.out == "-" ? io.err : io.out;
+  const bool toStandardError = IsStandardOutput(c.out);
+  std::ostream& report = toStandardError ? io.err : io.out;
   std::string text = ui.Kept("Statistics");
   for (char& ch : text)
     if (ch == lineBreak[0]) ch = '\n';
   report << ReportTextToUtf8(text) << "\n" << std::flush;
+  if (!toStandardError && !report) throw BatchError{"unable to write to standard output"};
 }
 
 }  // namespace korva

@@ -63,6 +63,7 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io);
 struct ImportCsvCommand {
   std::string file;
   std::string out;
+  bool cut = false;  // a file longer than an estimate holds: its first lines, not a refusal
 };
 void RunImportCsvCommand(const ImportCsvCommand& c, BatchIo& io);
 

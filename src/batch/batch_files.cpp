@@ -8,6 +8,7 @@
 #include "batch/batch_support.h"
 #include "core/cp437.h"
 #include "core/errors.h"
+#include "core/messages.h"
 #include "core/numtext.h"
 #include "estimate/csv_import.h"
 #include "estimate/estimate_file.h"
@@ -115,7 +116,27 @@ CheckLine CheckRates(std::string_view bytes) {
   return {line};
 }
 
+// What a file of that kind is, as a refusal names it.
+std::string_view KindText(FileKind kind) {
+  switch (kind) {
+    case FileKind::Estimate:
+      return "an estimate";
+    case FileKind::Dbase:
+      return "a materials database";
+    case FileKind::List:
+      return "a database list";
+    case FileKind::Settings:
+      return "a settings file";
+    case FileKind::Rates:
+      return "a building-type rates file";
+    default:
+      return "a file of the program";
+  }
+}
+
 CheckLine CheckFile(const std::string& path, BatchIo& io) {
+  if (const auto tooLarge = TooLargeToRead(io, path, KindText(KindByName(path))))
+    return {*tooLarge, false};
   std::string bytes;
   if (const int e = io.files.ReadWhole(path, bytes); e != 0)
     return {"unable to read: " + ErrorDescription(e), false};
@@ -149,6 +170,7 @@ std::string DbaseCsv(const DbaseDoc& doc) {
 
 void RunImportCsvCommand(const ImportCsvCommand& c, BatchIo& io) {
   BatchDialogs ui;
+  RefuseOversized(io, c.file, "a file to import");
   EstimateDoc doc;
   SizeEstimateTable(doc, io.estimateItemLimit);
   ResetToEmptyEstimate(doc);
@@ -158,6 +180,15 @@ void RunImportCsvCommand(const ImportCsvCommand& c, BatchIo& io) {
     throw BatchError{"CSV Import Error - may be incorrect file format: line " +
                      std::to_string(result.itemCount) + " of " + c.file +
                      " could not be read, nothing written"};
+  // The window imports as many lines as an estimate holds without a word about the rest; a
+  // script could not tell, so the rest is never lost unasked.
+  const std::string held = std::to_string(result.itemCount);
+  if (result.linesInFile > result.itemCount) {
+    const std::string lines = c.file + " holds " + std::to_string(result.linesInFile) +
+                              " lines, more than the " + held + " an estimate holds";
+    if (!c.cut) throw BatchError{lines + ": nothing written (--cut writes the first " + held + ")"};
+    io.err << "korva: warning: " << lines << ": only the first " << held << " are written\n";
+  }
   const auto content = EstimateFileContent(ui, doc);
   if (!content) Fail(ui, "unable to make the estimate file");
   WriteResult(ui, io, c.out, *content);
@@ -177,7 +208,11 @@ void RunConvertCommand(const ConvertCommand& c, BatchIo& io) {
     }
     case FileKind::Dbase: {
       DbaseDoc doc;
-      LoadDbaseFile(ui, io, c.file, doc);
+      // Saved, the items beyond the table would be lost, as for an estimate.
+      if (LoadDbaseFile(ui, io, c.file, doc)) {
+        ShowNotAllOfFileLoaded(ui);
+        ThrowIfFailed(ui);
+      }
       WriteResult(ui, io, c.out,
                   SerializeDbase(doc.details, TableItems(doc.items, doc.details.dbaseItemCount)));
       return;
@@ -202,7 +237,9 @@ bool RunCheckCommand(const std::vector<std::string>& files, BatchIo& io) {
 void RunDbaseCommand(const DbaseCommand& c, BatchIo& io) {
   BatchDialogs ui;
   DbaseDoc doc;
-  LoadDbaseFile(ui, io, c.file, doc);
+  if (LoadDbaseFile(ui, io, c.file, doc))
+    io.err << "korva: warning: " << c.file << " holds more items than the program can hold: "
+           << "only the first " << doc.details.dbaseItemCount << " are listed\n";
   if (c.csv) {
     WriteResult(ui, io, c.out, DbaseCsv(doc));
     return;
@@ -213,7 +250,7 @@ void RunDbaseCommand(const DbaseCommand& c, BatchIo& io) {
   PrintDbaseListing(doc, settings, {channel, ui, io.system.Now()});
   ThrowIfFailed(ui);
   const std::string bytes = channel.TakeMemory();
-  WriteResult(ui, io, c.out, c.utf8 ? ReportTextToUtf8(bytes) : bytes);
+  WriteText(ui, io, c.out, bytes, c.utf8);
 }
 
 }  // namespace korva

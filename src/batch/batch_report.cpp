@@ -69,7 +69,7 @@ void RunReportCommand(const ReportCommand& c, BatchIo& io) {
   PrintEstimateReport(LayoutIndex(c.layout), data, {channel, ui, io.system.Now()});
   ThrowIfFailed(ui);
   const std::string bytes = channel.TakeMemory();
-  WriteResult(ui, io, c.out, c.utf8 ? ReportTextToUtf8(bytes) : bytes);
+  WriteText(ui, io, c.out, bytes, c.utf8);
 }
 
 void RunScheduleCommand(const ScheduleCommand& c, BatchIo& io) {
@@ -100,7 +100,7 @@ void RunScheduleCommand(const ScheduleCommand& c, BatchIo& io) {
   } else {
     bytes = TableText(doc, separator);
   }
-  WriteResult(ui, io, c.out, c.utf8 ? ReportTextToUtf8(bytes) : bytes);
+  WriteText(ui, io, c.out, bytes, c.utf8);
 }
 
 }  // namespace korva

@@ -88,6 +88,12 @@ bool RetryFileAccess(Dialogs& ui, std::string_view operation, std::string_view f
   }
 }
 
+void ShowNotAllOfFileLoaded(Dialogs& ui) {
+  ui.MsgBox(Lines({"Warning ! not enough memory to load all of file,",
+                   "saving this file will result in data being lost.", ""}),
+            vbOKOnly, "");
+}
+
 int ShowPrinterError(Dialogs& ui, int errorNumber) {
   const std::string text = errorNumber == err::kOutOfPaper
                                ? Lines({"Printer out of paper, insert paper into printer",

@@ -34,6 +34,10 @@ std::int16_t PromptItemsToAdd(Dialogs& ui);
 // The search key (first 30 characters, trailing spaces removed); `lastAnswer` is remembered.
 std::string PromptFindText(Dialogs& ui, std::string& lastAnswer);
 
+// OK only, no title: a file holds more items than the table takes, and saving it would
+// lose the rest.
+void ShowNotAllOfFileLoaded(Dialogs& ui);
+
 void ShowCopyHint(Dialogs& ui);
 void ShowMoveHint(Dialogs& ui);
 void ShowEraseNeedsTwo(Dialogs& ui);

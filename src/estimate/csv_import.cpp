@@ -113,6 +113,20 @@ std::string TotalLine(int itemCount) {
   return "Total items imported : " + DecimalText(itemCount);
 }
 
+// The lines that follow, read into a scratch item and not kept.
+int CountLinesLeft(FieldReader& fields, bool utf8) {
+  int count = 0;
+  EstimateItem scratch;
+  try {
+    while (!fields.AtEnd()) {
+      ++count;
+      ReadItem(fields, utf8, scratch);
+    }
+  } catch (const KorvaError&) {
+  }
+  return count;
+}
+
 }  // namespace
 
 std::string CsvEstimateFileName(std::string_view chosen) {
@@ -148,6 +162,8 @@ CsvImportResult ImportCsvItems(std::string_view bytes, EstimateDoc& doc) {
     result.complete = false;
   }
   result.itemCount = doc.job.estimateItemCount;
+  result.linesInFile = result.itemCount;
+  if (result.complete) result.linesInFile += CountLinesLeft(fields, utf8);
   return result;
 }
 

@@ -18,6 +18,9 @@ std::string CsvEstimateFileName(std::string_view chosen);
 struct CsvImportResult {
   std::int16_t itemCount = 0;  // the lines read, the one the error stopped in included
   bool complete = false;       // false: a field could not be read
+  // The lines the file holds: more than itemCount when it is longer than the estimate takes
+  // (counted on to its end, or to a field that cannot be read).
+  int linesInFile = 0;
 };
 
 // Fills `doc`, which must be freshly cleared, from the file's bytes: items 1 on, at most

@@ -13,13 +13,6 @@ namespace korva {
 
 namespace {
 
-void ShowMemoryWarning(Dialogs& ui) {
-  const std::string lb(lineBreak);
-  ui.MsgBox("Warning ! not enough memory to load all of file," + lb +
-                "saving this file will result in data being lost." + lb,
-            vbOKOnly, "");
-}
-
 // Asks for the password and decrypts the items read; false when it does not match.
 bool UnlockProtected(Dialogs& ui, EstimateFileData& data) {
   // Trimmed as the password command keeps it, so that the same typing opens the file.
@@ -71,7 +64,7 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
     ShowDamagedFile(ui, "an Estimate", path);
     return false;
   }
-  if (data->countCut) ShowMemoryWarning(ui);
+  if (data->countCut) ShowNotAllOfFileLoaded(ui);
   if (!data->verifier.empty() && !UnlockProtected(ui, *data)) return false;
 
   Commit(doc, *data);

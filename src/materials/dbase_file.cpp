@@ -30,7 +30,8 @@ int DetectFileFormat(Dialogs& ui, FileLayer& files, const std::string& path) {
   return DetectFormat(bytes);
 }
 
-bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path) {
+bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path,
+               bool* countCut) {
   db.details.dbaseItemCount = 0;
   db.details.dbaseFileName = path;
   std::string bytes;
@@ -42,6 +43,7 @@ bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& p
   }
   Commit(db, *data);
   db.dbaseState = 1;
+  if (countCut != nullptr) *countCut = data->countCut;
   return true;
 }
 

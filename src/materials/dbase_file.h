@@ -17,7 +17,10 @@ int DetectFileFormat(Dialogs& ui, FileLayer& files, const std::string& path);
 // is 0 until the file has been read. On success dbaseState is 1. A file that cannot be read
 // (Cancel in the file-access box) or is damaged ends the load with dbaseItemCount 0,
 // dbaseState unchanged and the rest of the database in memory as it was. True when loaded.
-bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path);
+// A file of more items than the table takes loads its first ones without a word; `countCut`,
+// when given, tells whether that happened.
+bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path,
+               bool* countCut = nullptr);
 
 // Writes the database to dbaseFileName in the current format, replacing the file only once
 // the new content is safely written. On success dbaseState is 1 and "File was Saved" is

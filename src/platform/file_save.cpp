@@ -1,5 +1,6 @@
 // The atomic save of the file layer.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -60,14 +61,41 @@ bool IsLeftover(std::string_view candidate, std::string_view prefix) {
   return candidate.substr(prefix.size()).find_first_not_of(kSuffixChars) == std::string_view::npos;
 }
 
+// A save holds a lock on its new file from before the file has a name until it is renamed
+// into place, so that another save's clean-up can tell a file in use from one that a killed
+// save left: the lock goes with the process. A lock refused (a file system without them)
+// leaves the save as it was, for a save's success does not depend on it.
+void HoldWhileSaving(int fd) {
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+// Whether `fd` and the entry `name` of the directory `dirFd` are still one file.
+bool StillNamed(int dirFd, const char* name, int fd) {
+  struct stat named {};
+  struct stat held {};
+  return ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &held) == 0 &&
+         named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// Removes one leftover unless a save still holds it; the name is looked at again under the
+// lock, since the save that held it may have renamed it into place meanwhile.
+void RemoveIfLeftOver(int dirFd, const char* name) {
+  Fd fd(::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) fd.reset(::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
+  if (StillNamed(dirFd, name, fd.get())) ::unlinkat(dirFd, name, 0);
+}
+
 // Removes what a save of `name` killed between naming its new file and the rename left
-// behind. Cleaning up is no part of the save's success, so it uses the plain calls.
+// behind, and never the new file of a save under way. Cleaning up is no part of the save's
+// success, so it uses the plain calls.
 void RemoveLeftovers(const std::string& dir, const std::string& name) {
   DirHandle handle(::opendir(dir.c_str()));
   if (handle.get() == nullptr) return;
   const std::string prefix = TempPrefix(name);
   while (const dirent* entry = ::readdir(handle.get()))
-    if (IsLeftover(entry->d_name, prefix)) ::unlinkat(dirfd(handle.get()), entry->d_name, 0);
+    if (IsLeftover(entry->d_name, prefix)) RemoveIfLeftOver(dirfd(handle.get()), entry->d_name);
 }
 
 // A file system that cannot flush directories still has the new content, so this is no
@@ -113,6 +141,7 @@ int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, const Co
     unsupported = true;
     return e;
   }
+  if (!e) HoldWhileSaving(fd.get());
   if (!e) e = write(steps, fd.get());
   if (!e) e = KeepAttributes(steps, fd.get(), keep);
   if (!e) e = steps.Sync(fd.get());
@@ -139,12 +168,30 @@ int SaveThroughUnnamedFile(FileSteps& steps, const std::string& target, const Co
   return 0;
 }
 
+// Creates the named new file and takes its lock. Another save's clean-up may have taken the
+// file in the moment between the two: then it is made again under a new name.
+int CreateHeldFile(FileSteps& steps, const std::string& target, std::string& temp, Fd& fd) {
+  const std::string dir = DirectoryOf(target);
+  int e = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temp = JoinPath(dir, TempPrefix(LastPart(target)) + "XXXXXX");
+    if ((e = steps.CreateNamed(temp, fd))) return e;
+    HoldWhileSaving(fd.get());
+    if (StillNamed(AT_FDCWD, temp.c_str(), fd.get())) return 0;
+    fd.reset(-1);
+  }
+  return ENOENT;
+}
+
 int SaveThroughNamedFile(FileSteps& steps, const std::string& target, const ContentWriter& write,
                          const Keep& keep) {
-  std::string temp = JoinPath(DirectoryOf(target), TempPrefix(LastPart(target)) + "XXXXXX");
+  std::string temp;
   Fd fd;
-  int e = steps.CreateNamed(temp, fd);
+  int e = CreateHeldFile(steps, target, temp, fd);
   if (e) return e;
+  // A second descriptor keeps the lock from the close, which may still report a failed
+  // write, until the file is in place.
+  const Fd lock(::dup(fd.get()));
   e = write(steps, fd.get());
   if (!e) e = KeepAttributes(steps, fd.get(), keep);
   if (!e) e = steps.Sync(fd.get());

@@ -28,7 +28,6 @@ bool IsDotOrDotDot(std::string_view name) {
   return name == "." || name == "..";
 }
 
-
 // The kind of a directory entry, looked up only when the directory does not say.
 int KindOf(FileSteps& steps, const std::string& dir, const dirent& entry, DirEntry& out) {
   if (entry.d_type == DT_REG || entry.d_type == DT_DIR) {
@@ -101,6 +100,36 @@ int FileLayer::ReadWhole(const std::string& path, std::string& content) {
     content.clear();
     return ErrorNumberForPath(e, path);
   }
+  return 0;
+}
+
+int FileLayer::ReadFirstLine(const std::string& path, std::size_t maxBytes, std::string& line) {
+  line.clear();
+  FileSteps steps(*this);
+  Fd fd;
+  struct stat st {};
+  int e = steps.Stat(path, st);
+  // A FIFO's opening waits for its writer; anything else opens without waiting, so that a
+  // device cannot hang it.
+  const int wait = !e && S_ISFIFO(st.st_mode) ? 0 : O_NONBLOCK;
+  if (!e) e = steps.Open(path, O_RDONLY | O_CLOEXEC | wait, 0, fd);
+  if (!e) e = steps.FStat(fd.get(), st);
+  if (!e && S_ISDIR(st.st_mode)) e = EISDIR;
+  if (!e && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) e = EINVAL;
+  std::string content;
+  char buffer[512];
+  while (!e && content.size() < maxBytes && content.find_first_of("\r\n") == std::string::npos) {
+    std::size_t got = 0;
+    e = steps.Read(fd.get(), buffer, std::min(sizeof buffer, maxBytes - content.size()), got);
+    if (e == EINTR) {
+      e = 0;
+      continue;
+    }
+    if (e || got == 0) break;
+    content.append(buffer, got);
+  }
+  if (e) return ErrorNumberForPath(e, path);
+  line = content.substr(0, content.find_first_of("\r\n"));
   return 0;
 }
 

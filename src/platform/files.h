@@ -48,11 +48,16 @@ class FileLayer {
   void ResetCounts();
   // The largest file ReadWhole takes (a stray device or huge file must not fill memory).
   void SetMaxReadBytes(std::size_t bytes) { maxReadBytes_ = bytes; }
+  std::size_t maxReadBytes() const { return maxReadBytes_; }
   // Saves use unnamed files where the file system has them; off, they use named ones only.
   void SetUnnamedFiles(bool on) { unnamedFiles_ = on; }
 
   // The whole content of a regular file: Open, Stat, then Reads until the end.
   int ReadWhole(const std::string& path, std::string& content);
+  // The first line of a regular file or of a pipe (a FIFO, a process substitution, a piped
+  // standard input), without its line end: read until a line end, the end or `maxBytes`.
+  // A pipe is waited for until its writer comes; a device is refused, as ReadWhole refuses it.
+  int ReadFirstLine(const std::string& path, std::size_t maxBytes, std::string& line);
 
   // Replaces the file atomically, so that a failure or a kill at any moment leaves either the
   // whole old file or the whole new one. The new content goes into an unnamed file in the
@@ -61,7 +66,9 @@ class FileLayer {
   // target, and the directory flushed. A process killed before those two steps leaves no file
   // at all; where the file system has no unnamed files, the temporary file is named from the
   // start and removed on failure. Leftovers of that name, from a save killed between its
-  // last two steps, are removed by the next save of the same file.
+  // last two steps, are removed by the next save of the same file; a save holds a lock on
+  // its new file until the rename, so that saves of one file at the same moment (from
+  // several programs) never take each other's new file, and each of them succeeds.
   // A link is followed, so that the file it names is replaced and the link stays. The rename
   // makes a new file: other hard links to the old one keep the old content. The new file
   // keeps the old one's permission bits, and its owner and group where the system lets this

@@ -120,7 +120,7 @@ TEST(RunAutoCostTest, AnErrorOffersRetryAndCancelEndsWithoutStatistics) {
     ui.Answer(vbYes).Answer(vbYes).Answer(answer);
     if (answer == vbRetry) ui.Answer(vbOK);
     const auto result = RunAutoCost(ui, files, system, estimate, dbase,
-                                    {kScopeLoaded, {1, 1}, 3, &selected}, progress);
+                                    {kScopeLoaded, {1, 1}, 3, &selected, {}}, progress);
     EXPECT_TRUE(ui.Done());
     EXPECT_EQ(ui.shown[2].text, "Unknown error occurred while Auto Costing");
     EXPECT_EQ(ui.shown[2].title, "Error");

@@ -25,6 +25,13 @@ struct BatchRun {
   std::string err;
 };
 
+// Standard output on a full device: every write fails.
+class FullDevice : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
 class BatchFixture {
  public:
   BatchFixture() { system.env["KORVA_HOME"] = dir.path().string(); }
@@ -34,7 +41,11 @@ class BatchFixture {
                  std::optional<std::string> terminal = std::nullopt) {
     std::ostringstream out;
     std::ostringstream err;
-    BatchIo io{files, system, out, err, errIsTerminal, {}, estimateItemLimit, 501};
+    FullDevice full;
+    std::ostream fullOut(&full);
+    BatchIo io{files,         system, outputFull ? fullOut : out, err,
+               errIsTerminal, {},     estimateItemLimit,          dbaseItemLimit,
+               outIsTerminal};
     if (terminal) io.askPassword = [terminal](std::string_view) { return terminal; };
     BatchRun run;
     run.status = RunBatch(args, io);
@@ -45,13 +56,14 @@ class BatchFixture {
   std::string Path(const std::string& name) const { return dir.File(name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.File(name)); }
   // A small estimate: two sections, items with fractions, one with a negative quantity.
-  void WriteSampleEstimate(const std::string& name) {
+  void WriteSampleEstimate(const std::string& name) { WriteEstimate(name, SampleLines()); }
+  void WriteEstimate(const std::string& name, const std::vector<EstimateItem>& lines) {
     JobDetails job;
     job.jobTexts[0] = "J-19";
     job.jobTexts[1] = "Garden wall, with coping";
     job.profitPercent = 12.5f;
-    job.estimateItemCount = static_cast<std::int16_t>(SampleLines().size());
-    dir.Write(name, SerializeEstimate(job, SampleLines(), ""));
+    job.estimateItemCount = static_cast<std::int16_t>(lines.size());
+    dir.Write(name, SerializeEstimate(job, lines, ""));
   }
   static std::vector<EstimateItem> SampleLines() {
     return {EstimateLine(" Walls", 0, "", 0, 0, 0, 0),
@@ -65,7 +77,10 @@ class BatchFixture {
   }
 
   bool errIsTerminal = false;  // whether standard error stands for a terminal
+  bool outIsTerminal = false;  // and standard output
+  bool outputFull = false;     // standard output takes nothing
   std::int16_t estimateItemLimit = 1001;
+  std::int16_t dbaseItemLimit = 501;
   TempDir dir;
   FakeSystem system;
   FileLayer files;

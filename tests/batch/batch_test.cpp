@@ -6,16 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <regex>
+#include <thread>
 
+#include "autocost/dbase_list.h"
 #include "batch/batch_commands.h"
+#include "batch/batch_support.h"
 #include "batch_fixture.h"
 #include "core/dialogs.h"
 #include "estimate/csv_import.h"
 #include "estimate/estimate_file.h"
 #include "estimate/password.h"
+#include "materials/dbase_formats.h"
 #include "support/scripted_dialogs.h"
 
 namespace korva {
@@ -48,6 +55,8 @@ TEST_F(BatchTest, UsageErrorsAreOneLineAndStatusTwo) {
       {"schedule", job, "--chart", "--csv"},
       {"export", job, "--view", "summary"},
       {"import-csv", Path("IN.CSV")},
+      {"report", job, "-o", ""},  // an empty name is no standard output
+      {"convert", job, "-o", ""},
       {"check"},
       {"/S", "report", job},
   };
@@ -86,6 +95,14 @@ TEST_F(BatchTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_NE(run.out.find(c.shows), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
   }
+  // Into a full device they fail, as a command's output does.
+  outputFull = true;
+  for (const Case& c : cases) {
+    const testing::BatchRun run = Batch(c.args);
+    EXPECT_EQ(run.status, kBatchDataError) << c.args[0];
+    EXPECT_EQ(run.err, "korva: unable to write to standard output\n") << c.args[0];
+  }
+  EXPECT_EQ(Batch({"report", Path("JOB.EST")}).status, kBatchDataError);
 }
 
 // Options in any order, "--" before a name, "-o -" and no -o alike to standard output.
@@ -129,6 +146,272 @@ TEST_F(BatchTest, AnOutputThatIsAPipeIsWrittenNotReplaced) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(got, expected);
   EXPECT_TRUE(std::filesystem::is_fifo(Path("PIPE")));
+}
+
+// An output that is one of the command's inputs would destroy it: it is refused before
+// anything is written, whichever option names the input and by whatever name of the file.
+TEST_F(BatchTest, AnOutputThatIsOneOfTheInputsIsRefused) {
+  DbaseDetails details;
+  dir.Write("MASONRY.DBE", SerializeDbase(details, std::vector{testing::MaterialLine(
+                                                       "B1", "Brick wall", "m2", 20, 1.5f, 15)}));
+  DbaseListEntry entry;
+  entry.dbasePath = dir.path().string() + "/";
+  entry.dbaseFile = "MASONRY.DBE";
+  dir.Write("TRADES.LIS", EncodeHeader(MakeHeader("Trades", 2)) + EncodeEntry(entry));
+  dir.Write("IN.CSV", "Brick,2,m2,3,4,5,6\r\n");
+  dir.Write("PASSWORD", "secret\n");
+  ASSERT_EQ(::link(Path("JOB.EST").c_str(), Path("LINKED.EST").c_str()), 0);
+  const std::string job = Path("JOB.EST");
+  const std::string db = Path("MASONRY.DBE");
+  const std::string list = Path("TRADES.LIS");
+  const std::string password = Path("PASSWORD");
+  const std::string otherName = (dir.path() / "." / "JOB.EST").string();
+  const std::vector<std::vector<std::string>> cases = {
+      {"report", job, "-o", job},
+      {"report", job, "-o", otherName},
+      {"export", job, "--output", Path("LINKED.EST")},  // a hard link: the same inode
+      {"schedule", job, "--csv", "-o", job},
+      {"report", job, "--password-file", password, "-o", password},
+      {"convert", job, "--password-file", password, "-o", password},
+      {"dbase", db, "--csv", "-o", db},
+      {"import-csv", Path("IN.CSV"), "-o", Path("IN.CSV")},
+      {"autocost", job, "--dbase", db, "-o", job},
+      {"autocost", job, "--dbase", db, "-o", db},
+      {"autocost", job, "--list", list, "-o", list},
+      {"autocost", job, "--list", list, "-o", db},  // a database the list names
+  };
+  const auto snapshot = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      files[e.path().filename().string()] = dir.Read(e.path().filename().string());
+    return files;
+  };
+  const auto before = snapshot();
+  for (const auto& args : cases) {
+    const std::string out = args.back();
+    const testing::BatchRun run = Batch(args);
+    EXPECT_EQ(run.status, kBatchUsageError) << args[0] << " -o " << out << ": " << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(out), std::string::npos) << run.err;
+    EXPECT_EQ(snapshot(), before) << args[0] << " -o " << out;
+  }
+  // Rewriting a file in the current format is what a conversion is for.
+  const testing::BatchRun convert = Batch({"convert", job, "-o", job});
+  EXPECT_EQ(convert.status, 0) << convert.err;
+  EXPECT_EQ(dir.Read("JOB.EST"), before.at("JOB.EST"));
+}
+
+// A name of a standard stream is written through it, as "-" is: the file that the stream
+// may stand for (a log opened for appending) is never replaced.
+TEST_F(BatchTest, ANameOfAStandardStreamIsWrittenThroughIt) {
+  const std::vector<std::string> report{"report", Path("JOB.EST"), "--layout", "summary",
+                                        "--no-date"};
+  const std::string expected = Batch(report).out;
+  ASSERT_NE(expected, "");
+  const auto to = [&](const std::string& out) {
+    auto args = report;
+    args.insert(args.end(), {"-o", out});
+    return Batch(args);
+  };
+  for (const std::string out : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "/dev//./stdout"}) {
+    const testing::BatchRun run = to(out);
+    EXPECT_EQ(run.status, 0) << out << ": " << run.err;
+    EXPECT_EQ(run.out, expected) << out;
+  }
+  for (const std::string out : {"/dev/stderr", "/dev/fd/2", "/proc/self/fd/2"}) {
+    const testing::BatchRun run = to(out);
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(run.out, "") << out;
+    EXPECT_EQ(run.err, expected) << out;
+  }
+}
+
+// A symbolic link is followed; one that leads nowhere is refused, as cp refuses it, instead
+// of being replaced by a file.
+TEST_F(BatchTest, AnOutputThroughALinkToNothingIsRefused) {
+  ASSERT_EQ(::symlink(Path("GONE.DOC").c_str(), Path("LINK.DOC").c_str()), 0);
+  const testing::BatchRun run = Batch({"report", Path("JOB.EST"), "-o", Path("LINK.DOC")});
+  EXPECT_EQ(run.status, kBatchDataError);
+  EXPECT_NE(run.err.find("dangling symbolic link " + Path("LINK.DOC")), std::string::npos)
+      << run.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("LINK.DOC")));
+  EXPECT_FALSE(Exists("GONE.DOC"));
+}
+
+// A description holding control codes: a terminal shows their glyphs, as --utf8 writes
+// them, and is never told to retitle or clear itself; a file keeps the bytes.
+TEST_F(BatchTest, ATerminalGetsTheGlyphsOfPrintedTextNeverItsControlCodes) {
+  const std::string hostile = "\x1b]2;owned\x07\x1b[2J";
+  WriteEstimate("ESC.EST", {testing::EstimateLine(" Walls" + hostile, 0, "", 0, 0, 0, 0),
+                            testing::EstimateLine("brick" + hostile, 2, "m2", 5, 1, 15, 0)});
+  DbaseDetails details;
+  dir.Write("ESC.DBE", SerializeDbase(details, std::vector{testing::MaterialLine(
+                                                   "B1", hostile, "m2", 20, 1.5f, 15)}));
+  const std::vector<std::vector<std::string>> cases = {
+      {"report", Path("ESC.EST"), "--no-date"},
+      {"report", Path("ESC.EST"), "--layout", "sections", "--no-date"},
+      {"schedule", Path("ESC.EST")},
+      {"schedule", Path("ESC.EST"), "--chart"},
+      {"schedule", Path("ESC.EST"), "--csv"},
+      {"dbase", Path("ESC.DBE")},
+  };
+  for (const auto& args : cases) {
+    outIsTerminal = false;
+    const testing::BatchRun bytes = Batch(args);
+    ASSERT_EQ(bytes.status, 0) << args[0] << ": " << bytes.err;
+    ASSERT_NE(bytes.out.find("\x1b]2;owned"), std::string::npos) << args[0];
+    outIsTerminal = true;
+    const testing::BatchRun shown = Batch(args);
+    EXPECT_EQ(shown.out, ReportTextToUtf8(bytes.out)) << args[0];
+    EXPECT_EQ(shown.out.find('\x1b'), std::string::npos) << args[0];
+    EXPECT_NE(shown.out.find("\u2190]2;owned\u2022"), std::string::npos) << args[0];
+  }
+}
+
+// A terminal named as the output (/dev/tty, a pseudo-terminal) is told as one.
+TEST_F(BatchTest, ATerminalNamedAsTheOutputGetsTheGlyphs) {
+  WriteEstimate("ESC.EST", {testing::EstimateLine(" Walls\x1b[2J", 0, "", 0, 0, 0, 0)});
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string terminal = ::ptsname(master);
+  const testing::BatchRun run = Batch({"schedule", Path("ESC.EST"), "-o", terminal});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+  std::string got;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+    got.append(buffer, static_cast<std::size_t>(n));
+  ::close(master);
+  EXPECT_NE(got.find("Walls\u2190[2J"), std::string::npos) << got;
+  EXPECT_EQ(got.find('\x1b'), std::string::npos) << got;
+}
+
+// More items than the table holds: a conversion would lose the rest, so it is refused as an
+// estimate's is; a listing shows the first ones, and says so.
+TEST_F(BatchTest, ADatabaseLongerThanTheTableIsNeverWrittenShort) {
+  dbaseItemLimit = 3;  // two items of the four
+  DbaseDetails details;
+  std::vector<MaterialItem> items;
+  for (const char* code : {"A1", "A2", "A3", "A4"})
+    items.push_back(testing::MaterialLine(code, "Brick", "m2", 20, 1.5f, 15));
+  dir.Write("LONG.DBE", SerializeDbase(details, items));
+  const std::string original = dir.Read("LONG.DBE");
+  for (const std::string& out : {Path("OUT.DBE"), Path("LONG.DBE")}) {
+    const testing::BatchRun run = Batch({"convert", Path("LONG.DBE"), "-o", out});
+    EXPECT_EQ(run.status, kBatchDataError) << out;
+    EXPECT_EQ(run.err,
+              "korva: Warning ! not enough memory to load all of file, saving this file will "
+              "result in data being lost.\n");
+  }
+  EXPECT_FALSE(Exists("OUT.DBE"));
+  EXPECT_EQ(dir.Read("LONG.DBE"), original);
+  for (const bool csv : {false, true}) {
+    std::vector<std::string> args{"dbase", Path("LONG.DBE")};
+    if (csv) args.push_back("--csv");
+    const testing::BatchRun run = Batch(args);
+    EXPECT_EQ(run.status, 0) << csv;
+    EXPECT_EQ(run.err, "korva: warning: " + Path("LONG.DBE") +
+                           " holds more items than the program can hold: only the first 2 are "
+                           "listed\n");
+    EXPECT_NE(run.out.find("A2"), std::string::npos);
+    EXPECT_EQ(run.out.find("A3"), std::string::npos);
+  }
+}
+
+// The window imports as many lines as an estimate holds and says nothing of the rest; the
+// command refuses such a file unless --cut asks for the first lines.
+TEST_F(BatchTest, ACsvFileLongerThanAnEstimateIsRefusedUnlessCut) {
+  estimateItemLimit = 4;  // three lines
+  std::string csv;
+  for (int i = 1; i <= 5; ++i) csv += "Brick " + std::to_string(i) + ",2,m2,3,4,5,6\r\n";
+  dir.Write("LONG.CSV", csv);
+  const testing::BatchRun refused = Batch({"import-csv", Path("LONG.CSV"), "-o", Path("A.EST")});
+  EXPECT_EQ(refused.status, kBatchDataError);
+  EXPECT_EQ(refused.err, "korva: " + Path("LONG.CSV") +
+                             " holds 5 lines, more than the 3 an estimate holds: nothing written "
+                             "(--cut writes the first 3)\n");
+  EXPECT_FALSE(Exists("A.EST"));
+  const testing::BatchRun cut =
+      Batch({"import-csv", Path("LONG.CSV"), "--cut", "-o", Path("A.EST")});
+  EXPECT_EQ(cut.status, 0) << cut.err;
+  EXPECT_NE(cut.err.find("warning: " + Path("LONG.CSV") + " holds 5 lines"), std::string::npos)
+      << cut.err;
+  EXPECT_EQ(Batch({"check", Path("A.EST")}).out,
+            Path("A.EST") + ": estimate, current format, 3 lines\n");
+  // As many lines as it holds: no word.
+  dir.Write("FULL.CSV", csv.substr(0, csv.find("Brick 4")));
+  const testing::BatchRun full = Batch({"import-csv", Path("FULL.CSV"), "-o", Path("B.EST")});
+  EXPECT_EQ(full.status, 0);
+  EXPECT_EQ(full.err, "");
+}
+
+// A file beyond the largest the program reads is told as too large for what it should be,
+// not as a lack of memory.
+TEST_F(BatchTest, AFileTooLargeToReadIsToldForWhatItWouldBe) {
+  const std::size_t limit = dir.Read("JOB.EST").size();
+  files.SetMaxReadBytes(limit);
+  const std::string pad(limit, ' ');
+  dir.Write("BIG.EST", dir.Read("JOB.EST") + pad);
+  dir.Write("BIG.DBE", pad + pad);
+  dir.Write("BIG.LIS", pad + pad);
+  dir.Write("BIG.CSV", pad + pad);
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"report", Path("BIG.EST")}, Path("BIG.EST") + " is too large to be an estimate"},
+      {{"dbase", Path("BIG.DBE")}, Path("BIG.DBE") + " is too large to be a materials database"},
+      {{"autocost", Path("JOB.EST"), "--list", Path("BIG.LIS"), "-o", Path("OUT.EST")},
+       Path("BIG.LIS") + " is too large to be a database list"},
+      {{"import-csv", Path("BIG.CSV"), "-o", Path("OUT.EST")},
+       Path("BIG.CSV") + " is too large to be a file to import"},
+  };
+  for (const Case& c : cases) {
+    const testing::BatchRun run = Batch(c.args);
+    EXPECT_EQ(run.status, kBatchDataError) << c.says;
+    EXPECT_TRUE(run.err.starts_with("korva: " + c.says)) << run.err;
+  }
+  const testing::BatchRun check = Batch({"check", Path("BIG.EST"), Path("BIG.LIS")});
+  EXPECT_EQ(check.status, kBatchDataError);
+  EXPECT_NE(check.out.find(Path("BIG.EST") + ": too large to be an estimate"), std::string::npos)
+      << check.out;
+  EXPECT_NE(check.out.find(Path("BIG.LIS") + ": too large to be a database list"),
+            std::string::npos);
+  EXPECT_FALSE(Exists("OUT.EST"));
+}
+
+// Where the window shows an error box and goes on to print what it has, the command fails
+// with the box's text and writes nothing: a stub with status 0 would pass for a report.
+TEST_F(BatchTest, WhereTheWindowShowsAnErrorBoxTheCommandWritesNothing) {
+  WriteEstimate("FLAT.EST", {testing::EstimateLine("Brick", 2, "m2", 3, 4, 5, 6)});
+  WriteEstimate("HUGE.EST", {testing::EstimateLine(" Walls", 0, "", 0, 0, 0, 0),
+                             testing::EstimateLine("Brick", 3e38f, "m2", 3e38f, 0, 0, 0),
+                             testing::EstimateLine("Sand", 3e38f, "t", 3e38f, 0, 0, 0)});
+  dir.Write("OLD.OUT", "kept");
+  const std::string noHeadings =
+      "No Section Headings found in Estimate, this option requires at least one Heading, add a "
+      "Heading to the Estimate";
+  struct Case {
+    std::vector<std::string> args;
+    std::string box;
+  };
+  const Case cases[] = {
+      {{"report", Path("FLAT.EST"), "--layout", "sections"}, noHeadings},
+      {{"schedule", Path("FLAT.EST")}, noHeadings},
+      {{"report", Path("HUGE.EST"), "--layout", "summary"}, "Error calculating Summary !"},
+  };
+  for (const Case& c : cases) {
+    auto args = c.args;
+    args.insert(args.end(), {"-o", Path("OLD.OUT")});
+    const testing::BatchRun run = Batch(args);
+    EXPECT_EQ(run.status, kBatchDataError) << c.box;
+    EXPECT_EQ(run.err, "korva: " + c.box + "\n");
+    EXPECT_EQ(dir.Read("OLD.OUT"), "kept") << c.box;
+  }
 }
 
 TEST_F(BatchTest, AMissingOrDamagedFileIsStatusOneAndWritesNothing) {
@@ -345,6 +628,48 @@ TEST_F(ProtectedTest, TheRightPasswordOpensItFromAFileOrTheTerminal) {
   EXPECT_EQ(Batch({"export", Path("NEW.EST"), "--password-file", Path("RIGHT")}).out, plain.out);
   EXPECT_EQ(Batch({"export", Path("NEW.EST"), "--password-file", Path("WRONG")}).status,
             kBatchDataError);
+}
+
+// A script need not write the password to disk: a pipe (a piped standard input, a process
+// substitution, a FIFO) gives it too; a device is still refused.
+TEST_F(ProtectedTest, ThePasswordComesFromAPipeButNeverFromADevice) {
+  const std::string plain = Batch({"export", Path("JOB.EST")}).out;
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string piped = "secret\nand what follows\n";
+  ASSERT_EQ(::write(ends[1], piped.data(), piped.size()), static_cast<ssize_t>(piped.size()));
+  ::close(ends[1]);
+  const testing::BatchRun fromPipe = Batch(
+      {"export", Path("LOCKED.EST"), "--password-file", "/dev/fd/" + std::to_string(ends[0])});
+  ::close(ends[0]);
+  EXPECT_EQ(fromPipe.status, 0) << fromPipe.err;
+  EXPECT_EQ(fromPipe.out, plain);
+
+  ASSERT_EQ(::mkfifo(Path("FIFO").c_str(), 0600), 0);
+  // The writer comes while the command waits for it, and gives up once the command is done.
+  std::atomic<bool> done = false;
+  std::thread writer([&] {
+    while (!done) {
+      const int fd = ::open(Path("FIFO").c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        (void)!::write(fd, "Secret\r\n", 8);
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  const testing::BatchRun fromFifo =
+      Batch({"export", Path("LOCKED.EST"), "--password-file", Path("FIFO")});
+  done = true;
+  writer.join();
+  EXPECT_EQ(fromFifo.status, 0) << fromFifo.err;
+  EXPECT_EQ(fromFifo.out, plain);
+
+  const testing::BatchRun device =
+      Batch({"export", Path("LOCKED.EST"), "--password-file", "/dev/null"});
+  EXPECT_EQ(device.status, kBatchDataError);
+  EXPECT_NE(device.err.find("Bad file name"), std::string::npos) << device.err;
 }
 
 TEST_F(ProtectedTest, AWrongOrMissingPasswordIsAnErrorAndNoOutput) {

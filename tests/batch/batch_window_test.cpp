@@ -221,19 +221,20 @@ TEST_F(WindowBatchTest, AutoCostWritesWhatTheWindowsRunGives) {
   }
 }
 
-// A listed database that cannot be read: the window tells it and, after Cancel, costs with
-// the others; the command passes over it as well, with a warning.
+// A listed database that is missing or damaged: the window tells it and (after Cancel, or
+// OK) costs with the others; the command passes over it as well, with a warning.
 TEST_F(WindowBatchTest, AListedDatabaseThatCannotBeReadIsPassedOverAsTheWindowDoes) {
   const std::string home = dir.path().string();
-  dir.Write("GAPS.LIS", EncodeHeader(MakeHeader("Gaps", 4)) + Entry(home, "MASONRY.DBE", "Walls") +
-                            Entry(home, "MISSING.DBE", "Gone") +
+  dir.Write("DAMAGED.DBE", std::string(100, 'y'));
+  dir.Write("GAPS.LIS", EncodeHeader(MakeHeader("Gaps", 5)) + Entry(home, "MASONRY.DBE", "Walls") +
+                            Entry(home, "MISSING.DBE", "Gone") + Entry(home, "DAMAGED.DBE", "Bad") +
                             Entry(home, "ROOFING.DBE", "Roof"));
   LoadInWorkspace();
   frmAutoCost form{app, ws};
   form.Show();
   app.RunUntilIdle();
   host.files.push_back(Path("GAPS.LIS"));
-  ui.Answer(vbOK).Answer(vbYes).Answer(vbYes).Answer(vbCancel).Answer(vbOK);
+  ui.Answer(vbOK).Answer(vbYes).Answer(vbYes).Answer(vbCancel).Answer(vbOK).Answer(vbOK);
   form.mnuCost_Click(frmAutoCost::kAllOfEstimate);
   ASSERT_TRUE(ui.Done());
   ASSERT_EQ(ui.shown.back().title, "Statistics");
@@ -245,8 +246,55 @@ TEST_F(WindowBatchTest, AListedDatabaseThatCannotBeReadIsPassedOverAsTheWindowDo
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.Read("PRICED.EST"), WindowFileBytes());
   EXPECT_EQ(run.out, statistics + "\n");
-  EXPECT_NE(run.err.find("korva: warning: "), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("MISSING.DBE"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("korva: warning: Error ! unable to load Dbase file File - " +
+                         Path("MISSING.DBE")),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("korva: warning: File is damaged or is not a Materials Dbase file " +
+                         Path("DAMAGED.DBE")),
+            std::string::npos)
+      << run.err;
+}
+
+// A list whose names have no folder, run from another folder: a name that the current folder
+// does not have is taken from beside the list, so that a list travels with its databases. A
+// run that can read none of them prices nothing and fails.
+TEST_F(WindowBatchTest, AListFindsItsDatabasesBesideItAndFailsWhenNoneCanBeRead) {
+  const auto bare = [](std::string_view file, std::string_view description) {
+    DbaseListEntry entry;
+    entry.dbaseFile = file;
+    entry.dbaseDescription = description;
+    return EncodeEntry(entry);
+  };
+  std::filesystem::create_directory(dir.path() / "books");
+  for (const char* book : {"MASONRY.DBE", "ROOFING.DBE"})
+    dir.Write(std::string("books/") + book, dir.Read(book));
+  dir.Write("books/TRADES.LIS", EncodeHeader(MakeHeader("Trades", 3)) +
+                                    bare("MASONRY.DBE", "Walls") + bare("ROOFING.DBE", "Roof"));
+  ASSERT_FALSE(std::filesystem::exists("MASONRY.DBE")) << "the test's own folder has none";
+  const testing::BatchRun named =
+      Batch({"autocost", Path("JOB.EST"), "--list", Path("TRADES.LIS"), "-o", Path("WANT.EST")});
+  ASSERT_EQ(named.status, 0) << named.err;
+  const testing::BatchRun beside = Batch(
+      {"autocost", Path("JOB.EST"), "--list", Path("books/TRADES.LIS"), "-o", Path("GOT.EST")});
+  EXPECT_EQ(beside.status, 0) << beside.err;
+  EXPECT_EQ(beside.err, "");
+  EXPECT_EQ(dir.Read("GOT.EST"), dir.Read("WANT.EST"));
+
+  dir.Write("NONE.LIS", EncodeHeader(MakeHeader("None", 3)) + bare("LOST.DBE", "Walls") +
+                            bare("GONE.DBE", "Gone"));
+  for (const std::vector<std::string>& scope :
+       {std::vector<std::string>{}, std::vector<std::string>{"--section", "1", "--matching"}}) {
+    std::vector<std::string> args{"autocost", Path("JOB.EST"), "--list", Path("NONE.LIS"),
+                                  "-o",       Path("NONE.EST")};
+    args.insert(args.end(), scope.begin(), scope.end());
+    const testing::BatchRun none = Batch(args);
+    EXPECT_EQ(none.status, kBatchDataError);
+    EXPECT_TRUE(none.err.ends_with("korva: none of the databases listed in " + Path("NONE.LIS") +
+                                   " could be read: nothing written\n"))
+        << none.err;
+    EXPECT_FALSE(Exists("NONE.EST"));
+  }
 }
 
 // A progress line, rewritten in place and cleared at the end, only for a terminal; the
@@ -269,6 +317,11 @@ TEST_F(WindowBatchTest, AutoCostProgressShowsOnlyOnATerminal) {
   run = Batch({"autocost", Path("JOB.EST"), "--list", Path("TRADES.LIS"), "-o", "-"});
   EXPECT_EQ(run.out, dir.Read("PRICED.EST"));
   EXPECT_TRUE(run.err.starts_with("Valid Data Bases Used : 2\n")) << run.err;
+  // Statistics that standard output did not take are a failure, as any output is.
+  outputFull = true;
+  run = Batch(args);
+  EXPECT_EQ(run.status, kBatchDataError);
+  EXPECT_EQ(run.err, "korva: unable to write to standard output\n");
 }
 
 TEST_F(WindowBatchTest, AutoCostRefusesWhatTheWindowRefuses) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <thread>
 
 #include "core/errors.h"
 #include "support/temp_dir.h"
@@ -359,6 +360,42 @@ TEST(FileLayerTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
   expected.push_back("JOB.EST");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Listing(dir), expected);
+}
+
+// Saves of one file at the same moment, as from several programs: each succeeds, and what
+// stands at the end is the whole content of one of them. A save's clean-up of what a killed
+// save left must never take the new file of a save still under way.
+TEST(FileLayerTest, SavesOfOneFileAtTheSameMomentEachSucceed) {
+  constexpr int kSavers = 8;
+  constexpr int kSavesEach = 150;
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "named files");
+    TempDir dir;
+    dir.Write("JOB.EST", "old");
+    std::vector<std::string> contents;
+    for (int s = 0; s < kSavers; ++s) contents.push_back(std::string(3000 + s, 'a' + s));
+    std::vector<int> failures(kSavers, 0);
+    std::vector<int> lastError(kSavers, 0);
+    {
+      std::vector<std::jthread> savers;
+      for (int s = 0; s < kSavers; ++s) {
+        savers.emplace_back([&, s] {
+          FileLayer files;
+          files.SetUnnamedFiles(unnamed);
+          for (int i = 0; i < kSavesEach; ++i) {
+            if (const int e = files.WriteAtomic(dir.File("JOB.EST"), contents[s])) {
+              ++failures[s];
+              lastError[s] = e;
+            }
+          }
+        });
+      }
+    }
+    for (int s = 0; s < kSavers; ++s)
+      EXPECT_EQ(failures[s], 0) << "saver " << s << ": " << ErrorDescription(lastError[s]);
+    EXPECT_NE(std::find(contents.begin(), contents.end(), dir.Read("JOB.EST")), contents.end());
+    EXPECT_EQ(Listing(dir), std::vector<std::string>{"JOB.EST"});
+  }
 }
 
 // The new file keeps the old one's owner, group and permissions where the process may give
