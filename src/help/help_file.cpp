@@ -9,9 +9,9 @@ namespace korva {
 
 namespace {
 
-// The index starts with room for this many topics and grows by a few at a time.
+// The index starts with room for this many topics and grows as a vector grows: by a part of
+// its size, since growing by a fixed few copied the whole index every few topics.
 constexpr std::size_t kFirstIndexRoom = 30;
-constexpr std::size_t kIndexGrowth = 5;
 
 void CountLine(HelpTopic& topic) {
   if (topic.lineCount == std::numeric_limits<std::int16_t>::max()) throw KorvaError(err::kOverflow);
@@ -48,7 +48,6 @@ std::vector<HelpTopic> IndexHelpText(std::string_view bytes) {
       if (!topics.empty()) CountLine(topics.back());
       continue;
     }
-    if (topics.size() == topics.capacity()) topics.reserve(topics.size() + kIndexGrowth);
     HelpTopic topic;
     topic.name = PadRight(reader.Next(), kTopicNameWidth);
     // The position counter is 32 bits wide.
