@@ -86,17 +86,19 @@ std::vector<std::string_view> TopicText(std::string_view bytes, const HelpTopic&
 }
 
 std::string DisplayLine(std::string_view line) {
-  std::string shown;
-  shown.reserve(kHelpLineWidth);
+  // The width is a whole number of tab stops, so a tab never reaches past it.
+  static_assert(kHelpLineWidth % kHelpTabWidth == 0);
+  std::string shown(kHelpLineWidth, ' ');
+  std::size_t at = 0;
   for (const char c : line) {
-    if (shown.size() >= kHelpLineWidth) break;
+    if (at >= kHelpLineWidth) break;
     if (c == '\t') {
-      shown.append(kHelpTabWidth - shown.size() % kHelpTabWidth, ' ');
+      at += kHelpTabWidth - at % kHelpTabWidth;  // over the spaces already there
     } else {
-      shown.push_back(c);
+      shown[at++] = c;
     }
   }
-  return PadRight(shown, kHelpLineWidth);
+  return shown;
 }
 
 std::vector<std::string> DisplayLines(std::string_view bytes, const HelpTopic& topic) {
