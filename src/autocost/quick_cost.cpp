@@ -1,6 +1,7 @@
 #include "autocost/quick_cost.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/field_reader.h"
 #include "core/messages.h"
@@ -43,8 +44,11 @@ BuildingTypeRate ParseRatesFile(std::string_view text) {
   FieldReader reader(text);
   for (auto& rate : rates) {
     if (reader.AtEnd()) break;
+    // Any number a single holds: the decimal text saved for one near the top rounds up, and
+    // a bound below the top read it back as 0.
     const double value = reader.ReadNumber();
-    rate = std::isfinite(value) && std::fabs(value) < 3.4e38 ? static_cast<float>(value) : 0;
+    const bool fits = std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+    rate = fits ? static_cast<float>(value) : 0;
   }
   return rates;
 }

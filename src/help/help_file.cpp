@@ -9,9 +9,9 @@ namespace korva {
 
 namespace {
 
-// The index starts with room for this many topics and grows by a few at a time.
+// The index starts with room for this many topics and grows as a vector grows: by a part of
+// its size, since growing by a fixed few copied the whole index every few topics.
 constexpr std::size_t kFirstIndexRoom = 30;
-constexpr std::size_t kIndexGrowth = 5;
 
 void CountLine(HelpTopic& topic) {
   if (topic.lineCount == std::numeric_limits<std::int16_t>::max()) throw KorvaError(err::kOverflow);
@@ -48,7 +48,6 @@ std::vector<HelpTopic> IndexHelpText(std::string_view bytes) {
       if (!topics.empty()) CountLine(topics.back());
       continue;
     }
-    if (topics.size() == topics.capacity()) topics.reserve(topics.size() + kIndexGrowth);
     HelpTopic topic;
     topic.name = PadRight(reader.Next(), kTopicNameWidth);
     // The position counter is 32 bits wide.
@@ -87,17 +86,19 @@ std::vector<std::string_view> TopicText(std::string_view bytes, const HelpTopic&
 }
 
 std::string DisplayLine(std::string_view line) {
-  std::string shown;
-  shown.reserve(kHelpLineWidth);
+  // The width is a whole number of tab stops, so a tab never reaches past it.
+  static_assert(kHelpLineWidth % kHelpTabWidth == 0);
+  std::string shown(kHelpLineWidth, ' ');
+  std::size_t at = 0;
   for (const char c : line) {
-    if (shown.size() >= kHelpLineWidth) break;
+    if (at >= kHelpLineWidth) break;
     if (c == '\t') {
-      shown.append(kHelpTabWidth - shown.size() % kHelpTabWidth, ' ');
+      at += kHelpTabWidth - at % kHelpTabWidth;  // over the spaces already there
     } else {
-      shown.push_back(c);
+      shown[at++] = c;
     }
   }
-  return PadRight(shown, kHelpLineWidth);
+  return shown;
 }
 
 std::vector<std::string> DisplayLines(std::string_view bytes, const HelpTopic& topic) {

@@ -24,8 +24,14 @@ TEST(RatesFileTest, WrittenAsDecimalTextAndReadFromTheFirstFourNumbers) {
       {"abc,9,x,2", {0, 9, 0, 2}},  // text that is no number is 0
       {"", {0, 0, 0, 0}},
       {"1e300,1,1,1", {0, 1, 1, 1}},  // too large for a single
+      // The top of a single's range, which its decimal text may round up to.
+      {"3.39999999E+38,3.402823E+38,-3.4E+38,3.41E+38", {3.4e38f, 3.402823e38f, -3.4e38f, 0}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseRatesFile(c.text), c.rates) << c.text;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseRatesFile(c.text), c.rates);
+    EXPECT_EQ(ParseRatesFile(RatesFileText(c.rates)), c.rates) << "a rate read is lost by a save";
+  }
 }
 
 TEST(RatesFileTest, AFileOfAnyCaseIsReadAndReplacedUnderItsOwnName) {

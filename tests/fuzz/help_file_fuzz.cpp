@@ -1,5 +1,6 @@
 // Any file opened as the help file: the index, the topics, the links, the text search and the
 // print lines must hold together whatever the bytes.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace {
 
 using namespace korva;
 using fuzz::Require;
+
+// The topics whose lines are checked as the viewer shows them.
+constexpr std::size_t kTopicsShown = 8;
 
 bool HasMarkerLine(std::string_view text) {
   HelpLineReader reader(text);
@@ -38,8 +42,13 @@ void CheckIndex(std::string_view text, const std::vector<HelpTopic>& topics) {
     Require(static_cast<int>(lines.size()) == t.lineCount, "a topic has the lines counted");
     for (const std::string_view line : lines)
       Require(!IsTopicMarker(line), "no marker is a topic's text");
-    for (const std::string& line : DisplayLines(text, t))
-      Require(line.size() == kHelpLineWidth, "lines are held 80 characters wide");
+  }
+  // Each look-up walks the index: the topics shown and the last one, not every topic.
+  std::vector<std::size_t> lookedUp;
+  for (std::size_t i = 0; i < topics.size() && i < kTopicsShown; ++i) lookedUp.push_back(i);
+  if (topics.size() > kTopicsShown) lookedUp.push_back(topics.size() - 1);
+  for (const std::size_t i : lookedUp) {
+    const HelpTopic& t = topics[i];
     const int found = FindTopic(topics, TopicName(t));
     Require(found >= 1 && found <= static_cast<int>(i) + 1 &&
                 TopicKey(topics[static_cast<std::size_t>(found - 1)].name) == TopicKey(t.name),
@@ -47,33 +56,49 @@ void CheckIndex(std::string_view text, const std::vector<HelpTopic>& topics) {
   }
 }
 
-// Tab from no link round the topic and Shift+Tab back, and every cell clicked.
+// Tab from no link round the topic until it is back at the first link, and Shift+Tab round
+// the other way; a click on every kind of cell.
 void CheckLinks(const std::vector<std::string>& lines) {
-  HelpLink link;
-  for (std::size_t step = 0; step < 2 * lines.size() + 4; ++step) {
-    const LinkStep next = StepLink(lines, link, step >= lines.size() + 2);
-    if (next.result != LinkSearch::kFound) break;
-    const HelpLink& l = next.link;
-    Require(l.line >= 1 && static_cast<std::size_t>(l.line) <= lines.size() && l.column >= 2,
-            "a link lies on a line of the topic");
-    const std::string& text = lines[static_cast<std::size_t>(l.line - 1)];
-    Require(text[static_cast<std::size_t>(l.column - 2)] == kLinkStart,
-            "a link's text follows its start marker");
-    Require(l.text.find(kLinkEnd) == std::string::npos, "a link's text ends at its end marker");
-    Require(LinkAt(lines, l.line, l.column - 1) == l, "a click on the start marker finds it");
-    link = l;
+  const std::size_t cells = lines.size() * kHelpLineWidth;
+  for (const bool backwards : {false, true}) {
+    HelpLink link;
+    std::optional<HelpLink> first;
+    for (std::size_t step = 0;; ++step) {
+      Require(step <= cells, "a round of Tab comes back to its first link");
+      const LinkStep next = StepLink(lines, link, backwards);
+      if (next.result != LinkSearch::kFound) break;
+      const HelpLink& l = next.link;
+      Require(l.line >= 1 && static_cast<std::size_t>(l.line) <= lines.size() && l.column >= 2,
+              "a link lies on a line of the topic");
+      const std::string& text = lines[static_cast<std::size_t>(l.line - 1)];
+      Require(text[static_cast<std::size_t>(l.column - 2)] == kLinkStart,
+              "a link's text follows its start marker");
+      Require(l.text.find(kLinkEnd) == std::string::npos, "a link's text ends at its end marker");
+      Require(LinkAt(lines, l.line, l.column - 1) == l, "a click on the start marker finds it");
+      if (first == l) break;
+      if (!first) first = l;
+      link = l;
+    }
   }
+  // What a click finds depends only on the markers about it: the first cell, each marker and
+  // the cell after it stand for every cell of the line. A line without ► holds no link.
   for (std::size_t line = 1; line <= lines.size(); ++line) {
-    for (int column = 1; column <= static_cast<int>(kHelpLineWidth); ++column) {
+    const std::string& text = lines[line - 1];
+    if (text.find(kLinkEnd) == std::string::npos) continue;
+    std::vector<int> columns = {1};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != kLinkStart && text[i] != kLinkEnd) continue;
+      columns.push_back(static_cast<int>(i) + 1);
+      if (i + 1 < text.size()) columns.push_back(static_cast<int>(i) + 2);
+    }
+    for (const int column : columns) {
       if (const auto at = LinkAt(lines, static_cast<int>(line), column))
         Require(at->text.find(kLinkEnd) == std::string::npos, "a clicked link ends at ►");
     }
   }
 }
 
-void CheckView(const std::vector<std::string>& lines) {
-  HelpView view;
-  view.lines = lines;
+void CheckView(const HelpView& view) {
   const HelpArea area{17, 77};
   const ViewPlace places[] = {{1, 1}, {VerticalMax(view), HorizontalMax(area)}};
   for (const ViewPlace& place : places) {
@@ -85,7 +110,7 @@ void CheckView(const std::vector<std::string>& lines) {
 
 // A text taken from a topic is found, where its line holds it.
 void CheckSearch(const HelpFile& file) {
-  for (std::size_t t = 0; t < file.topics.size() && t < 8; ++t) {
+  for (std::size_t t = 0; t < file.topics.size() && t < kTopicsShown; ++t) {
     const auto lines = TopicText(file.bytes, file.topics[t]);
     if (lines.empty() || lines.front().size() < 2) continue;
     HelpSearch search{std::string(lines.front().substr(0, 2)), false, true};
@@ -117,10 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckIndex(text, file.topics);
-  for (std::size_t t = 0; t < file.topics.size() && t < 8; ++t) {
-    const auto lines = DisplayLines(text, file.topics[t]);
+  for (std::size_t t = 0; t < file.topics.size() && t < kTopicsShown; ++t) {
+    HelpView view;
+    view.lines = DisplayLines(text, file.topics[t]);
+    const std::vector<std::string>& lines = view.lines;
+    for (const std::string& line : lines)
+      Require(line.size() == kHelpLineWidth, "lines are held 80 characters wide");
     CheckLinks(lines);
-    CheckView(lines);
+    CheckView(view);
     for (const std::string& line : TopicPrintLines(lines))
       Require(
           line.find(kLinkStart) == std::string::npos && line.find(kLinkEnd) == std::string::npos,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "autocost/dbase_list.h"
+#include "autocost/quick_cost.h"
 #include "core/numtext.h"
 #include "estimate/desc_cipher.h"
 #include "estimate/estimate_formats.h"
@@ -225,7 +226,24 @@ void CsvSeeds(SeedWriter& out) {
   out.Write(t, "text_number.csv", "a,many,m,2,3,4,5\n");
 }
 
-// Help texts by hand (the program writes none), and the delivered help file itself.
+// The delivered help file, a seed per topic (the first keeps the text before it). The
+// largest seed sets the longest input libFuzzer makes: the whole file as one seed made the
+// inputs tens of kilobytes long and the target ten times slower than the others.
+std::vector<std::string> HelpTopicSeeds(const std::string& help) {
+  const std::string marker = ".TOPIC:\r\n";
+  std::vector<std::string> topics;
+  std::size_t start = 0;
+  std::size_t at = help.find(marker);
+  while (at != std::string::npos && (at = help.find(marker, at + 1)) != std::string::npos) {
+    if (help[at - 1] != '\n') continue;  // not at the start of a line
+    topics.push_back(help.substr(start, at - start));
+    start = at;
+  }
+  topics.push_back(help.substr(start));
+  return topics;
+}
+
+// Help texts by hand (the program writes none), and the topics of the delivered help file.
 void HelpSeeds(SeedWriter& out) {
   const std::string t = "help_file";
   const std::string_view lines[] = {
@@ -261,7 +279,9 @@ void HelpSeeds(SeedWriter& out) {
   const std::string help((std::istreambuf_iterator<char>(delivered)),
                          std::istreambuf_iterator<char>());
   if (help.empty()) throw std::runtime_error("the delivered help file cannot be read");
-  out.Write(t, "korva.hlp", help);
+  const std::vector<std::string> topics = HelpTopicSeeds(help);
+  for (std::size_t i = 0; i < topics.size(); ++i)
+    out.Write(t, (i < 9 ? "korva_0" : "korva_") + std::to_string(i + 1) + ".hlp", topics[i]);
 }
 
 // Database lists of the project's own writer: a new one, two entries, a removed tail.
@@ -280,6 +300,20 @@ void DbaseListSeeds(SeedWriter& out) {
   out.Write(
       "dbase_list", "tail.LIS",
       EncodeHeader(MakeHeader("Removed", 2)) + entry("", "A.DBE", "A") + entry("", "B.DBE", ""));
+}
+
+// Rates files of the project's own writer: the rates of the first start, typed ones and the
+// corners of a single; by hand, the shapes an edited file may take.
+void RatesSeeds(SeedWriter& out) {
+  const std::string t = "atypes_ini";
+  out.Write(t, "first_start.ini", RatesFileText({12.5f, 0, 0, 0}));
+  out.Write(t, "typed.ini", RatesFileText({0.5f, 9998.99f, 1234567, 0.11f}));
+  out.Write(t, "corners.ini",
+            RatesFileText({std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                           -std::numeric_limits<float>::denorm_min(), -0.0f}));
+  out.Write(t, "lines.ini", "1\r\n 2\n3\r\"4,5\" , 6");
+  out.Write(t, "short.ini", " 7.25 , x");
+  out.Write(t, "end_mark.ini", "1,2\x1A,3,4\r\n");
 }
 
 // What terminals send: typing, control keys, Alt, CSI and SS3 keys with modifiers, the Linux
@@ -318,6 +352,7 @@ int main(int argc, char** argv) {
     korva::KeySeeds(out);
     korva::DbaseListSeeds(out);
     korva::HelpSeeds(out);
+    korva::RatesSeeds(out);
     std::cout << out.written() << " seeds in " << argv[1] << "\n";
   } catch (const std::exception& e) {
     std::cerr << "fuzz_seeds: " << e.what() << "\n";

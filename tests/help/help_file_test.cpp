@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,19 @@ TEST(HelpFileTest, ATopicOfMoreLinesThanASixteenBitCountIsAnError) {
   } catch (const KorvaError& e) {
     EXPECT_EQ(e.number(), err::kOverflow);
   }
+}
+
+// A file of nothing but topics (hostile, or just large) opens in moments: growing the index
+// a few entries at a time copied all of it every few topics, minutes for a megabyte.
+TEST(HelpFileTest, AFileOfManyTopicsIsIndexedInMoments) {
+  std::string text;
+  constexpr int kTopics = 60000;
+  for (int i = 0; i < kTopics; ++i) text += ".TOPIC:\r\nT\r\n";
+  const auto start = std::chrono::steady_clock::now();
+  const auto topics = IndexHelpText(text);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  ASSERT_EQ(topics.size(), static_cast<std::size_t>(kTopics));
+  EXPECT_EQ(topics.back().start, static_cast<std::int32_t>(text.size() + 1));
 }
 
 TEST(HelpFileTest, TopicsAreFoundByTheirFirstThirtyCharactersInAnyCase) {

@@ -218,6 +218,62 @@ TEST_F(EstieditTest, SteppingPastEitherEndStoresTheItemAndShowsItAgain) {
   }
 }
 
+// A step keeps the cursor in its field, at the end of the next item's text, so typing there
+// adds to it; the ways back to the description the help names: keys select its text, a click
+// puts the cursor where it falls.
+TEST_F(EstieditTest, AStepKeepsTheFieldAndTheseWaysLeadBackToTheDescription) {
+  struct Case {
+    const char* name;
+    std::function<void()> back;
+    const char* typed;  // the description once X is typed
+  };
+  const Case cases[] = {
+      {"Up", [&] { Key(kUp); }, "X"},
+      {"Shift+Tab", [&] { Key(tk::key::kTab, tk::kShiftMask); }, "X"},
+      {"Alt+N, then Tab from Next and from Previous",
+       [&] {
+         Alt('N');
+         Key(tk::key::kTab);
+         Key(tk::key::kTab);
+       },
+       "X"},
+      {"Alt+P, then Down from the last button",
+       [&] {
+         Alt('P');
+         Key(kDown);
+       },
+       "X"},
+      {"a click on the field", [&] { EXPECT_TRUE(user.ClickText("Item 2")); }, "XItem 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string quantity;  // item 2's, which the cases that step store
+    Then([&] {
+      Key(kDown);
+      Key(kPageDown);
+    });
+    Then([&] {
+      EXPECT_EQ(ws.estimate.currentItem, 2);
+      EXPECT_EQ(form.ActiveControl(), form.Text1[kItemQuantity]);
+      quantity = form.Text1[kItemQuantity]->text();
+      Type("5");
+    });
+    Then([&] {
+      EXPECT_EQ(form.Text1[kItemQuantity]->text(), quantity + "5");
+      c.back();
+    });
+    Then([&] {
+      EXPECT_EQ(form.ActiveControl(), form.Text1[kItemDescription]);
+      Type("X");
+    });
+    Then([&] {
+      EXPECT_EQ(TrimRight(form.Text1[kItemDescription]->text()), c.typed);
+      Key(kEscape);
+    });
+    Open(Estiedit::kEstimateItem);
+  }
+}
+
 TEST_F(EstieditTest, CancelAfterThreeStepsKeepsTheItemsStored) {
   ws.estimate.items[0].description = "scratch";
   ws.dbase.items[0].description = "scratch";
