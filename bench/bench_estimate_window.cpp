@@ -41,7 +41,7 @@ struct Bench {
       item.hourlyRate = 14.75f;
     }
     doc.job.estimateItemCount = 1000;
-    doc.estimateState = 1;
+    doc.estimateState = DocState::kUnchanged;
     form.mnuEdit_Click(kEnhancedEstimateView);
     form.mnuWindow_Click(frmEstimate::kMaximise);
   }

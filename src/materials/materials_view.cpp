@@ -42,7 +42,7 @@ void StartNewDatabase(DbaseDoc& doc, MaterialsView& view, const std::string& fil
   doc.details.dbaseItemCount = kNewDbaseItems;
   doc.details.dbaseFileName = fileName;
   doc.details.description = kEmptyDbaseDescription;
-  doc.dbaseState = 2;
+  doc.dbaseState = DocState::kModified;
 }
 
 std::string FormatMaterialRow(const MaterialItem& item) {

@@ -75,7 +75,7 @@ TEST_F(ProgramTest, StartsWithTheLoadingLineAndTheOneRowMenuStrip) {
   EXPECT_EQ(app.SchemeEntry(16), 4);
   EXPECT_EQ(app.SchemeEntry(17), 15);
   EXPECT_EQ(ws().estimate.estimateItemLimit, 1001);
-  EXPECT_EQ(ws().estimate.estimateState, 0);
+  EXPECT_EQ(ws().estimate.estimateState, DocState::kNone);
   EXPECT_TRUE(ws().selectedFileName.empty());
   EXPECT_EQ(system.currentDirectory, home.path().string());
 }
@@ -298,7 +298,7 @@ TEST_F(ProgramTest, ANewTaxDescriptionShowsOnTheSummaryAtOnce) {
   doc.items[1].unitCost = 5;
   doc.job.estimateItemCount = 1;
   doc.job.taxRate = 17.5f;
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   program->estimateForm().mnuView_Click(kSummaryView);
   app.RunUntilIdle();
   ASSERT_TRUE(ScreenShows("Net             +Profit"));
@@ -396,8 +396,8 @@ TEST_F(ProgramTest, ExitAnsweredNoKeepsTheProgramRunning) {
 
 TEST_F(ProgramTest, ExitWithAModifiedEstimateAndCancelAsksNothingMore) {
   Start();
-  ws().estimate.estimateState = 2;
-  ws().dbase.dbaseState = 2;
+  ws().estimate.estimateState = DocState::kModified;
+  ws().dbase.dbaseState = DocState::kModified;
   std::vector<std::string> seen;
   AnswerBox(seen, "\x1B");  // Cancel in "Data not Saved"
   Alt('X');

@@ -61,7 +61,7 @@ DbaseDoc Timber(int count) {
   doc.details.remarks = "Prices 1998";
   doc.details.lastUpdated = "12 May 1998";
   doc.details.dbaseFileName = "/home/joiner/wood.dbe";
-  doc.dbaseState = 1;
+  doc.dbaseState = DocState::kUnchanged;
   return doc;
 }
 
@@ -120,7 +120,7 @@ TEST(MaterialsViewTest, ClearingEmptiesTheTableAndANewDatabaseHasTenItems) {
   EXPECT_EQ(doc.details.dbaseItemCount, 0);
   EXPECT_EQ(doc.details.dbaseFileName, "");
   EXPECT_EQ(doc.details.description.str(), std::string(30, ' '));
-  EXPECT_EQ(doc.dbaseState, 0);
+  EXPECT_EQ(doc.dbaseState, DocState::kNone);
   EXPECT_EQ(doc.items.size(), 21u) << "the table keeps its size";
   EXPECT_EQ(doc.items[1].description.str().substr(0, 16), "Empty Data Base ");
   EXPECT_EQ(doc.items[1].itemCode.str(), std::string(12, ' '));
@@ -130,7 +130,7 @@ TEST(MaterialsViewTest, ClearingEmptiesTheTableAndANewDatabaseHasTenItems) {
   EXPECT_EQ(doc.details.dbaseItemCount, 10);
   EXPECT_EQ(doc.details.description.str().substr(0, 15), "Empty Data Base");
   EXPECT_EQ(doc.details.dbaseFileName, "NEW.DBE");
-  EXPECT_EQ(doc.dbaseState, 2) << "so that closing asks to save";
+  EXPECT_EQ(doc.dbaseState, DocState::kModified) << "so that closing asks to save";
 
   // A table sized for fewer items at start-up still holds the ten, and a blank past them.
   DbaseDoc small;

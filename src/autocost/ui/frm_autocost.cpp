@@ -18,10 +18,6 @@ namespace korva {
 
 namespace {
 
-constexpr int kListFileKind = 2;
-constexpr int kEstimateKind = 0;
-constexpr int kDbaseKind = 1;
-constexpr int kDbaseConfirmKind = 2;
 constexpr int kListRowsLess = 6;
 constexpr int kListColsLess = 2;
 constexpr int kButtonWidth = 16;
@@ -235,7 +231,7 @@ bool frmAutoCost::WriteList(const DbaseListFile& image, std::string_view shownNa
 
 bool frmAutoCost::RequireList() {
   if (listLoaded_ == 1 && list_) return true;
-  ShowNoFileLoaded(ws_.ui, kListFileKind);
+  ShowNoFileLoaded(ws_.ui, NoFileKind::kListFile);
   return false;
 }
 
@@ -432,8 +428,8 @@ void frmAutoCost::FindDuplicateDbases() {
 void frmAutoCost::ViewListedDbase() {
   const int s = List1.listIndex();
   if (s <= 0 || !list_) return;
-  if (ConfirmSaveChanges(ws_, kDbaseConfirmKind) == vbCancel) return;
-  ws_.dbase.dbaseState = 0;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
+  ws_.dbase.dbaseState = DocState::kNone;
   const std::string name = FullName(DecodeEntry(list_->Record(static_cast<std::size_t>(s + 1))));
   if (FileExists(ws_.ui, ws_.files, name) == 1) {
     ws_.AutoCostState = kAutoCostHandOver;
@@ -451,11 +447,11 @@ void frmAutoCost::ViewListedDbase() {
 
 void frmAutoCost::StartAutoCost(int index) {
   stopRequested_ = 1;
-  if (ws_.estimate.estimateState == 0) {
-    ShowNoFileLoaded(ws_.ui, kEstimateKind);
+  if (ws_.estimate.estimateState == DocState::kNone) {
+    ShowNoFileLoaded(ws_.ui, NoFileKind::kEstimate);
     return;
   }
-  if (ConfirmSaveChanges(ws_, kDbaseConfirmKind) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   UnloadDbaseList();
   const std::int16_t lines = ws_.estimate.job.estimateItemCount;
   if (CheckFeatureMemory(ws_.ui, ws_.system, kBytesPerLine * (lines + 1)) != 0) return;
@@ -478,10 +474,10 @@ void frmAutoCost::StartAutoCost(int index) {
       OfferSections();
       return;
     case kUseLoaded:
-      if (ws_.dbase.dbaseState != 0) {
+      if (ws_.dbase.dbaseState != DocState::kNone) {
         RunCosting(kScopeLoaded);
       } else {
-        ShowNoFileLoaded(ws_.ui, kDbaseKind);
+        ShowNoFileLoaded(ws_.ui, NoFileKind::kDbase);
       }
       break;
     case kMinWords: {
@@ -610,7 +606,7 @@ void frmAutoCost::mnuFile_Click(int index) {
       break;
     case kSaveList:
       if (!list_) {
-        ShowNoFileLoaded(ws_.ui, kListFileKind);
+        ShowNoFileLoaded(ws_.ui, NoFileKind::kListFile);
         return;
       }
       if (SaveListHeader()) ShowFileSaved(ws_.ui);

@@ -520,8 +520,10 @@ void Estiedit::Command1_KeyDown(int index, int& keyCode, int /*shift*/) {
 void Estiedit::Command1_Click(int index) {
   switch (index) {
     case kOk:
-      if (mode_ == kEstimateItem || mode_ == kJobDetails) ws_.estimate.estimateState = 2;
-      if (mode_ == kMaterialItem || mode_ == kDbaseDetails) ws_.dbase.dbaseState = 2;
+      if (mode_ == kEstimateItem || mode_ == kJobDetails)
+        ws_.estimate.estimateState = DocState::kModified;
+      if (mode_ == kMaterialItem || mode_ == kDbaseDetails)
+        ws_.dbase.dbaseState = DocState::kModified;
       StoreRecord();
       Unload();
       return;

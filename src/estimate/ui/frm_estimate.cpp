@@ -234,7 +234,7 @@ void frmEstimate::Form_Resize() {
 }
 
 void frmEstimate::Form_Unload(int& cancel) {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) {
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) {
     cancel = 1;
     return;
   }
@@ -322,8 +322,8 @@ void frmEstimate::MinimiseWindow() {
 }
 
 bool frmEstimate::RequireEstimate() {
-  if (ws_.estimate.estimateState != 0) return true;
-  ShowNoFileLoaded(ws_.ui, 0);
+  if (ws_.estimate.estimateState != DocState::kNone) return true;
+  ShowNoFileLoaded(ws_.ui, NoFileKind::kEstimate);
   return false;
 }
 
@@ -577,7 +577,7 @@ void frmEstimate::mnuFile_Click(int index) {
 }
 
 void frmEstimate::LoadFromFile() {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   ws_.selectedFileName = ".EST";
   ws_.fileDialogMode = kLoadMode;
   ws_.windows->ShowFileDialog();
@@ -607,7 +607,7 @@ void frmEstimate::SaveAs() {
 }
 
 void frmEstimate::CreateNew() {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   const std::string kept = ws_.selectedFileName;
   ws_.selectedFileName = ".EST";
   if (PromptNewFileName(ws_.ui, ws_.files, ws_.selectedFileName) != -1) {
@@ -618,7 +618,7 @@ void frmEstimate::CreateNew() {
   ws_.summaryStale = true;
   ws_.estimate.estimateFileName = ws_.selectedFileName;
   ws_.estimate.job.estimateItemCount = kNewEstimateLines;
-  ws_.estimate.estimateState = 2;
+  ws_.estimate.estimateState = DocState::kModified;
   ShowJobDetailsView();
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   // As after a load: the scroll bar may still stand where a longer view left it.
@@ -627,7 +627,7 @@ void frmEstimate::CreateNew() {
 }
 
 void frmEstimate::ImportCsv() {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   ws_.fileFilterList = "*.* *.CSV ";
   ws_.selectedFileName.clear();
   ws_.fileDialogMode = kLoadMode;

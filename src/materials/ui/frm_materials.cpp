@@ -36,8 +36,6 @@ constexpr int kGridTop = 4;
 constexpr const char* kButtonCaptions[] = {"Add",   "&Add>1",     "Erase", "&Copy",    "&Move",
                                            "&Find", "&Replicate", "&Sort", "&Transfer"};
 
-constexpr int kConfirmDbase = 2;   // ConfirmSaveChanges for the database
-constexpr int kNoDbaseLoaded = 1;  // ShowNoFileLoaded for the database
 constexpr const char* kDbaseFilter = "*.* *.DBE ";
 constexpr const char* kDbaseExtension = ".DBE";
 
@@ -184,11 +182,11 @@ void frmMaterials::Form_Resize() {
 }
 
 void frmMaterials::Form_Unload(int& cancel) {
-  if (ConfirmSaveChanges(ws_, kConfirmDbase) == vbCancel) {
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) {
     cancel = 1;
     return;
   }
-  ws_.dbase.dbaseState = 0;
+  ws_.dbase.dbaseState = DocState::kNone;
 }
 
 // --- drawing ---
@@ -241,8 +239,8 @@ void frmMaterials::SyncCurrentItem() {
 }
 
 bool frmMaterials::RequireDatabase() {
-  if (ws_.dbase.dbaseState != 0) return true;
-  ShowNoFileLoaded(ws_.ui, kNoDbaseLoaded);
+  if (ws_.dbase.dbaseState != DocState::kNone) return true;
+  ShowNoFileLoaded(ws_.ui, NoFileKind::kDbase);
   return false;
 }
 
@@ -470,7 +468,7 @@ void frmMaterials::mnuFile_Click(int index) {
 }
 
 void frmMaterials::LoadFromFile() {
-  if (ConfirmSaveChanges(ws_, kConfirmDbase) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   ws_.fileFilterList = kDbaseFilter;
   ws_.selectedFileName = kDbaseExtension;
   ws_.fileDialogMode = kLoadMode;
@@ -499,7 +497,7 @@ void frmMaterials::SaveAs() {
 }
 
 void frmMaterials::CreateNew() {
-  if (ConfirmSaveChanges(ws_, kConfirmDbase) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   const std::string kept = ws_.selectedFileName;
   ws_.selectedFileName = kDbaseExtension;
   if (PromptNewFileName(ws_.ui, ws_.files, ws_.selectedFileName) != -1) {

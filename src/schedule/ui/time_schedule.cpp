@@ -201,7 +201,7 @@ void TimeSchedule::EditSection() {
       edited = EditSectionDays(ws_.ui, items[static_cast<std::size_t>(item - 1)]);
     }
     if (!edited) return;  // the first box cancelled: not even a redraw
-    ws_.estimate.estimateState = 2;
+    ws_.estimate.estimateState = DocState::kModified;
     rebuildLines_ = true;
   }
   AfterCursorKey();

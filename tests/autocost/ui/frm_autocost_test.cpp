@@ -65,7 +65,7 @@ class AutoCostWindowTest : public ::testing::Test {
   void Estimate(const std::vector<EstimateItem>& lines) {
     ws.estimate.job.estimateItemCount = static_cast<std::int16_t>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) ws.estimate.items[i + 1] = lines[i];
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     ws.estimate.estimateFileName = Path("JOB.EST");
   }
   std::vector<std::string> ListLines() const {
@@ -229,7 +229,7 @@ TEST_F(AutoCostWindowTest, SortsCheckAndTheListedDatabaseIsHandedOver) {
   ASSERT_EQ(lines.size(), 3u);
 
   // Return on A.DBE hands it to the materials window.
-  ws.dbase.dbaseState = 1;
+  ws.dbase.dbaseState = DocState::kUnchanged;
   form.List1.SetListIndex(2);
   int ret = tk::key::kReturn;
   form.List1_KeyDown(ret, 0);
@@ -244,7 +244,7 @@ TEST_F(AutoCostWindowTest, SortsCheckAndTheListedDatabaseIsHandedOver) {
   form.List1_KeyDown(ret, 0);
   EXPECT_EQ(LastBox().title, "View Dbase File");
   EXPECT_EQ(host.opened.size(), 1u);
-  EXPECT_EQ(ws.dbase.dbaseState, 0);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
 }
 
 // --- runs ---
@@ -281,7 +281,7 @@ TEST_F(AutoCostRunTest, AllOfTheEstimateWithTheStatisticsBox) {
   EXPECT_EQ(ws.estimate.items[3].unitCost, 12);
   EXPECT_EQ(ws.estimate.items[5].unitCost, 9);
   EXPECT_EQ(ws.estimate.items[6].unitCost, 0);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_TRUE(ws.summaryStale);
   EXPECT_EQ(redrawn, 1);
   EXPECT_EQ(LastBox().title, "Statistics");
@@ -344,12 +344,12 @@ TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
   WriteList("NOMATCH.LIS", {Entry("", "X.DBE", "Plumbing")});
   const Case cases[] = {
       {"no estimate",
-       [&] { ws.estimate.estimateState = 0; },
+       [&] { ws.estimate.estimateState = DocState::kNone; },
        frmAutoCost::kAllOfEstimate,
        {vbOK},
        "No File Loaded !"},
       {"no database loaded",
-       [&] { ws.dbase.dbaseState = 0; },
+       [&] { ws.dbase.dbaseState = DocState::kNone; },
        frmAutoCost::kUseLoaded,
        {vbOK},
        "No File Loaded !"},
@@ -371,7 +371,7 @@ TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     system.freeMemory = 1 << 30;
     c.arrange();
     for (const int a : c.answers) ui.Answer(a);
@@ -382,7 +382,7 @@ TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
     EXPECT_EQ(ws.AutoCostState, 0);
   }
   // A section no list entry names.
-  ws.estimate.estimateState = 1;
+  ws.estimate.estimateState = DocState::kUnchanged;
   system.freeMemory = 1 << 30;
   ui.Answer(vbOK).Answer(vbOK).Answer(vbYes).Answer(vbYes).Answer(vbOK);
   host.files.push_back(Path("NOMATCH.LIS"));

@@ -40,12 +40,12 @@ class EstieditTest : public testing::WindowTest {
       ws.estimate.items[i] = EstimateLine("Item " + std::to_string(i), static_cast<float>(i), "m2",
                                           10.125f, 3, 12.5f, 0);
     ws.estimate.job.estimateItemCount = 4;
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     for (int i = 1; i <= 3; ++i)
       ws.dbase.items[i] = MaterialLine("C" + std::to_string(i), "Material " + std::to_string(i),
                                        "m", static_cast<float>(i), 0.5f, 10);
     ws.dbase.details.dbaseItemCount = 3;
-    ws.dbase.dbaseState = 1;
+    ws.dbase.dbaseState = DocState::kUnchanged;
   }
 
   // Shows the dialog as a caller does, running the queued input and steps until it closes.
@@ -101,7 +101,7 @@ TEST_F(EstieditTest, FiguresFollowTheTypingOfAnEstimateItem) {
   });
   Open(Estiedit::kEstimateItem);
   EXPECT_EQ(Item(1), EstimateLine("Item 1", 1, "m2", 10.125f, 3, 12.5f, 0));
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_FALSE(ws.summaryStale);
 }
 
@@ -196,7 +196,7 @@ TEST_F(EstieditTest, EachPageCentredWithItsRowsAndButtons) {
 TEST_F(EstieditTest, SteppingPastEitherEndStoresTheItemAndShowsItAgain) {
   for (const auto& [start, key] : {std::pair{4, kPageDown}, std::pair{1, kPageUp}}) {
     SCOPED_TRACE(start);
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     ws.summaryStale = false;
     Then([&, key = key] {
       Key(kDown);
@@ -213,7 +213,7 @@ TEST_F(EstieditTest, SteppingPastEitherEndStoresTheItemAndShowsItAgain) {
     });
     Open(Estiedit::kEstimateItem, static_cast<std::int16_t>(start));
     EXPECT_EQ(Item(start).quantity, 12.34f);
-    EXPECT_EQ(ws.estimate.estimateState, 2);
+    EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
     EXPECT_TRUE(ws.summaryStale);
   }
 }
@@ -290,7 +290,7 @@ TEST_F(EstieditTest, CancelAfterThreeStepsKeepsTheItemsStored) {
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Item(i).quantity, 5) << i;
   EXPECT_EQ(Item(4).quantity, 4);
   EXPECT_EQ(ws.estimate.currentItem, 4);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.items[0].description.str(), std::string(30, ' '));
   EXPECT_EQ(ws.dbase.items[0].description.str(), std::string(30, ' '));
 }
@@ -298,13 +298,13 @@ TEST_F(EstieditTest, CancelAfterThreeStepsKeepsTheItemsStored) {
 TEST_F(EstieditTest, OkWithoutAChangeModifiesTheDocumentOfTheMode) {
   for (std::int16_t mode = 1; mode <= 4; ++mode) {
     SCOPED_TRACE(mode);
-    ws.estimate.estimateState = 1;
-    ws.dbase.dbaseState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
+    ws.dbase.dbaseState = DocState::kUnchanged;
     Then([&] { Alt('O'); });
     Open(mode);
     const bool estimate = mode == Estiedit::kEstimateItem || mode == Estiedit::kJobDetails;
-    EXPECT_EQ(ws.estimate.estimateState, estimate ? 2 : 1);
-    EXPECT_EQ(ws.dbase.dbaseState, estimate ? 1 : 2);
+    EXPECT_EQ(ws.estimate.estimateState, estimate ? DocState::kModified : DocState::kUnchanged);
+    EXPECT_EQ(ws.dbase.dbaseState, estimate ? DocState::kUnchanged : DocState::kModified);
   }
   EXPECT_EQ(ws.estimate.job.profitPercent, 20);
   EXPECT_EQ(ws.estimate.job.numberOfMen, 2);
@@ -374,8 +374,8 @@ TEST_F(EstieditTest, ArrowsAndReturnGoRoundTheFieldsAndButtons) {
     });
     Open(mode);
   }
-  EXPECT_EQ(ws.estimate.estimateState, 1);
-  EXPECT_EQ(ws.dbase.dbaseState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
 }
 
 TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
@@ -383,7 +383,7 @@ TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
     Key(kPageDown);  // nothing changed on item 1
   });
   Then([&] {
-    EXPECT_EQ(ws.dbase.dbaseState, 1);
+    EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
     EXPECT_EQ(ws.dbase.currentDbaseItem, 2);
     std::vector<std::string> texts;
     for (const tk::TextBox* field : form.Text2) texts.push_back(field->text());
@@ -405,8 +405,8 @@ TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
   Open(Estiedit::kMaterialItem);
   EXPECT_EQ(Material(2), MaterialLine("C2", "Material 2", "m", 3.99f, 0.5f, 10));
   EXPECT_EQ(Material(3), MaterialLine("C3", "Material 3", "m", 3, 0.5f, 10));
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 TEST_F(EstieditTest, JobDetailsKeepTheirFiguresWithinLimits) {
@@ -428,7 +428,7 @@ TEST_F(EstieditTest, JobDetailsKeepTheirFiguresWithinLimits) {
   EXPECT_EQ(job.profitPercent, 0);
   EXPECT_EQ(job.taxRate, 20.5f);
   EXPECT_EQ(job.numberOfMen, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.currentItem, 1);
 }
 
@@ -445,8 +445,8 @@ TEST_F(EstieditTest, DatabaseDetailsShowTheirTrailingSpaces) {
   Open(Estiedit::kDbaseDetails);
   EXPECT_EQ(ws.dbase.details.remarks.str(), PadRight("New Prices 1996", 60));
   EXPECT_EQ(ws.dbase.details.description.str(), PadRight("Timber", 30));
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 // Whatever is typed, the items stay finite amounts within range and no error escapes.

@@ -85,7 +85,7 @@ TEST_F(EstimateWindowTest, LoadingShowsTheJobDetailsView) {
   host.choice = path;
   form.mnuFile_Click(frmEstimate::kLoad);
   EXPECT_EQ(ws.fileFilterList, "*.* *.EST ");
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_EQ(form.view().viewMode, kJobDetailsView);
   EXPECT_EQ(form.Label1.caption, " Job Details");
   EXPECT_FALSE(form.ScrollBar.visible);
@@ -281,7 +281,7 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
   user.QueueText("\r");                      // "New file has been created"
   form.mnuFile_Click(frmEstimate::kCreateNew);
   EXPECT_EQ(ws.estimate.job.estimateItemCount, kNewEstimateLines);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.estimateFileName, dir.File("FRESH.EST"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "FRESH.EST")) << "nothing written yet";
 
@@ -293,7 +293,7 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
 
   host.choice = dir.File("FRESH.EST");
   form.mnuFile_Click(frmEstimate::kLoad);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 20);
   form.mnuEdit_Click(kTenderScheduleView);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
@@ -378,7 +378,7 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_NE(box.find("CSV file import successful !"), std::string::npos) << box;
   EXPECT_NE(box.find("Total items imported :  3"), std::string::npos) << box;
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 3);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.estimateFileName, dir.File("house.EST"));
   EXPECT_EQ(form.view().viewMode, kJobDetailsView);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "house.EST"));
@@ -393,7 +393,7 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_EQ(user.pending(), 0u);
 
   // A line with text for a number keeps the lines before it, and the profit is the new one's.
-  ws.estimate.estimateState = 1;
+  ws.estimate.estimateState = DocState::kUnchanged;
   dir.Write("bad.csv", "a,1,m,1,1,1,1\nb,lots,m,1,1,1,1\n");
   host.choice = dir.File("bad.csv");
   ws.profitFactor = Money::FromDouble(3.0);
@@ -422,13 +422,13 @@ TEST_F(EstimateWindowTest, SavingAnImportAsksBeforeReplacingAFileOfItsName) {
   form.mnuFile_Click(frmEstimate::kSave);
   EXPECT_NE(box.find("Do you want to overwrite it"), std::string::npos) << box;
   EXPECT_EQ(dir.Read("house.EST"), "the estimate that was there");
-  EXPECT_EQ(ws.estimate.estimateState, 2) << "still to be saved";
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified) << "still to be saved";
 
   user.QueueText("y");
   user.QueueText("\r");  // "File was Saved"
   form.mnuFile_Click(frmEstimate::kSave);
   EXPECT_NE(dir.Read("house.EST"), "the estimate that was there");
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 
   user.QueueText("\r");  // the name is the user's now: no second question
   form.mnuFile_Click(frmEstimate::kSave);
@@ -449,7 +449,8 @@ TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave
       << box;
   EXPECT_EQ(box.find("SESAME"), std::string::npos) << "the typing is hidden";
   EXPECT_EQ(ws.estimate.job.password, "open sesame");
-  EXPECT_EQ(ws.estimate.estimateState, 1) << "setting it alone changes nothing to save";
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged)
+      << "setting it alone changes nothing to save";
 
   user.QueueText("\r");  // "File was Saved"
   form.mnuFile_Click(frmEstimate::kSave);
@@ -474,12 +475,12 @@ TEST_F(EstimateWindowTest, CommandsNeedAnEstimate) {
   user.QueueText("\r");
   form.Picture1_DblClick();  // the job details of no estimate
   EXPECT_EQ(user.pending(), 0u) << "each showed the no-file box";
-  EXPECT_EQ(ws.estimate.estimateState, 0);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kNone);
 }
 
 TEST_F(EstimateWindowTest, ClosingWithChangesAsksAndCancelKeepsItOpen) {
   OpenOn(WriteEstimate(3));
-  ws.estimate.estimateState = 2;
+  ws.estimate.estimateState = DocState::kModified;
   std::string question;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     question = Screen();
@@ -493,7 +494,7 @@ TEST_F(EstimateWindowTest, ClosingWithChangesAsksAndCancelKeepsItOpen) {
   user.QueueText("n");
   form.mnuFile_Click(frmEstimate::kExit);
   EXPECT_FALSE(form.visible());
-  EXPECT_EQ(ws.estimate.estimateState, 0);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kNone);
 }
 
 // Moving the bar by one line changes two rows of the screen (and the scroll bar's thumb at
@@ -536,7 +537,7 @@ TEST_F(EstimateWindowTest, EditingCommandsFromButtonsHotKeysAndTheMenuBar) {
   EXPECT_EQ(ItemOnRow(0), 8);
   EXPECT_EQ(BarRow(), 0);
   EXPECT_EQ(form.VScroll1.value(), 8);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
 }
 
 TEST_F(EstimateWindowTest, FindReachesALineBeyondWhatTheScrollBarLastKnew) {
@@ -588,7 +589,7 @@ TEST_F(EstimateWindowTest, AViewTooLargeToTotalEndsQuietly) {
     EXPECT_NO_THROW(form.mnuView_Click(entry)) << entry;
     EXPECT_EQ(user.pending(), 0u) << entry;
   }
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
@@ -646,7 +647,7 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   Key(tk::key::kReturn);
   EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
   EXPECT_EQ(ws.estimate.items[1].description.str().substr(0, 8), "Item XYZ");
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.EditMode, 0);
   EXPECT_EQ(BarItem(), 2);
   EXPECT_EQ(form.Picture1.RowText(0).substr(10, 8), "Item XYZ");

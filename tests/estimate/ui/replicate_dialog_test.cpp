@@ -24,14 +24,14 @@ class ReplicateDialogTest : public testing::WindowTest {
     ws.estimate.items[2] = EstimateLine("Blockwork", 4, "m2", 20, 2, 15, 0);
     ws.estimate.items[3] = EstimateLine(" WALLS", 0, "", 0, 0, 0, 0);
     ws.estimate.job.estimateItemCount = 3;
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     ws.estimate.currentItem = 1;
     SizeDbaseTable(ws.dbase, 10);
     ws.dbase.items[1] = MaterialLine("TIM-100", "Sawn softwood 100x50", "m", 2.5f, 0.1f, 14);
     ws.dbase.items[2] = MaterialLine("TIM-075", "Sawn softwood 75x50", "m", 1.9f, 0.1f, 14);
     ws.dbase.items[3] = MaterialLine("", "", "", 0, 0, 0);
     ws.dbase.details.dbaseItemCount = 3;
-    ws.dbase.dbaseState = 1;
+    ws.dbase.dbaseState = DocState::kUnchanged;
     ws.dbase.currentDbaseItem = 1;
   }
 
@@ -88,7 +88,7 @@ TEST_F(ReplicateDialogTest, InTheEstimateTheKeysTickTheBoxesAndOkCopies) {
   EXPECT_EQ(ws.estimate.items[3].description, ws.estimate.items[1].description)
       << "the heading filled: Fill Empty Entries was left ticked";
   EXPECT_EQ(ws.estimate.items[3].actualCost, 0);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
 }
 
 TEST_F(ReplicateDialogTest, InTheDatabaseTheMouseTicksTheItemCodeAndTheMenuSaysOk) {
@@ -109,8 +109,8 @@ TEST_F(ReplicateDialogTest, InTheDatabaseTheMouseTicksTheItemCodeAndTheMenuSaysO
   EXPECT_EQ(ws.dbase.items[2].itemCode.str(), ws.dbase.items[1].itemCode.str());
   EXPECT_EQ(ws.dbase.items[3].itemCode.str(), ws.dbase.items[1].itemCode.str());
   EXPECT_EQ(ws.dbase.items[3].description.str(), std::string(30, ' ')) << "not ticked";
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 // The refused count keeps the dialog open with the focus back on the count, its text chosen,
@@ -136,7 +136,7 @@ TEST_F(ReplicateDialogTest, AFiveCharacterCountIsRefusedAndOneAbove2000ClosesWit
   EXPECT_NE(refusal.find("Value out of Range !"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("Error"), std::string::npos);
   EXPECT_EQ(ws.estimate.items[2].quantity, 4);
-  EXPECT_EQ(ws.estimate.estimateState, 1) << "nothing copied, nothing marked";
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged) << "nothing copied, nothing marked";
 }
 
 TEST_F(ReplicateDialogTest, EscapeCancels) {
@@ -146,7 +146,7 @@ TEST_F(ReplicateDialogTest, EscapeCancels) {
   });
   Open(1);
   EXPECT_EQ(ws.estimate.items[2].quantity, 4);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 }  // namespace
