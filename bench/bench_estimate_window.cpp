@@ -42,7 +42,7 @@ struct Bench {
     }
     doc.job.estimateItemCount = 1000;
     doc.estimateState = DocState::kUnchanged;
-    form.mnuEdit_Click(kEnhancedEstimateView);
+    form.mnuEdit_Click(frmEstimate::kEditEnhancedEstimate);
     form.mnuWindow_Click(frmEstimate::kMaximise);
   }
   void Key(int keyCode) {

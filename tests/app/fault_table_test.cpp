@@ -416,11 +416,11 @@ const Operation kOperations[] = {
      [](Run& r) { return "ended 0" + Describe(r.ws.settings); }},
     {"file exists", [](Run& r) { r.dir.Write("A.EST", "x"); },
      [](Run& r) {
-       const int byName = FileExists(r.ui, r.files, r.File("A.EST"));
-       const int byPattern = FileExists(r.ui, r.files, r.File("*.EST"));
+       const auto byName = static_cast<int>(FileExists(r.ui, r.files, r.File("A.EST")));
+       const auto byPattern = static_cast<int>(FileExists(r.ui, r.files, r.File("*.EST")));
        return std::to_string(byName) + std::to_string(byPattern);
      },
-     nullptr},  // each lookup answers 2 on its own Cancel
+     nullptr},  // each lookup answers kCancelled on its own Cancel
     {"help file", [](Run& r) { r.dir.Write("KORVA.HLP", ".TOPIC:\r\nContents\r\nWelcome\r\n"); },
      [](Run& r) {
        const auto file = LoadHelpFile(r.ui, r.files, r.dir.path().string(), "korva.hlp");

@@ -299,7 +299,7 @@ TEST_F(ProgramTest, ANewTaxDescriptionShowsOnTheSummaryAtOnce) {
   doc.job.estimateItemCount = 1;
   doc.job.taxRate = 17.5f;
   doc.estimateState = DocState::kUnchanged;
-  program->estimateForm().mnuView_Click(kSummaryView);
+  program->estimateForm().mnuView_Click(frmEstimate::kViewSummary);
   app.RunUntilIdle();
   ASSERT_TRUE(ScreenShows("Net             +Profit"));
   EXPECT_FALSE(ScreenShows("Sales tax 8%"));

@@ -80,7 +80,7 @@ TEST(MaterialsViewTest, TheFileDetailsShowTheHeaderAfterABlankLine) {
 TEST(MaterialsViewTest, HeadingsAndPagesFollowTheFirstColumnShown) {
   DbaseDoc doc = Timber(3);
   MaterialsView view;
-  view.viewMode = kItemListView;
+  view.viewMode = MaterialsViewMode::kItemListView;
   view.cursor = {1, 0, 1};
   auto [first, second] = MaterialsHeadings(view, 78);
   EXPECT_EQ(first, std::string(kMaterialsHeading1).substr(0, 78));
@@ -97,7 +97,7 @@ TEST(MaterialsViewTest, HeadingsAndPagesFollowTheFirstColumnShown) {
   view.cursor.barRow = 2;
   EXPECT_EQ(MaterialsPage(view, doc, 17, 20).bar, "\x10           Timber 3");
 
-  view.viewMode = kFileDetailsView;
+  view.viewMode = MaterialsViewMode::kFileDetailsView;
   EXPECT_EQ(MaterialsHeadings(view, 78),
             (std::pair<std::string, std::string>{" File Details", ""}));
 }
@@ -105,13 +105,13 @@ TEST(MaterialsViewTest, HeadingsAndPagesFollowTheFirstColumnShown) {
 TEST(MaterialsViewTest, ClearingEmptiesTheTableAndANewDatabaseHasTenItems) {
   DbaseDoc doc = Timber(5);
   MaterialsView view;
-  view.viewMode = kItemListView;
+  view.viewMode = MaterialsViewMode::kItemListView;
   view.cursor = {3, 4, 7};
   view.copySource = 2;
   view.moveSource = 4;
   doc.currentDbaseItem = 5;
   ClearDatabase(doc, view);
-  EXPECT_EQ(view.viewMode, kFileDetailsView);
+  EXPECT_EQ(view.viewMode, MaterialsViewMode::kFileDetailsView);
   EXPECT_EQ(view.copySource, 0) << "a mark would name an item of the next database";
   EXPECT_EQ(view.moveSource, 0);
   EXPECT_EQ(view.cursor.barRow, 0);

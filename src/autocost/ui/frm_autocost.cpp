@@ -382,7 +382,7 @@ void frmAutoCost::SortDbaseList(bool byDescription) {
 void frmAutoCost::CheckDbaseList() {
   for (int k = 1; k < List1.ListCount();) {
     const std::string name = FullName(DecodeEntry(list_->Record(static_cast<std::size_t>(k + 1))));
-    if (FileExists(ws_.ui, ws_.files, name) == 1) {
+    if (FileExists(ws_.ui, ws_.files, name) == FileLookup::kFound) {
       ++k;
       continue;
     }
@@ -431,7 +431,7 @@ void frmAutoCost::ViewListedDbase() {
   if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   ws_.dbase.dbaseState = DocState::kNone;
   const std::string name = FullName(DecodeEntry(list_->Record(static_cast<std::size_t>(s + 1))));
-  if (FileExists(ws_.ui, ws_.files, name) == 1) {
+  if (FileExists(ws_.ui, ws_.files, name) == FileLookup::kFound) {
     ws_.AutoCostState = kAutoCostHandOver;
     ws_.selectedFileName = name;
     ws_.windows->OpenWindow(kMaterialsWindow);

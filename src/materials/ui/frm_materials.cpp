@@ -157,7 +157,7 @@ void frmMaterials::Layout() {
   const int gridCols = std::max(1, ClientWidth() - 1);  // the last column is the scroll bar's
   // The file details take the empty second heading row too, so that all their lines fit the
   // smaller window.
-  const int details = view_.viewMode == kFileDetailsView ? 1 : 0;
+  const int details = view_.viewMode == MaterialsViewMode::kFileDetailsView ? 1 : 0;
   const int gridTop = kGridTop - details;
   const int gridRows = GridRowsIn(*this, kGridTop) + details;
   LayOutButtonRows(Command1, 0, ClientWidth());
@@ -201,7 +201,7 @@ void frmMaterials::RefreshMaterialsView() {
         Layout();
         Picture1.SetFocus();
         Picture1.currentX = Picture1.currentY = 0;
-        if (view_.viewMode == kFileDetailsView) {
+        if (view_.viewMode == MaterialsViewMode::kFileDetailsView) {
           DrawFileDetails();
         } else {
           DrawItemList();
@@ -263,7 +263,7 @@ void frmMaterials::PrintDatabase() {
 
 // The key is left to go on: the grid itself takes none, and its KeyUp follows.
 void frmMaterials::Picture1_KeyDown(int& keyCode, int /*shift*/) {
-  if (view_.viewMode == kFileDetailsView) return;
+  if (view_.viewMode == MaterialsViewMode::kFileDetailsView) return;
   const int key = keyCode;
   const int count = ws_.dbase.details.dbaseItemCount;
   if (key == tk::key::kF1) {
@@ -303,7 +303,7 @@ void frmMaterials::Picture1_MouseWheel(int lines) {
 }
 
 void frmMaterials::Picture1_DblClick() {
-  if (view_.viewMode == kFileDetailsView) {
+  if (view_.viewMode == MaterialsViewMode::kFileDetailsView) {
     mnuEdit_Click(kEditDbaseDetails);
     return;
   }
@@ -343,7 +343,7 @@ void frmMaterials::Command1_Click(int index) {
 }
 
 bool frmMaterials::RunCommand(int index, StepHint hint) {
-  if (!RequireDatabase() || view_.viewMode == kFileDetailsView) return false;
+  if (!RequireDatabase() || view_.viewMode == MaterialsViewMode::kFileDetailsView) return false;
   SyncCurrentItem();
   if (index != kDbaseCopy && index != kDbaseMove) DropMarks();
   DbaseDoc& doc = ws_.dbase;
@@ -521,7 +521,8 @@ void frmMaterials::mnuTop_Click(int index) {
 
 void frmMaterials::mnuEdit_Click(int index) {
   if (!RequireDatabase()) return;
-  view_.viewMode = index;
+  view_.viewMode = index == kEditDbaseDetails ? MaterialsViewMode::kFileDetailsView
+                                              : MaterialsViewMode::kItemListView;
   if (index == kEditDbaseDetails) {
     RefreshMaterialsView();
     EditItem(Estiedit::kDbaseDetails);
@@ -536,7 +537,7 @@ void frmMaterials::mnuEdit_Click(int index) {
 void frmMaterials::mnuView_Click(int /*index*/) {
   ScrollBar.visible = false;
   MinimiseWindow();
-  view_.viewMode = kFileDetailsView;
+  view_.viewMode = MaterialsViewMode::kFileDetailsView;
   RefreshMaterialsView();
 }
 

@@ -57,7 +57,7 @@ class EstimateWindowTest : public testing::WindowTest {
     form.Show();
     host.choice = path;
     form.mnuFile_Click(frmEstimate::kLoad);
-    form.mnuEdit_Click(kEstimateScheduleView);
+    form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   }
   void Key(int keyCode) {
     int k = keyCode;
@@ -86,7 +86,7 @@ TEST_F(EstimateWindowTest, LoadingShowsTheJobDetailsView) {
   form.mnuFile_Click(frmEstimate::kLoad);
   EXPECT_EQ(ws.fileFilterList, "*.* *.EST ");
   EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
   EXPECT_EQ(form.Label1.caption, " Job Details");
   EXPECT_FALSE(form.ScrollBar.visible);
   EXPECT_EQ(form.width(), 60) << "the job details view fits the smaller window";
@@ -179,7 +179,7 @@ TEST_F(EstimateWindowTest, LoadingAgainKeepsTheColumnShown) {
   form.HScroll1.SetValue(21);
   host.choice = path;
   form.mnuFile_Click(frmEstimate::kLoad);
-  form.mnuEdit_Click(kEstimateScheduleView);
+  form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   EXPECT_EQ(form.HScroll1.value(), 21);
   EXPECT_EQ(form.view().cursor.hOffset, 21);
   Key(kRight);
@@ -251,13 +251,13 @@ TEST_F(EstimateWindowTest, TheWheelScrollsTheGridThreeLines) {
   EXPECT_EQ(form.VScroll1.value(), 100);
 
   // The summary scrolls its lines the same way.
-  form.mnuView_Click(1);
+  form.mnuView_Click(frmEstimate::kViewSummary);
   const std::string fourth = form.Picture1.RowText(3);
   wheel(Kind::WheelDown, 5);
   EXPECT_EQ(form.view().cursor.topItem, 4);
   EXPECT_EQ(form.Picture1.RowText(0), fourth);
 
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmEstimate::kViewJobDetails);
   const std::string details = form.Picture1.RowText(0);
   const int value = form.VScroll1.value();
   wheel(Kind::WheelDown, 5);
@@ -295,7 +295,7 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
   form.mnuFile_Click(frmEstimate::kLoad);
   EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 20);
-  form.mnuEdit_Click(kTenderScheduleView);
+  form.mnuEdit_Click(frmEstimate::kEditTenderSchedule);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
 }
 
@@ -303,7 +303,7 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
 // still stood where the summary left it.
 TEST_F(EstimateWindowTest, CreateNewAfterAScrolledSummaryShowsItsFirstLine) {
   OpenOn(WriteEstimate(100));
-  form.mnuView_Click(1);
+  form.mnuView_Click(frmEstimate::kViewSummary);
   Key(kEnd);
   ASSERT_GT(form.VScroll1.value(), kNewEstimateLines);
   user.QueueText(dir.File("FRESH") + "\r");  // the new-file prompt
@@ -311,7 +311,7 @@ TEST_F(EstimateWindowTest, CreateNewAfterAScrolledSummaryShowsItsFirstLine) {
   form.mnuFile_Click(frmEstimate::kCreateNew);
   EXPECT_EQ(form.VScroll1.max(), kNewEstimateLines);
   EXPECT_EQ(form.VScroll1.value(), 1);
-  form.mnuEdit_Click(kEstimateScheduleView);
+  form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
   EXPECT_EQ(BarRow(), 0);
   EXPECT_EQ(form.VScroll1.value(), 1);
@@ -344,10 +344,10 @@ TEST_F(EstimateWindowTest, ABoxOverTheJobDetailsLeavesTheBarOnLineOne) {
     form.Show();
     host.choice = WriteEstimate(3);
     form.mnuFile_Click(frmEstimate::kLoad);
-    ASSERT_EQ(form.view().viewMode, kJobDetailsView);
+    ASSERT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
     c.show();
     ASSERT_EQ(user.pending(), 0u);
-    form.mnuEdit_Click(kEstimateScheduleView);
+    form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
     EXPECT_EQ(BarRow(), 0);
     EXPECT_EQ(form.ScrollBar.caption[0], '\x10') << "the bar stands on a line";
     std::string dialog;
@@ -380,7 +380,7 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 3);
   EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.estimateFileName, dir.File("house.EST"));
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "house.EST"));
 
   // Cancel in the save prompt or the file dialog keeps the estimate.
@@ -468,8 +468,8 @@ TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave
 TEST_F(EstimateWindowTest, CommandsNeedAnEstimate) {
   form.Show();
   user.QueueText("\r");
-  form.mnuEdit_Click(kEstimateScheduleView);
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
   user.QueueText("\r");
   form.mnuFile_Click(frmEstimate::kSave);
   user.QueueText("\r");
@@ -549,8 +549,8 @@ TEST_F(EstimateWindowTest, FindReachesALineBeyondWhatTheScrollBarLastKnew) {
   const Case cases[] = {
       {"after the summary's 41 lines",
        [this] {
-         form.mnuView_Click(1);
-         form.mnuEdit_Click(kEstimateScheduleView);
+         form.mnuView_Click(frmEstimate::kViewSummary);
+         form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
        },
        80},
       {"after lines added by a button",
@@ -585,7 +585,8 @@ TEST_F(EstimateWindowTest, AViewTooLargeToTotalEndsQuietly) {
   items[1].unitCost = 1e15f;
   dir.Write("BIG.EST", SerializeEstimate(JobDetails{}, items, ""));
   OpenOn(dir.File("BIG.EST"));
-  for (int entry = 2; entry <= 5; ++entry) {
+  for (int entry = frmEstimate::kViewSectionsByValue; entry <= frmEstimate::kViewSectionLabour;
+       ++entry) {
     EXPECT_NO_THROW(form.mnuView_Click(entry)) << entry;
     EXPECT_EQ(user.pending(), 0u) << entry;
   }
@@ -606,8 +607,8 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   dir.Write("S.EST", SerializeEstimate(job, items, ""));
   OpenOn(dir.File("S.EST"));
 
-  form.mnuView_Click(1);
-  EXPECT_EQ(form.view().viewMode, kSummaryView);
+  form.mnuView_Click(frmEstimate::kViewSummary);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kSummaryView);
   EXPECT_EQ(form.Label1.caption, "  Summary");
   EXPECT_FALSE(form.ScrollBar.visible);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), "  Job Details");
@@ -615,8 +616,8 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   Key(kEnd);
   EXPECT_EQ(form.view().cursor.topItem, kSummaryLines - form.GridRows());
 
-  form.mnuView_Click(2);
-  EXPECT_EQ(form.view().viewMode, kSectionValueView);
+  form.mnuView_Click(frmEstimate::kViewSectionsByValue);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kSectionValueView);
   ASSERT_TRUE(form.List1.visible);
   EXPECT_FALSE(form.Picture1.visible) << "the list takes the grid's place";
   EXPECT_TRUE(form.List1.HasFocus());
@@ -629,7 +630,7 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   form.List1_KeyDown(enter, 0);
   EXPECT_FALSE(form.List1.visible);
   EXPECT_TRUE(form.Picture1.visible);
-  EXPECT_EQ(form.view().viewMode, kEstimateScheduleView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kEstimateScheduleView);
   EXPECT_EQ(ItemOnRow(0), 0);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " Roof");
 }
@@ -665,14 +666,14 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   EXPECT_EQ(ws.estimate.currentItem, 4);
 
   // A double click in the job details view edits the job details.
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmEstimate::kViewJobDetails);
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     dialog = Screen();
     u.QueueKey(tk::key::kEscape);
   });
   form.Picture1_DblClick();
   EXPECT_NE(dialog.find("Edit Job Details"), std::string::npos) << dialog;
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
 }
 
 // The Print and Edit menus show "Profit & Loss" with its ampersand, and P picks it.
@@ -691,7 +692,7 @@ TEST_F(EstimateWindowTest, TheProfitAndLossEntriesShowTheirAmpersand) {
   user.QueueKey('E', tk::kAltMask);
   user.QueueText("p");
   app.RunUntilIdle();
-  EXPECT_EQ(form.view().viewMode, kProfitLossView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kProfitLossView);
 }
 
 TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {

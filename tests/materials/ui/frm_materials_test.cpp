@@ -99,7 +99,7 @@ TEST_F(MaterialsWindowTest, LoadingShowsTheFileDetailsAndNothingElseActsThere) {
   form.mnuFile_Click(frmMaterials::kLoad);
   EXPECT_EQ(ws.fileFilterList, "*.* *.DBE ");
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
   EXPECT_EQ(form.Label1.caption, " File Details");
   EXPECT_EQ(form.Label2.caption, "");
   EXPECT_FALSE(form.ScrollBar.visible);
@@ -208,7 +208,7 @@ TEST_F(MaterialsWindowTest, SidewaysTheMarkStandsInTheFirstVisibleColumn) {
   EXPECT_EQ(form.ScrollBar.caption.substr(0, 6), "\x10     ");
   EXPECT_EQ(form.Label1.caption.substr(0, 6), "Code  ");
   // The scroll bar acts in the file details view too; the details keep their columns.
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmMaterials::kViewDbaseDetails);
   form.HScroll1.SetValue(5);
   EXPECT_EQ(form.view().cursor.hOffset, 5);
   EXPECT_EQ(form.Label1.caption, " File Details");
@@ -286,7 +286,7 @@ TEST_F(MaterialsWindowTest, EveryPathThatNeedsADatabaseSaysSoWithoutOne) {
     EXPECT_EQ(user.pending(), 0u);
   }
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
   // Find Duplicate Items finds nothing to ask about.
   form.mnuUtils_Click(frmMaterials::kFindDuplicateItems);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
@@ -348,7 +348,7 @@ TEST_F(MaterialsWindowTest, AFailedOrCancelledLoadLeavesNoDatabase) {
   EXPECT_NE(box.find("File Error"), std::string::npos) << box;
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 0);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
 }
 
 TEST_F(MaterialsWindowTest, TheMarksShowInTheMenuBarAndOtherCommandsDropThem) {
@@ -430,7 +430,7 @@ TEST_F(MaterialsWindowTest, ReplicateWorksOnTheDatabase) {
 
 TEST_F(MaterialsWindowTest, EditDetailsEditsTheHeader) {
   OpenOn(WriteDbase(2));
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmMaterials::kViewDbaseDetails);
   std::string dialog;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     dialog = Screen();
@@ -451,7 +451,7 @@ class TransferTest : public MaterialsWindowTest {
     estimate.Show();
     ws.estimate.job.estimateItemCount = 5;
     ws.estimate.estimateState = DocState::kUnchanged;
-    estimate.mnuEdit_Click(kEstimateScheduleView);
+    estimate.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   }
   int EstimateBarRow() const { return estimate.ScrollBar.top - estimate.Picture1.top; }
 };
@@ -549,7 +549,7 @@ TEST_F(MaterialsWindowTest, AutoCostHandsADatabaseOverByClosingAndShowingTheWind
   EXPECT_EQ(ws.dbase.details.dbaseFileName, other);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 7);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
   EXPECT_EQ(form.Picture1.RowText(3).substr(0, 23), " Total Items       : 7 ");
 }
 
@@ -576,7 +576,7 @@ TEST_F(MaterialsWindowTest, PrintListsTheDatabaseWhereTheDialogSays) {
       << listing;
   EXPECT_FALSE(ws.printChannel.isOpen());
   EXPECT_TRUE(form.visible());
-  EXPECT_EQ(form.view().viewMode, kItemListView);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kItemListView);
   EXPECT_EQ(form.Picture1.RowText(0), firstRow);
 
   // Cancel in the dialog prints nothing.

@@ -121,7 +121,7 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
   WallsAndRoof();
   Open();
   EXPECT_EQ(form.caption, "Time Schedule");
-  EXPECT_EQ(form.barView(), kScheduleBarView);
+  EXPECT_EQ(form.barView(), ScheduleView::kScheduleBarView);
   EXPECT_EQ(form.Label1.caption, AsRow(kWeeks));
   EXPECT_EQ(form.Label2.caption, AsRow(kRuler));
   EXPECT_EQ(form.Picture1.RowText(0), AsRow("Walls             |----+" + Repeat("    |", 11)));
@@ -135,7 +135,7 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
   EXPECT_EQ(ws.estimate.items[5].hourlyRate, 7) << "the figures are in the headings";
 
   Key('E', tk::kAltMask);
-  EXPECT_EQ(form.barView(), kScheduleTableView);
+  EXPECT_EQ(form.barView(), ScheduleView::kScheduleTableView);
   EXPECT_EQ(form.Label1.caption, AsRow("Section" + std::string(22, ' ') +
                                        " Estimated Days     Days from    Start     End"));
   EXPECT_EQ(form.Label2.caption, AsRow("       " + std::string(22, ' ') +
@@ -144,7 +144,7 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
   EXPECT_EQ(form.Picture1.RowText(1), AsRow(TableRow(" Roof", 2, 0, 0, 6, 7)));
 
   Key('V', tk::kAltMask);
-  EXPECT_EQ(form.barView(), kScheduleBarView);
+  EXPECT_EQ(form.barView(), ScheduleView::kScheduleBarView);
   EXPECT_EQ(form.Label1.caption, AsRow(kWeeks));
   EXPECT_EQ(form.Picture1.RowText(1), AsRow("Roof              |    |--  |" + Repeat("    |", 10)));
 }
