@@ -133,7 +133,7 @@ void frmMain::mnuUtils_Click(int index) {
   switch (index) {
     case 0:
       // The file manager: the file dialog in its management mode.
-      ws_.fileDialogMode = 0;
+      ws_.fileDialogMode = FileDialogMode::kFileManager;
       ws_.selectedFileName = "*.*";
       ws_.fileFilterList = "*.* *.EST *.DBE *.LIS ";
       ws_.windows->ShowFileDialog();

@@ -63,7 +63,7 @@ bool AcceptFileChoice(Dialogs& ui, FileLayer& files, const FileDialogView& view,
     return false;
   }
   selectedFileName = BuildSelectedFileName(view, memory);
-  if (view.mode == kSaveMode) return ConfirmOverwrite(ui, files, selectedFileName);
+  if (view.mode == FileDialogMode::kSave) return ConfirmOverwrite(ui, files, selectedFileName);
   if (FileExists(ui, files, selectedFileName) == FileLookup::kFound) return true;
   ui.MsgBox("Unable to open selected File", vbOKOnly, "File Error");
   return false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,7 +249,7 @@ TEST_F(ProgramTest, HelpFromTheEstimateWindowAndAgainKeepsTheTopicShown) {
 TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {
   Start();
   std::string shown, filters, selected;
-  int mode = -1;
+  std::optional<FileDialogMode> mode;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     shown = tk::ScreenText(app.screen(), tk::Rect{0, 0, app.TextRows(), 80});
     mode = ws().fileDialogMode;
@@ -259,13 +260,13 @@ TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {
   Alt('U');
   user.QueueText("f");
   app.RunUntilIdle();
-  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(mode, FileDialogMode::kFileManager);
   EXPECT_EQ(selected, "*.*");
   EXPECT_EQ(filters, "*.* *.EST *.DBE *.LIS ");
   EXPECT_NE(shown.find("File Manager"), std::string::npos) << shown;
   EXPECT_NE(shown.find("File Name    : *.*"), std::string::npos) << shown;
   // Esc is Cancel: nothing chosen.
-  EXPECT_EQ(ws().fileDialogMode, 0);
+  EXPECT_EQ(ws().fileDialogMode, FileDialogMode::kCancelled);
   EXPECT_EQ(ws().selectedFileName, "");
   EXPECT_FALSE(program->fileForm().visible());
 }

@@ -229,7 +229,7 @@ void frmEstimate::Layout() {
 
 void frmEstimate::Form_Resize() {
   Layout();
-  if (ws_.transferSignal == kTransferSignal) {
+  if (ws_.transferSignal == TransferSignal::kItemTransferred) {
     // The materials window has just filled currentItem: the bar goes to the line after it.
     if (view_.viewMode < ViewMode::kEstimateScheduleView) {
       view_.viewMode = ViewMode::kEstimateScheduleView;
@@ -365,7 +365,7 @@ void frmEstimate::Picture1_KeyDown(int& keyCode, int /*shift*/) {
   } else if (key == tk::key::kReturn) {
     SyncCurrentItem();
     if (IsItemView(view_.viewMode)) {
-      EditItem(Estiedit::kEstimateItem);
+      EditItem(EditTarget::kEstimateItem);
       MoveInView(view_, kGridDown, ws_.estimate.job.estimateItemCount, GridRows());
     }
   } else {
@@ -499,15 +499,15 @@ void frmEstimate::RunEditCommand(int index) {
   RefreshEstimateView();
 }
 
-void frmEstimate::EditItem(int mode) {
-  ws_.EditMode = static_cast<std::int16_t>(mode);
+void frmEstimate::EditItem(EditTarget target) {
+  ws_.EditMode = target;
   Estiedit dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
 }
 
 void frmEstimate::EditJobDetails() {
   ShowJobDetailsView();
-  EditItem(Estiedit::kJobDetails);
+  EditItem(EditTarget::kJobDetails);
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   ws_.summaryStale = true;
   ShowJobDetailsView();
@@ -528,7 +528,7 @@ void frmEstimate::SyncScrollRange() {
 
 void frmEstimate::Replicate() {
   ClearItem(ws_.estimate, 0);
-  ws_.EditMode = 1;
+  ws_.EditMode = EditTarget::kEstimateItem;
   korva::Replicate dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
   ClearItem(ws_.estimate, 0);
@@ -596,9 +596,9 @@ void frmEstimate::mnuFile_Click(int index) {
 void frmEstimate::LoadFromFile() {
   if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   ws_.selectedFileName = ".EST";
-  ws_.fileDialogMode = kLoadMode;
+  ws_.fileDialogMode = FileDialogMode::kLoad;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kLoadMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kLoad) {
     ClearEstimate(ws_.estimate, view_);
     ws_.summaryStale = true;
     LoadEstimate(ws_.ui, ws_.files, ws_.estimate, ws_.selectedFileName);
@@ -612,9 +612,9 @@ void frmEstimate::LoadFromFile() {
 void frmEstimate::SaveAs() {
   if (!RequireEstimate()) return;
   ws_.selectedFileName = ws_.estimate.estimateFileName;
-  ws_.fileDialogMode = kSaveMode;
+  ws_.fileDialogMode = FileDialogMode::kSave;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kSaveMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kSave) {
     ws_.estimate.estimateFileName = ws_.selectedFileName;
     ws_.estimate.nameUnconfirmed = false;  // the dialog has asked
     SaveEstimate(ws_.ui, ws_.files, ws_.estimate);
@@ -647,9 +647,9 @@ void frmEstimate::ImportCsv() {
   if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   ws_.fileFilterList = "*.* *.CSV ";
   ws_.selectedFileName.clear();
-  ws_.fileDialogMode = kLoadMode;
+  ws_.fileDialogMode = FileDialogMode::kLoad;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode != kLoadMode) return;
+  if (ws_.fileDialogMode != FileDialogMode::kLoad) return;
   ClearEstimate(ws_.estimate, view_);
   ws_.summaryStale = true;
 

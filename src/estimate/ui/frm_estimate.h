@@ -126,7 +126,7 @@ class frmEstimate : public tk::Form {
   void ShowSectionList();
   void HideSectionList();
   // The item dialog on the current item, the job details.
-  void EditItem(int mode);
+  void EditItem(EditTarget target);
   void EditJobDetails();
 
   const EstimateView& view() const { return view_; }

@@ -1,6 +1,7 @@
 // The replicate dialog: chosen fields of the selected item copied into the items after it,
-// in the estimate (EditMode 1) or in the materials database (any other EditMode). The caller
-// sets EditMode, constructs the dialog and shows it modally; EditMode is 0 once it closed.
+// in the estimate (EditMode kEstimateItem) or in the materials database (any other EditMode).
+// The caller sets EditMode, constructs the dialog and shows it modally; EditMode is kClosed
+// once it closed.
 #pragma once
 
 #include <vector>

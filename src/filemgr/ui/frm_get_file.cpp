@@ -115,14 +115,14 @@ void frmGetFile::Form_Load() {
   caption = "File Manager";
   lblFileAction.caption = "Selected File:";
   switch (ws_.fileDialogMode) {
-    case kFileManagerMode:
+    case FileDialogMode::kFileManager:
       lblFileAction.caption = "File Name    :";
       break;
-    case kLoadMode:
+    case FileDialogMode::kLoad:
       lblFileAction.caption = "Load File    :";
       caption = "Load File";
       break;
-    case kSaveMode:
+    case FileDialogMode::kSave:
       lblFileAction.caption = "Save File as :";
       caption = "Save File As";
       break;
@@ -163,7 +163,7 @@ void frmGetFile::FillMasks() {
 void frmGetFile::Form_Unload(int& /*cancel*/) {
   // Closing in any way but by the dialog's own buttons counts as Cancel.
   if (!closing_) {
-    ws_.fileDialogMode = 0;
+    ws_.fileDialogMode = FileDialogMode::kCancelled;
     ws_.selectedFileName.clear();
   }
   closing_ = false;
@@ -242,7 +242,8 @@ void frmGetFile::File1_Click() {
 
 void frmGetFile::File1_DblClick() {
   File1_Click();
-  if (ws_.fileDialogMode != kLoadMode && ws_.fileDialogMode != kSaveMode) return;
+  if (ws_.fileDialogMode != FileDialogMode::kLoad && ws_.fileDialogMode != FileDialogMode::kSave)
+    return;
   if (AcceptFileChoice(ws_.ui, ws_.files, View(), memory_, ws_.selectedFileName)) Close(false);
 }
 
@@ -271,7 +272,8 @@ void frmGetFile::Command1_Click(int index) {
   if (index != kMove) memory_.moveStep = 0;
   switch (index) {
     case kOk:
-      if ((ws_.fileDialogMode != kLoadMode && ws_.fileDialogMode != kSaveMode) ||
+      if ((ws_.fileDialogMode != FileDialogMode::kLoad &&
+           ws_.fileDialogMode != FileDialogMode::kSave) ||
           AcceptFileChoice(ws_.ui, ws_.files, view, memory_, ws_.selectedFileName))
         Close(false);
       return;
@@ -341,7 +343,7 @@ void frmGetFile::mnuUtils_Click(int index) {
 
 void frmGetFile::Close(bool cancelled) {
   if (cancelled) {
-    ws_.fileDialogMode = 0;
+    ws_.fileDialogMode = FileDialogMode::kCancelled;
     ws_.selectedFileName.clear();
   }
   closing_ = true;

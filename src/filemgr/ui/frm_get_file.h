@@ -1,6 +1,6 @@
 // The file dialog: the program's file selection for loading and saving, and the File
 // Manager. Callers set selectedFileName, fileFilterList and fileDialogMode in the workspace
-// and show it modally; fileDialogMode 0 afterwards means Cancel.
+// and show it modally; fileDialogMode kCancelled afterwards means Cancel.
 #pragma once
 
 #include <functional>

@@ -172,11 +172,11 @@ void frmMaterials::Layout() {
 
 void frmMaterials::Form_Resize() {
   Layout();
-  if (ws_.AutoCostState == kAutoCostHandOver) {
+  if (ws_.AutoCostState == AutoCostPhase::kHandingOver) {
     LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
     ShowCopyMoveMarks();
     SetScrollMax(VScroll1, ws_.dbase.details.dbaseItemCount);
-    ws_.AutoCostState = 0;
+    ws_.AutoCostState = AutoCostPhase::kIdle;
   }
   SetColumnHeadings();
 }
@@ -276,7 +276,7 @@ void frmMaterials::Picture1_KeyDown(int& keyCode, int /*shift*/) {
     // the bar moved; it is normalised below
   } else if (key == tk::key::kReturn) {
     SyncCurrentItem();
-    EditItem(Estiedit::kMaterialItem);
+    EditItem(EditTarget::kMaterialItem);
     MoveCursor(view_.cursor, kGridDown, count, GridRows(), kMaterialsGrid);
   }
   if (NormalisesAfter(key, true, kMaterialsGrid)) AfterCommand();
@@ -399,15 +399,15 @@ void frmMaterials::FollowTopItem() {
   VScroll1.SetValue(view_.cursor.topItem);
 }
 
-void frmMaterials::EditItem(int mode) {
-  ws_.EditMode = static_cast<std::int16_t>(mode);
+void frmMaterials::EditItem(EditTarget target) {
+  ws_.EditMode = target;
   Estiedit dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
 }
 
 void frmMaterials::Replicate() {
   ClearDbaseItem(ws_.dbase, 0);
-  ws_.EditMode = Estiedit::kMaterialItem;
+  ws_.EditMode = EditTarget::kMaterialItem;
   korva::Replicate dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
   ClearDbaseItem(ws_.dbase, 0);
@@ -417,7 +417,7 @@ void frmMaterials::Transfer() {
   const auto& item = ws_.dbase.items[static_cast<std::size_t>(ws_.dbase.currentDbaseItem)];
   if (!TransferToEstimate(ws_.estimate, item, ws_.ui, ws_.summaryStale)) return;
   HandOverToEstimate();
-  ws_.transferSignal = 0;
+  ws_.transferSignal = TransferSignal::kNone;
 }
 
 void frmMaterials::HandOverToEstimate() {
@@ -428,7 +428,7 @@ void frmMaterials::HandOverToEstimate() {
   if (estimate.windowState() == tk::WindowState::Normal) {
     if (placed && estimate.height() != height) estimate.Move(0, kWindowTop, kScreenColumns, height);
     // The resize tells the estimate window to move its bar on from the line just filled.
-    ws_.transferSignal = kTransferSignal;
+    ws_.transferSignal = TransferSignal::kItemTransferred;
     // One column narrower and wider by turns, but never wider than the screen: a window put
     // back to full width between transfers is narrowed next.
     const bool narrow = narrowEstimateNext_ || estimate.width() >= kScreenColumns;
@@ -471,9 +471,9 @@ void frmMaterials::LoadFromFile() {
   if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   ws_.fileFilterList = kDbaseFilter;
   ws_.selectedFileName = kDbaseExtension;
-  ws_.fileDialogMode = kLoadMode;
+  ws_.fileDialogMode = FileDialogMode::kLoad;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kLoadMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kLoad) {
     LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
     ShowCopyMoveMarks();
   }
@@ -486,9 +486,9 @@ void frmMaterials::SaveAs() {
   if (!RequireDatabase()) return;
   ws_.fileFilterList = kDbaseFilter;
   ws_.selectedFileName = ws_.dbase.details.dbaseFileName;
-  ws_.fileDialogMode = kSaveMode;
+  ws_.fileDialogMode = FileDialogMode::kSave;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kSaveMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kSave) {
     ws_.dbase.details.dbaseFileName = ws_.selectedFileName;
     SaveDbase(ws_.ui, ws_.files, ws_.dbase);
   }
@@ -525,7 +525,7 @@ void frmMaterials::mnuEdit_Click(int index) {
                                               : MaterialsViewMode::kItemListView;
   if (index == kEditDbaseDetails) {
     RefreshMaterialsView();
-    EditItem(Estiedit::kDbaseDetails);
+    EditItem(EditTarget::kDbaseDetails);
     RefreshMaterialsView();
     return;
   }

@@ -109,7 +109,7 @@ class frmMaterials : public tk::Form {
   // The bar back on the grid after a key or a command, then the redraw.
   void AfterCommand();
   void FollowTopItem();
-  void EditItem(int mode);
+  void EditItem(EditTarget target);
   void Replicate();
   void Transfer();
   // The estimate window resized to take the transferred item, and this one placed under it.

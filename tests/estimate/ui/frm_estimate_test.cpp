@@ -649,7 +649,7 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
   EXPECT_EQ(ws.estimate.items[1].description.str().substr(0, 8), "Item XYZ");
   EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
-  EXPECT_EQ(ws.EditMode, 0);
+  EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
   EXPECT_EQ(BarItem(), 2);
   EXPECT_EQ(form.Picture1.RowText(0).substr(10, 8), "Item XYZ");
 

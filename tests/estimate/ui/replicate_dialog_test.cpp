@@ -36,14 +36,14 @@ class ReplicateDialogTest : public testing::WindowTest {
   }
 
   // As a caller does: EditMode first, then a dialog of its own, shown modally until it closes.
-  void Open(std::int16_t mode) {
+  void Open(EditTarget mode) {
     ws.EditMode = mode;
     Replicate dialog{app, ws};
     form = &dialog;
     dialog.Show(tk::ShowMode::Modal);
     form = nullptr;
     EXPECT_FALSE(dialog.visible());
-    EXPECT_EQ(ws.EditMode, 0);
+    EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
   }
   bool Checked(int box) const {
     return form->Check1[static_cast<std::size_t>(box)]->value() == tk::CheckBox::kChecked;
@@ -81,7 +81,7 @@ TEST_F(ReplicateDialogTest, InTheEstimateTheKeysTickTheBoxesAndOkCopies) {
     Key(tk::key::kSpace);  // Quantity
     Key('O', tk::kAltMask);
   });
-  Open(1);
+  Open(EditTarget::kEstimateItem);
   EXPECT_EQ(ws.estimate.items[2].description, ws.estimate.items[1].description);
   EXPECT_EQ(ws.estimate.items[2].quantity, 12);
   EXPECT_EQ(ws.estimate.items[2].unitCost, 20) << "not ticked";
@@ -105,7 +105,7 @@ TEST_F(ReplicateDialogTest, InTheDatabaseTheMouseTicksTheItemCodeAndTheMenuSaysO
     EXPECT_EQ(CheckedBoxes(), "-X-----");
     EXPECT_TRUE(user.ClickText("OK")) << Screen();
   });
-  Open(2);
+  Open(EditTarget::kMaterialItem);
   EXPECT_EQ(ws.dbase.items[2].itemCode.str(), ws.dbase.items[1].itemCode.str());
   EXPECT_EQ(ws.dbase.items[3].itemCode.str(), ws.dbase.items[1].itemCode.str());
   EXPECT_EQ(ws.dbase.items[3].description.str(), std::string(30, ' ')) << "not ticked";
@@ -132,7 +132,7 @@ TEST_F(ReplicateDialogTest, AFiveCharacterCountIsRefusedAndOneAbove2000ClosesWit
     user.QueueText("2001");
     Key('O', tk::kAltMask);
   });
-  Open(1);
+  Open(EditTarget::kEstimateItem);
   EXPECT_NE(refusal.find("Value out of Range !"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("Error"), std::string::npos);
   EXPECT_EQ(ws.estimate.items[2].quantity, 4);
@@ -144,7 +144,7 @@ TEST_F(ReplicateDialogTest, EscapeCancels) {
     form->Check1[Replicate::kQuantityBox]->SetValue(tk::CheckBox::kChecked);
     Key(tk::key::kEscape);
   });
-  Open(1);
+  Open(EditTarget::kEstimateItem);
   EXPECT_EQ(ws.estimate.items[2].quantity, 4);
   EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }

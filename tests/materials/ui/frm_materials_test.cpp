@@ -424,7 +424,7 @@ TEST_F(MaterialsWindowTest, ReplicateWorksOnTheDatabase) {
   });
   Key('R');
   EXPECT_NE(dialog.find("Item Code"), std::string::npos) << dialog;
-  EXPECT_EQ(ws.EditMode, 0);
+  EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
 }
 
@@ -469,7 +469,7 @@ TEST_F(TransferTest, ItemAfterItemIntoTheEstimatesLines) {
   EXPECT_EQ(first.totalHours, 6);
   EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_TRUE(ws.summaryStale);
-  EXPECT_EQ(ws.transferSignal, 0);
+  EXPECT_EQ(ws.transferSignal, TransferSignal::kNone);
   // The two windows share the screen, the estimate above; its bar moved on a line.
   EXPECT_EQ(estimate.top(), 1);
   EXPECT_EQ(estimate.height(), 13);
@@ -541,11 +541,11 @@ TEST_F(MaterialsWindowTest, AutoCostHandsADatabaseOverByClosingAndShowingTheWind
   const std::string other = WriteDbase(7, "ROOF.DBE");
   // What the AutoCost window does to show a listed database.
   ws.dbase.dbaseState = DocState::kNone;
-  ws.AutoCostState = kAutoCostHandOver;
+  ws.AutoCostState = AutoCostPhase::kHandingOver;
   ws.selectedFileName = other;
   form.Unload();
   form.Show();
-  EXPECT_EQ(ws.AutoCostState, 0);
+  EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kIdle);
   EXPECT_EQ(ws.dbase.details.dbaseFileName, other);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 7);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
