@@ -549,7 +549,7 @@ TEST_F(ProgramTest, SetupListEntriesStandForTheirCodes) {
 TEST_F(ProgramTest, AnUnhandledErrorOffersRetryAndCancel) {
   Start();
   int calls = 0;
-  program->mainForm().mnuSetup[1]->onClick = [&] {
+  program->mainForm().mnuSetup[frmMain::kDisplay]->onClick = [&] {
     if (++calls == 1) throw KorvaError(err::kDiskFull);
   };
   std::vector<std::string> seen;
@@ -562,7 +562,9 @@ TEST_F(ProgramTest, AnUnhandledErrorOffersRetryAndCancel) {
   EXPECT_NE(seen[0].find("Description : Disk full"), std::string::npos);
   EXPECT_EQ(calls, 2);
 
-  program->mainForm().mnuSetup[1]->onClick = [] { throw std::runtime_error("boom"); };
+  program->mainForm().mnuSetup[frmMain::kDisplay]->onClick = [] {
+    throw std::runtime_error("boom");
+  };
   AnswerBox(seen, "\x1B");  // Cancel
   AnswerBox(seen, "n");     // do not close down
   Alt('O');

@@ -20,6 +20,7 @@ class Replicate : public tk::Form {
  public:
   Replicate(tk::Application& app, Workspace& ws);
 
+  // The File entries are the buttons', in the same order.
   enum Button : int { kOk, kCancel };
   // The check boxes: one per field in the order of the item's fields, then the one that lets
   // headings and blank lines of the estimate be filled too.

@@ -27,8 +27,6 @@ constexpr int kButtonCol = 57;
 constexpr int kButtonWidth = 12;
 
 constexpr const char* kButtonCaptions[] = {"&Ok", "&Cancel", "Cop&y", "&Erase", "&Rename", "&Move"};
-constexpr int kMakeDirectory = 4;
-constexpr int kEraseDirectory = 5;
 
 // The program's error number for a failed look at `path`, 0 for none.
 int ErrorOf(const std::error_code& error, const std::string& path) {
@@ -320,17 +318,19 @@ void frmGetFile::RefreshDirectories() {
 }
 
 void frmGetFile::mnuSetOptions_Click(int index) {
+  // By entry, from kChangeDrive to kFileMask.
   tk::Control* const targets[] = {&Drive1, &Dir1, &File1, &FileName, &Combo1};
-  if (index >= 0 && index < 5) {
+  if (index >= kChangeDrive && index <= kFileMask) {
     FocusControl(targets[index]);
-  } else if (index == 5) {
+  } else if (index == kExitEntry) {
     Command1_Click(kCancel);
   }
 }
 
 void frmGetFile::mnuUtils_Click(int index) {
-  if (index >= 0 && index <= kMove - kCopy) {
-    Command1_Click(kCopy + index);
+  // Copy to Move are the buttons' commands, in the same order.
+  if (index >= kCopyEntry && index <= kMoveEntry) {
+    Command1_Click(kCopy + index - kCopyEntry);
     return;
   }
   const int row = Dir1.listIndex();

@@ -27,6 +27,22 @@ class frmGetFile : public tk::Form {
 
   // The buttons, and the menus' entries, in the order of their index.
   enum Button : int { kOk, kCancel, kCopy, kErase, kRename, kMove };
+  enum FileEntry : int {
+    kChangeDrive,
+    kDirectory,
+    kFile,
+    kSelectFile,
+    kFileMask,
+    kExitEntry,
+  };
+  enum UtilsEntry : int {
+    kCopyEntry,
+    kEraseEntry,
+    kRenameEntry,
+    kMoveEntry,
+    kMakeDirectory,
+    kEraseDirectory,
+  };
 
   tk::DriveListBox& Drive1;
   tk::DirListBox& Dir1;

@@ -24,6 +24,7 @@ class TimeSchedule : public tk::Form {
   // The top menus, by their index; Edit and View act at once.
   enum TopMenu : int { kFileMenu, kEditMenu, kViewMenu, kWindowMenu };
   enum FileEntry : int { kPrint, kExportCsv, kExit };
+  // The Window entries are the windows' numbers (WindowNumber).
 
   tk::Label& Label1;
   tk::Label& Label2;

@@ -558,7 +558,7 @@ TEST_F(TimeScheduleTest, ExitTheWindowMenuAndF1) {
   Key(tk::key::kF1);
   EXPECT_EQ(host.opened, std::vector<WindowNumber>{kHelpWindow});
   host.opened.clear();
-  for (int entry = 0; entry <= 4; ++entry) form.mnuWindow_Click(entry);
+  for (int entry = kMainWindow; entry <= kHelpWindow; ++entry) form.mnuWindow_Click(entry);
   EXPECT_EQ(host.opened, (std::vector<WindowNumber>{kMainWindow, kEstimateWindow, kMaterialsWindow,
                                                     kAutoCostWindow, kHelpWindow}));
   EXPECT_TRUE(form.loaded());
