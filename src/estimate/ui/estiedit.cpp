@@ -70,7 +70,7 @@ constexpr PageRow kDbaseDetailRows[] = {
     {11, "Updated by User   :", kDbaseUpdatedByUser},
 };
 
-// By mode, 1 to 4.
+// By mode, in the order of Estiedit::kModes.
 constexpr PageLayout kPages[] = {
     {"Edit Item", 70, 16, 2, 22, kEstimateItemRows},
     {"Edit Item", 56, 13, 2, 22, kMaterialItemRows},

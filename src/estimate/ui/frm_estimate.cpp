@@ -80,7 +80,11 @@ int EditCommandOf(int keyCode) {
 ViewMode ViewOfEntry(int index) {
   return static_cast<ViewMode>(index);
 }
+static_assert(frmEstimate::kEditJobDetails == static_cast<int>(ViewMode::kJobDetailsView));
+static_assert(frmEstimate::kEditEstimateSchedule ==
+              static_cast<int>(ViewMode::kEstimateScheduleView));
 static_assert(frmEstimate::kEditProfitLoss == static_cast<int>(ViewMode::kProfitLossView));
+static_assert(frmEstimate::kPrintJobDetails == static_cast<int>(ViewMode::kJobDetailsView));
 static_assert(frmEstimate::kPrintSectionHeadings == static_cast<int>(ViewMode::kSectionValueView));
 SectionListKind SectionListOfEntry(int index) {
   return static_cast<SectionListKind>(index);
