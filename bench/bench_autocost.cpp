@@ -43,7 +43,7 @@ EstimateDoc Estimate(std::mt19937& rng) {
     line.description = i % kLinesPerSection == 1 ? " Section " + std::to_string(i) : NineWords(rng);
     line.quantity = 2;
   }
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   return doc;
 }
 

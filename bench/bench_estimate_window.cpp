@@ -41,8 +41,8 @@ struct Bench {
       item.hourlyRate = 14.75f;
     }
     doc.job.estimateItemCount = 1000;
-    doc.estimateState = 1;
-    form.mnuEdit_Click(kEnhancedEstimateView);
+    doc.estimateState = DocState::kUnchanged;
+    form.mnuEdit_Click(frmEstimate::kEditEnhancedEstimate);
     form.mnuWindow_Click(frmEstimate::kMaximise);
   }
   void Key(int keyCode) {

@@ -53,8 +53,8 @@ void BM_SectionList(benchmark::State& state) {
     benchmark::DoNotOptimize(BuildSectionList(kind, items, profitFactor, '-', kFreeMemory));
 }
 BENCHMARK(BM_SectionList)
-    ->Arg(kSectionsByValue)
-    ->Arg(kSectionTotals)
+    ->Arg(static_cast<int>(SectionListKind::kSectionsByValue))
+    ->Arg(static_cast<int>(SectionListKind::kSectionTotals))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

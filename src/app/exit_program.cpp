@@ -63,8 +63,8 @@ void ExitProgram(Workspace& ws, bool orderly) {
 }
 
 void ExitMenu(Workspace& ws) {
-  if (ConfirmSaveChanges(ws, 1) == vbCancel) return;
-  if (ConfirmSaveChanges(ws, 2) == vbCancel) return;
+  if (ConfirmSaveChanges(ws, DocKind::kEstimate) == vbCancel) return;
+  if (ConfirmSaveChanges(ws, DocKind::kDbase) == vbCancel) return;
   ExitProgram(ws, true);
 }
 

@@ -43,17 +43,20 @@ void frmMain::BuildMenu() {
                               "&Utilities  ", "&Options  ", "E&xit   "}) {
     const int index = static_cast<int>(mnuTop.size());
     // Entries with a drop-down open it; the others act at once.
-    const bool opensMenu = index == 3 || index == 4 || index == 5;
+    const bool opensMenu = index == kHelpMenu || index == kUtilsMenu || index == kOptionsMenu;
     mnuTop.push_back(opensMenu ? &menuBar.Add(caption)
                                : &menuBar.Add(caption, [top, index] { top(index); }));
   }
-  tk::AddEntries(*mnuTop[3], mnuHelp, {"&Contents", "&About"}, [this](int i) { mnuHelp_Click(i); });
-  tk::AddEntries(*mnuTop[4], mnuUtils, {"&File Manager", "Shell to &DOS", "S&ystem", "&Calculator"},
+  tk::AddEntries(*mnuTop[kHelpMenu], mnuHelp, {"&Contents", "&About"},
+                 [this](int i) { mnuHelp_Click(i); });
+  tk::AddEntries(*mnuTop[kUtilsMenu], mnuUtils,
+                 {"&File Manager", "Shell to &DOS", "S&ystem", "&Calculator"},
                  [this](int i) { mnuUtils_Click(i); });
   // "System" only opens its submenu.
-  mnuUtils[2]->onClick = {};
-  tk::AddEntries(*mnuUtils[2], mnuSystem, {"&Memory Info"}, [this](int i) { mnuSystem_Click(i); });
-  tk::AddEntries(*mnuTop[5], mnuSetup, {"&Setup", "&Display", "&Tax Description"},
+  mnuUtils[kSystemSubmenu]->onClick = {};
+  tk::AddEntries(*mnuUtils[kSystemSubmenu], mnuSystem, {"&Memory Info"},
+                 [this](int i) { mnuSystem_Click(i); });
+  tk::AddEntries(*mnuTop[kOptionsMenu], mnuSetup, {"&Setup", "&Display", "&Tax Description"},
                  [this](int i) { mnuSetup_Click(i); });
 }
 
@@ -107,16 +110,16 @@ void frmMain::Form_KeyDown(int& keyCode, int shift) {
 
 void frmMain::mnuTop_Click(int index) {
   switch (index) {
-    case 0:
+    case kEstimateCommand:
       ws_.windows->OpenWindow(kEstimateWindow);
       break;
-    case 1:
+    case kMaterialsCommand:
       ws_.windows->OpenWindow(kMaterialsWindow);
       break;
-    case 2:
+    case kAutoCostCommand:
       ws_.windows->OpenWindow(kAutoCostWindow);
       break;
-    case 6:
+    case kExitCommand:
       ExitMenu(ws_);
       break;
     default:
@@ -125,23 +128,23 @@ void frmMain::mnuTop_Click(int index) {
 }
 
 void frmMain::mnuHelp_Click(int index) {
-  if (index == 0) ws_.windows->OpenWindow(kHelpWindow);
-  if (index == 1) ToggleBanner();
+  if (index == kHelpContents) ws_.windows->OpenWindow(kHelpWindow);
+  if (index == kAbout) ToggleBanner();
 }
 
 void frmMain::mnuUtils_Click(int index) {
   switch (index) {
-    case 0:
+    case kFileManager:
       // The file manager: the file dialog in its management mode.
-      ws_.fileDialogMode = 0;
+      ws_.fileDialogMode = FileDialogMode::kFileManager;
       ws_.selectedFileName = "*.*";
       ws_.fileFilterList = "*.* *.EST *.DBE *.LIS ";
       ws_.windows->ShowFileDialog();
       break;
-    case 1:
+    case kShellToDos:
       ShellToDos(ws_.ui, ws_.screen, ws_.system);
       break;
-    case 3:
+    case kCalculator:
       ws_.windows->OpenWindow(kCalculatorWindow);
       break;
     default:
@@ -150,18 +153,18 @@ void frmMain::mnuUtils_Click(int index) {
 }
 
 void frmMain::mnuSystem_Click(int index) {
-  if (index == 0) ShowMemoryInfo(ws_.ui, ws_.system);
+  if (index == kMemoryInfo) ShowMemoryInfo(ws_.ui, ws_.system);
 }
 
 void frmMain::mnuSetup_Click(int index) {
   switch (index) {
-    case 0:
+    case kSetup:
       ws_.windows->OpenWindow(kSetupDialog);
       break;
-    case 1:
+    case kDisplay:
       ShowDisplayNotice(ws_.ui);
       break;
-    case 2:
+    case kTaxDescription:
       if (PromptTaxDescription(ws_.ui, ws_.settings.taxDescription)) {
         // The summary's lines carry the description: they are built again, and a summary on
         // screen shows the new one at once.

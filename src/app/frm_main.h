@@ -19,6 +19,21 @@ class frmMain : public tk::Form {
   static constexpr int kStripRows = 1;
   static constexpr int kBannerRows = 12;
 
+  // The strip's entries, by their index; Help, Utilities and Options open menus.
+  enum TopMenu : int {
+    kEstimateCommand,
+    kMaterialsCommand,
+    kAutoCostCommand,
+    kHelpMenu,
+    kUtilsMenu,
+    kOptionsMenu,
+    kExitCommand
+  };
+  enum HelpEntry : int { kHelpContents, kAbout };
+  enum UtilsEntry : int { kFileManager, kShellToDos, kSystemSubmenu, kCalculator };
+  enum SystemEntry : int { kMemoryInfo };
+  enum SetupEntry : int { kSetup, kDisplay, kTaxDescription };
+
   tk::PictureBox& Picture1;
   std::vector<tk::MenuItem*> mnuTop;
   std::vector<tk::MenuItem*> mnuHelp;

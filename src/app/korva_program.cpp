@@ -82,7 +82,8 @@ void KorvaProgram::OpenWindow(WindowNumber n) {
     case kMaterialsWindow:
       // A database handed over by AutoCost is loaded as the window is laid out afresh: an
       // open window is closed first (AutoCost has already asked about unsaved changes).
-      if (ws_.AutoCostState == kAutoCostHandOver && materials_->loaded()) materials_->Unload();
+      if (ws_.AutoCostState == AutoCostPhase::kHandingOver && materials_->loaded())
+        materials_->Unload();
       materials_->Show();
       break;
     case kHelpWindow:

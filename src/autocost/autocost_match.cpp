@@ -121,7 +121,7 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
       changed = true;
   };
   const auto finish = [&] {
-    if (changed) estimate.estimateState = 2;
+    if (changed) estimate.estimateState = DocState::kModified;
   };
 
   for (std::size_t t = 0; t < items.size(); ++t) {

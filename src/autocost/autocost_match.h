@@ -90,7 +90,7 @@ class LineWordIndex {
 
 // Costs the lines of `index.range()` with one database's items, in item order: an item's
 // exact matches first, then the lines where it finds at least as many words as the best so
-// far (ties go to the later item). Sets estimateState to 2 when rates were applied. False
+// far (ties go to the later item). Sets estimateState to kModified when rates were applied. False
 // when the progress asked the run to stop.
 bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
                    const CostOptions& options, const LineWordIndex& index, CostStatistics& stats,

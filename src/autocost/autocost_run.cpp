@@ -103,7 +103,7 @@ std::string ClockText(std::chrono::system_clock::time_point when) {
   return text;
 }
 
-std::string StatisticsText(const CostStatistics& stats, int itemsCosted, int scope,
+std::string StatisticsText(const CostStatistics& stats, int itemsCosted, CostScope scope,
                            bool replaceRates, std::chrono::system_clock::time_point started,
                            std::chrono::system_clock::time_point finished) {
   const std::string br(lineBreak);

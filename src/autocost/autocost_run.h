@@ -27,7 +27,7 @@ enum CostScope : int {
 };
 
 struct AutoCostRun {
-  int scope = kScopeAllListed;
+  CostScope scope = kScopeAllListed;
   CostRange range;
   std::int16_t minWordMatches = 3;
   // The list file for the listed scopes; emptied once it has been read, left holding the name
@@ -52,7 +52,7 @@ CostRange SectionCostRange(const EstimateDoc& estimate, int heading);
 // Lines of the range whose description does not begin with a space (0 for an empty range).
 int ItemsCosted(const EstimateDoc& estimate, CostRange range);
 // The statistics box's text.
-std::string StatisticsText(const CostStatistics& stats, int itemsCosted, int scope,
+std::string StatisticsText(const CostStatistics& stats, int itemsCosted, CostScope scope,
                            bool replaceRates, std::chrono::system_clock::time_point started,
                            std::chrono::system_clock::time_point finished);
 // hh:mm:ss of the local clock, to the nearest second.

@@ -77,7 +77,7 @@ void CheckList(BatchDialogs& ui, BatchIo& io, const AutoCostCommand& c) {
       RefuseOutputOverInput(c.out, ListedFile(io, c.list, name));
 }
 
-int ScopeOf(const AutoCostCommand& c) {
+CostScope ScopeOf(const AutoCostCommand& c) {
   if (!c.dbase.empty()) return kScopeLoaded;
   if (!c.section) return kScopeAllListed;
   return c.matching ? kScopeSectionMatch : kScopeSectionAll;

@@ -30,7 +30,7 @@ enum class Column {
 
 struct ExportView {
   std::string name;
-  int viewMode;
+  ViewMode viewMode;
   std::vector<Column> columns;
 };
 
@@ -38,18 +38,20 @@ const std::vector<ExportView>& ExportViews() {
   using C = Column;
   static const std::vector<ExportView> views{
       {"estimate",
-       kEstimateScheduleView,
+       ViewMode::kEstimateScheduleView,
        {C::Quote, C::Description, C::Quantity, C::Units, C::UnitCost, C::TotalHours,
         C::HourlyRate}},
       {"enhanced",
-       kEnhancedEstimateView,
+       ViewMode::kEnhancedEstimateView,
        {C::Quote, C::Description, C::Quantity, C::Units, C::UnitCost, C::TotalHours, C::HourlyRate,
         C::Material, C::Labour}},
-      {"cost-per-unit", kCostPerUnitView, {C::Quote, C::Description, C::Units, C::CostPerUnit}},
-      {"clients-copy", kClientsCopyView, {C::Quote, C::Description, C::Units}},
-      {"tender", kTenderScheduleView, {C::Description, C::Quantity, C::Units}},
+      {"cost-per-unit",
+       ViewMode::kCostPerUnitView,
+       {C::Quote, C::Description, C::Units, C::CostPerUnit}},
+      {"clients-copy", ViewMode::kClientsCopyView, {C::Quote, C::Description, C::Units}},
+      {"tender", ViewMode::kTenderScheduleView, {C::Description, C::Quantity, C::Units}},
       {"profit-loss",
-       kProfitLossView,
+       ViewMode::kProfitLossView,
        {C::Quote, C::Description, C::Quantity, C::Units, C::Actual, C::Profit}},
   };
   return views;
@@ -173,7 +175,8 @@ std::string ExportText(const EstimateDoc& doc, const std::string& viewName) {
   const ReportTotals totals = ItemReportTotals(items, factor);
   std::vector<std::string> last{"Total"};
   for (const Column column : view->columns)
-    last.push_back(view->viewMode == kTenderScheduleView ? "" : TotalCell(column, items, totals));
+    last.push_back(
+        view->viewMode == ViewMode::kTenderScheduleView ? "" : TotalCell(column, items, totals));
   text += CsvRow(last);
   return text;
 }

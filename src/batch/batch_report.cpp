@@ -19,9 +19,10 @@ namespace korva {
 
 namespace {
 
-int LayoutIndex(const std::string& name) {
+// The names stand in the order of the views they print.
+ViewMode LayoutOf(const std::string& name) {
   const auto& names = ReportLayoutNames();
-  return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+  return static_cast<ViewMode>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 std::span<EstimateItem> Items(EstimateDoc& doc) {
@@ -30,10 +31,10 @@ std::span<EstimateItem> Items(EstimateDoc& doc) {
 }
 
 std::string TableText(EstimateDoc& doc, char separator) {
-  const auto [first, second] = ScheduleHeadings(kScheduleTableView);
+  const auto [first, second] = ScheduleHeadings(ScheduleView::kScheduleTableView);
   std::string text = TrimRight(first) + "\n" + TrimRight(second) + "\n";
-  const ScheduleDisplay display =
-      BuildScheduleLines(kScheduleTableView, Items(doc), doc.job.numberOfMen, separator);
+  const ScheduleDisplay display = BuildScheduleLines(ScheduleView::kScheduleTableView, Items(doc),
+                                                     doc.job.numberOfMen, separator);
   for (const std::string& line : display.lines) text += TrimRight(line) + "\n";
   return text;
 }
@@ -66,7 +67,7 @@ void RunReportCommand(const ReportCommand& c, BatchIo& io) {
                           summaryLines, summaryStale, profitFactor};
   PrintChannel channel;
   channel.OpenMemory();
-  PrintEstimateReport(LayoutIndex(c.layout), data, {channel, ui, io.system.Now()});
+  PrintEstimateReport(LayoutOf(c.layout), data, {channel, ui, io.system.Now()});
   ThrowIfFailed(ui);
   const std::string bytes = channel.TakeMemory();
   WriteText(ui, io, c.out, bytes, c.utf8);

@@ -110,10 +110,10 @@ bool AgreesToOverwrite(Dialogs& ui, std::string_view name) {
   return ui.MsgBox(text, vbYesNo + vbQuestion, "Overwrite File") == vbYes;
 }
 
-void ShowNoFileLoaded(Dialogs& ui, int kind) {
-  const std::string_view what = kind == 1   ? " Materials Data Base"
-                                : kind == 2 ? " List File"
-                                            : "n Estimate";
+void ShowNoFileLoaded(Dialogs& ui, NoFileKind kind) {
+  const std::string_view what = kind == NoFileKind::kDbase      ? " Materials Data Base"
+                                : kind == NoFileKind::kListFile ? " List File"
+                                                                : "n Estimate";
   ui.MsgBox("You must Load or Create a" + std::string(what), vbOKOnly + vbExclamation,
             "No File Loaded !");
 }

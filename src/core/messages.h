@@ -27,8 +27,9 @@ bool RetryFileAccess(Dialogs& ui, std::string_view operation, std::string_view f
 int ShowPrinterError(Dialogs& ui, int errorNumber);
 // Yes/No, "Overwrite File": whether the existing file `name` may be replaced.
 bool AgreesToOverwrite(Dialogs& ui, std::string_view name);
-// kind 0 estimate, 1 materials database, 2 list file.
-void ShowNoFileLoaded(Dialogs& ui, int kind);
+// What ShowNoFileLoaded says is missing.
+enum class NoFileKind : int { kEstimate = 0, kDbase = 1, kListFile = 2 };
+void ShowNoFileLoaded(Dialogs& ui, NoFileKind kind);
 // Number of items to add, 0 on Cancel or a too long answer.
 std::int16_t PromptItemsToAdd(Dialogs& ui);
 // The search key (first 30 characters, trailing spaces removed); `lastAnswer` is remembered.

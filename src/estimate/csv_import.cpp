@@ -140,7 +140,7 @@ std::string CsvEstimateFileName(std::string_view chosen) {
 CsvImportResult ImportCsvItems(std::string_view bytes, EstimateDoc& doc) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   const bool utf8 = IsValidUtf8(bytes);
-  doc.estimateState = 2;
+  doc.estimateState = DocState::kModified;
   doc.job.estimateItemCount = 0;
   doc.job.jobTexts[0] = "CSV Import";
 

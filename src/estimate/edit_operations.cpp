@@ -13,7 +13,6 @@ namespace korva {
 namespace {
 
 constexpr int kWorkRecord = 0;
-constexpr std::int16_t kModified = 2;
 
 EstimateItem& Item(EstimateDoc& doc, int i) {
   return doc.items[static_cast<std::size_t>(i)];
@@ -70,7 +69,7 @@ AddOutcome AddItems(EstimateDoc& doc, Dialogs& ui, int n) {
   doc.job.estimateItemCount = static_cast<std::int16_t>(count + n);
   ClearItem(doc, kWorkRecord);
   ClearItem(doc, doc.currentItem);
-  doc.estimateState = kModified;
+  doc.estimateState = DocState::kModified;
   return AddOutcome::kAdded;
 }
 
@@ -86,7 +85,7 @@ void EraseItem(EstimateDoc& doc, Dialogs& ui, bool& summaryStale) {
   ClearItem(doc, doc.currentItem);
   for (int k = doc.currentItem; k <= count; ++k) SwapItems(doc, k, k + 1);
   ClearItem(doc, kWorkRecord);
-  doc.estimateState = kModified;
+  doc.estimateState = DocState::kModified;
   if (doc.currentItem > count) --doc.currentItem;
 }
 
@@ -101,7 +100,7 @@ void CopyStep(EstimateDoc& doc, EstimateView& view, Dialogs& ui, bool& summarySt
   }
   Item(doc, doc.currentItem) = Item(doc, view.copySource);
   view.copySource = 0;
-  doc.estimateState = kModified;
+  doc.estimateState = DocState::kModified;
   summaryStale = true;
 }
 
@@ -120,7 +119,7 @@ void MoveStep(EstimateDoc& doc, EstimateView& view, Dialogs& ui, bool& summarySt
   for (int k = source + 1; k <= target; ++k) SwapItems(doc, k, k - 1);
   ClearItem(doc, kWorkRecord);
   view.moveSource = 0;
-  doc.estimateState = kModified;
+  doc.estimateState = DocState::kModified;
   summaryStale = true;
 }
 

@@ -21,7 +21,7 @@ void ResetToEmptyEstimate(EstimateDoc& doc) {
   doc.job.numberOfMen = 2;
   doc.job.taxRate = 17.5f;
   doc.job.profitPercent = 20;
-  doc.estimateState = 0;
+  doc.estimateState = DocState::kNone;
 }
 
 }  // namespace korva

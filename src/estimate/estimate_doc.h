@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/doc_state.h"
 #include "core/fixed_text.h"
 #include "estimate/estimate_item.h"
 
@@ -27,7 +28,7 @@ struct EstimateDoc {
   // Elements 0..estimateItemLimit; 0 is a work record, items are 1..estimateItemCount.
   std::vector<EstimateItem> items;
   std::int16_t estimateItemLimit = 0;
-  std::int16_t estimateState = 0;  // 0 none open, 1 unchanged, 2 modified
+  DocState estimateState = DocState::kNone;
   std::string estimateFileName;
   // Named by the program, not chosen (an imported file's name): a file already there under
   // that name is asked about before the first save replaces it.

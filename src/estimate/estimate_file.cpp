@@ -51,7 +51,7 @@ bool MakeVerifierRetrying(Dialogs& ui, const EstimateDoc& doc, const VerifierMak
 }  // namespace
 
 bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::string& path) {
-  doc.estimateState = 0;
+  doc.estimateState = DocState::kNone;
   doc.estimateFileName = path;
   std::string bytes;
   if (!ReadFileRetrying(ui, files, "load Estimate", path, bytes)) return false;
@@ -68,7 +68,7 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
   if (!data->verifier.empty() && !UnlockProtected(ui, *data)) return false;
 
   Commit(doc, *data);
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   return true;
 }
 
@@ -96,7 +96,7 @@ bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
   const auto content = EstimateFileContent(ui, doc, makeVerifier);
   if (!content || !WriteFileRetrying(ui, files, "save Estimate", doc.estimateFileName, *content))
     return false;
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   doc.nameUnconfirmed = false;
   ShowFileSaved(ui);
   return true;

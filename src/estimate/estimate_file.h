@@ -14,15 +14,15 @@
 namespace korva {
 
 // Reads the file `path`; estimateFileName takes that name. estimateState
-// is 0 from the start and 1 only when the estimate was opened. A file that cannot be read
-// (Cancel in the file-access box), is damaged, or whose password was not given leaves the
-// job details and the items in memory as they were, with estimateState 0; the password is
-// emptied whenever the file could be read. True when opened.
+// is kNone from the start and kUnchanged only when the estimate was opened. A file that cannot be
+// read (Cancel in the file-access box), is damaged, or whose password was not given leaves the job
+// details and the items in memory as they were, with estimateState kNone; the password is emptied
+// whenever the file could be read. True when opened.
 bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::string& path);
 
 // Writes the estimate to estimateFileName in the current format, replacing the file only once
 // the new content is safely written. The descriptions in memory stay plain. On success
-// estimateState is 1 and "File was Saved" is shown; after Cancel in the file-access box
+// estimateState is kUnchanged and "File was Saved" is shown; after Cancel in the file-access box
 // nothing changes. True when saved.
 // A protected estimate gets a fresh verifier from `makeVerifier` (MakeVerifier when empty);
 // "" from it means there was not enough memory, offered Retry like a file error.

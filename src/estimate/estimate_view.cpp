@@ -34,7 +34,7 @@ std::string FiguresLine(const JobDetails& job) {
 void ClearEstimate(EstimateDoc& doc, EstimateView& view) {
   // The first column shown stays: it is the horizontal scroll bar's, which a new estimate
   // does not move.
-  view.viewMode = kJobDetailsView;
+  view.viewMode = ViewMode::kJobDetailsView;
   view.cursor.topItem = 0;
   view.cursor.barRow = 0;
   ResetToEmptyEstimate(doc);
@@ -53,9 +53,9 @@ std::vector<std::string> JobDetailsLines(const EstimateDoc& doc) {
 
 std::pair<std::string, std::string> Headings(const EstimateView& view, int gridCols) {
   switch (view.viewMode) {
-    case kJobDetailsView:
+    case ViewMode::kJobDetailsView:
       return {" Job Details", ""};
-    case kSummaryView:
+    case ViewMode::kSummaryView:
       return {"  Summary", ""};
     default:
       return {VisiblePart(ColumnHeading(view.viewMode, 0), view.cursor.hOffset, gridCols),
@@ -69,7 +69,7 @@ GridPage ItemPage(EstimateView& view, const LineContext& lines, int gridRows, in
 }
 
 bool MoveInView(EstimateView& view, int keyCode, int itemCount, int gridRows) {
-  if (view.viewMode != kSummaryView)
+  if (view.viewMode != ViewMode::kSummaryView)
     return MoveCursor(view.cursor, keyCode, itemCount, gridRows, kEstimateGrid);
   // The summary scrolls its lines where the item views move the bar.
   GridCursor& cursor = view.cursor;

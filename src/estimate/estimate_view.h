@@ -15,8 +15,8 @@
 namespace korva {
 
 struct EstimateView {
-  int viewMode = kJobDetailsView;
-  int savedViewMode = kJobDetailsView;  // the item view before a section view opened
+  ViewMode viewMode = ViewMode::kJobDetailsView;
+  ViewMode savedViewMode = ViewMode::kJobDetailsView;  // the item view before a section view opened
   GridCursor cursor;
   int copySource = 0;  // the item a first Copy or Move marked, 0 none
   int moveSource = 0;

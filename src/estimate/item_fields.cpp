@@ -53,7 +53,7 @@ std::string EstimateItemSnapshot(const EstimateItemTexts& texts) {
 }
 
 void StoreEstimateItem(EstimateItemTexts& texts, EstimateItem& item, const EstimateItem& workRecord,
-                       std::string_view snapshot, std::int16_t& estimateState, bool& summaryStale) {
+                       std::string_view snapshot, DocState& estimateState, bool& summaryStale) {
   item.description = texts[kItemDescription];
   std::array<float, kEstimateItemFieldCount> amounts{};
   for (const EstimateItemField field : kAmountFields)
@@ -72,7 +72,7 @@ void StoreEstimateItem(EstimateItemTexts& texts, EstimateItem& item, const Estim
   // The rewritten amounts carry a leading space that the texts shown had not.
   EstimateItemTexts compared = texts;
   for (std::size_t i = kItemQuantity; i < compared.size(); ++i) compared[i] = TrimLeft(texts[i]);
-  if (EstimateItemSnapshot(compared) != snapshot) estimateState = 2;
+  if (EstimateItemSnapshot(compared) != snapshot) estimateState = DocState::kModified;
   summaryStale = true;
 }
 
@@ -117,8 +117,8 @@ double JobFigure(std::string_view text) {
   return value < 0 || value > kJobFigureLimit ? 0 : value;
 }
 
-void StoreJobDetails(const JobDetailTexts& texts, JobDetails& job, std::int16_t& estimateState) {
-  estimateState = 2;
+void StoreJobDetails(const JobDetailTexts& texts, JobDetails& job, DocState& estimateState) {
+  estimateState = DocState::kModified;
   for (int i = 0; i < kJobTextCount; ++i) job.jobTexts[i] = texts[i];
   job.profitPercent = static_cast<float>(JobFigure(texts[kJobProfit]));
   job.taxRate = static_cast<float>(JobFigure(texts[kJobTaxRate]));

@@ -37,10 +37,10 @@ EstimateItemTexts EstimateItemFieldTexts(const EstimateItem& item);
 std::string EstimateItemSnapshot(const EstimateItemTexts& texts);
 
 // Stores the fields into `item`; the amount texts are rewritten as they were taken. A heading
-// takes `workRecord` whole, then its own description back. Sets estimateState to 2 when the
+// takes `workRecord` whole, then its own description back. Sets estimateState to kModified when the
 // fields differ from `snapshot`, and summaryStale always.
 void StoreEstimateItem(EstimateItemTexts& texts, EstimateItem& item, const EstimateItem& workRecord,
-                       std::string_view snapshot, std::int16_t& estimateState, bool& summaryStale);
+                       std::string_view snapshot, DocState& estimateState, bool& summaryStale);
 
 // The figures beside an item while it is typed; nullopt for one that overflows.
 struct ItemCosts {
@@ -74,7 +74,7 @@ inline constexpr std::array<std::size_t, kJobDetailFieldCount> kJobDetailMaxLeng
 JobDetailTexts JobDetailFieldTexts(const JobDetails& job);
 // The number at the start of the first 5 characters of the trimmed text; 0 outside 0..1000.
 double JobFigure(std::string_view text);
-// Stores the fields into `job` and sets estimateState to 2.
-void StoreJobDetails(const JobDetailTexts& texts, JobDetails& job, std::int16_t& estimateState);
+// Stores the fields into `job` and sets estimateState to kModified.
+void StoreJobDetails(const JobDetailTexts& texts, JobDetails& job, DocState& estimateState);
 
 }  // namespace korva

@@ -62,13 +62,13 @@ struct RunColumns {
   std::size_t labour;
 };
 
-std::optional<RunColumns> RunColumnsOf(int viewMode) {
-  if (viewMode == kEstimateScheduleView) return RunColumns{56, 71};
-  if (viewMode == kEnhancedEstimateView) return RunColumns{79, 89};
+std::optional<RunColumns> RunColumnsOf(ViewMode viewMode) {
+  if (viewMode == ViewMode::kEstimateScheduleView) return RunColumns{56, 71};
+  if (viewMode == ViewMode::kEnhancedEstimateView) return RunColumns{79, 89};
   return std::nullopt;
 }
 
-void AppendRunRow(int viewMode, std::string_view quote, std::string_view material,
+void AppendRunRow(ViewMode viewMode, std::string_view quote, std::string_view material,
                   std::string_view labour, std::string& line) {
   line += quote;
   if (const auto columns = RunColumnsOf(viewMode)) {
@@ -91,7 +91,7 @@ void AppendSubtotal(const LineContext& context, int last, std::string& line) {
 }
 
 void AppendBlankLine(const LineContext& context, int i, std::string& line) {
-  if (context.viewMode == kTenderScheduleView || i < kFirstRunRowLine) return;
+  if (context.viewMode == ViewMode::kTenderScheduleView || i < kFirstRunRowLine) return;
   const auto kind = [&](int index) { return KindAt(context.table, index); };
   if (kind(i - 1) != LineKind::BlankLine && kind(i + 1) == LineKind::BlankLine) {
     const std::string bar(kMoneyWidth, context.separatorChar);
@@ -119,31 +119,32 @@ Money CostOfOneUnit(const EstimateItem& item, Money quote) {
 }
 
 // Columns 41 onward of a costed item.
-void AppendViewColumns(const EstimateItem& item, int viewMode, Money quote, std::string& line) {
+void AppendViewColumns(const EstimateItem& item, ViewMode viewMode, Money quote,
+                       std::string& line) {
   switch (viewMode) {
-    case kEstimateScheduleView:
-    case kEnhancedEstimateView:
+    case ViewMode::kEstimateScheduleView:
+    case ViewMode::kEnhancedEstimateView:
       AppendQuantityAndUnits(item, line);
       AppendRates(item, line);
-      if (viewMode == kEstimateScheduleView) break;
+      if (viewMode == ViewMode::kEstimateScheduleView) break;
       line += FormatMoneyField(MaterialTotal(item));
       line += FormatMoneyField(LabourTotal(item));
       break;
-    case kCostPerUnitView:
+    case ViewMode::kCostPerUnitView:
       line += kUnitFigure;
       line += ' ';
       line += item.units.view();
       line += FormatMoneyField(CostOfOneUnit(item, quote));
       break;
-    case kClientsCopyView:
+    case ViewMode::kClientsCopyView:
       line += Spaces(kMoneyWidth);
       line += ' ';
       line += item.units.view();
       break;
-    case kTenderScheduleView:
+    case ViewMode::kTenderScheduleView:
       AppendQuantityAndUnits(item, line);
       break;
-    case kProfitLossView: {
+    case ViewMode::kProfitLossView: {
       AppendQuantityAndUnits(item, line);
       const Money actual = Money::FromSingle(item.actualCost);
       line += FormatMoneyField(actual);
@@ -151,12 +152,14 @@ void AppendViewColumns(const EstimateItem& item, int viewMode, Money quote, std:
       line += FormatMoneyField(quote - actual);
       break;
     }
+    default:  // the other views show no items
+      break;
   }
 }
 
 void AppendCostedItem(const EstimateItem& item, const LineContext& context, std::string& line) {
   const Money quote = ItemQuote(item, context.profitFactor);
-  const bool showQuote = context.viewMode != kTenderScheduleView && quote > Money();
+  const bool showQuote = context.viewMode != ViewMode::kTenderScheduleView && quote > Money();
   line += showQuote ? FormatMoneyField(quote) : Spaces(kMoneyWidth);
   line += ' ';
   line += item.description.view();
@@ -180,7 +183,7 @@ void AppendLine(const LineContext& context, int i, std::string& line) {
 }
 
 struct ViewHeading {
-  int viewMode;
+  ViewMode viewMode;
   bool replacesBase;  // the section views have headings of their own
   std::string_view first;
   std::string_view second;
@@ -192,17 +195,17 @@ constexpr std::string_view kBaseHeading[] = {
 };
 
 constexpr ViewHeading kViewHeadings[] = {
-    {kEstimateScheduleView, false, "  Cost    Total  Cost", " 1 Unit   Hours  Hour"},
-    {kEnhancedEstimateView, false, "  Cost    Total  Cost  Material  Labour",
+    {ViewMode::kEstimateScheduleView, false, "  Cost    Total  Cost", " 1 Unit   Hours  Hour"},
+    {ViewMode::kEnhancedEstimateView, false, "  Cost    Total  Cost  Material  Labour",
      " 1 Unit   Hours  Hour   Totals   Totals"},
-    {kCostPerUnitView, false, "Cost per", " 1 unit"},
-    {kProfitLossView, false, " Actual    Profit", "  Cost    or Loss"},
-    {kSectionValueView, true,
+    {ViewMode::kCostPerUnitView, false, "Cost per", " 1 unit"},
+    {ViewMode::kProfitLossView, false, " Actual    Profit", "  Cost    or Loss"},
+    {ViewMode::kSectionValueView, true,
      "  Section Headings                    Hours   Labour     Material      Quote",
      "                                               Costs (No Profit)"},
-    {kSectionTotalsGraph, true, "  Section Headings        Quote", ""},
-    {kSectionMaterialsGraph, true, "  Section Headings        Material Cost", ""},
-    {kSectionLabourGraph, true, "  Section Headings        Labour Cost", ""},
+    {ViewMode::kSectionTotalsGraph, true, "  Section Headings        Quote", ""},
+    {ViewMode::kSectionMaterialsGraph, true, "  Section Headings        Material Cost", ""},
+    {ViewMode::kSectionLabourGraph, true, "  Section Headings        Labour Cost", ""},
 };
 
 }  // namespace
@@ -245,7 +248,7 @@ Money CostOfOneUnitFor(const EstimateItem& item, Money quote) {
   return CostOfOneUnit(item, quote);
 }
 
-std::string ColumnHeading(int viewMode, int which) {
+std::string ColumnHeading(ViewMode viewMode, int which) {
   const bool first = which == 0;
   std::string line(kBaseHeading[first ? 0 : 1]);
   for (const ViewHeading& heading : kViewHeadings) {

@@ -11,7 +11,9 @@
 
 namespace korva {
 
-enum ViewMode : int {
+// What the estimate window shows; the reports and the Edit and Print menus go by the same
+// numbers.
+enum class ViewMode : int {
   kJobDetailsView = 0,
   kSummaryView = 1,
   kEstimateScheduleView = 2,
@@ -28,8 +30,8 @@ enum ViewMode : int {
 // What a money field shows when its figure is too large for it.
 inline constexpr std::string_view kNotAvailableField = "     N/A ";
 
-inline bool IsItemView(int viewMode) {
-  return viewMode >= kEstimateScheduleView && viewMode <= kProfitLossView;
+inline bool IsItemView(ViewMode viewMode) {
+  return viewMode >= ViewMode::kEstimateScheduleView && viewMode <= ViewMode::kProfitLossView;
 }
 
 // Money(profitPercent / 100 + 1) when profitPercent > 0, else 1.
@@ -47,7 +49,7 @@ struct LineContext {
   // The whole item table: element 0 the work record, items 1..itemCount, and beyond.
   std::span<const EstimateItem> table;
   int itemCount = 0;
-  int viewMode = kEstimateScheduleView;
+  ViewMode viewMode = ViewMode::kEstimateScheduleView;
   Money profitFactor = Money::FromCount(Money::kScale);
   char separatorChar = '-';  // a code-page-437 character
 };
@@ -56,6 +58,6 @@ struct LineContext {
 // overflow while the line is built ends it where it got to.
 std::string FormatItemLine(const LineContext& context, int i);
 // which 0: the first heading line, 1: the second.
-std::string ColumnHeading(int viewMode, int which);
+std::string ColumnHeading(ViewMode viewMode, int which);
 
 }  // namespace korva

@@ -9,7 +9,6 @@ namespace korva {
 namespace {
 
 constexpr std::size_t kCountChars = 4;
-constexpr std::int16_t kModified = 2;
 
 void CopyFields(const EstimateItem& from, EstimateItem& to, const EstimateFieldChoice& fields) {
   if (fields.description) to.description = from.description;
@@ -43,7 +42,7 @@ void ReplicateEstimateItem(EstimateDoc& doc, int n, const EstimateFieldChoice& f
     if (IsHeading(to) && !fillEmptyEntries) continue;
     CopyFields(from, to, fields);
   }
-  doc.estimateState = kModified;
+  doc.estimateState = DocState::kModified;
 }
 
 }  // namespace korva

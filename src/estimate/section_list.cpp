@@ -104,9 +104,24 @@ Scan ScanSections(std::span<const EstimateItem> items, Money profitFactor, int m
   return scan;
 }
 
+// The view that shows a list of `kind`.
+ViewMode SectionView(SectionListKind kind) {
+  switch (kind) {
+    case SectionListKind::kSectionsByValue:
+      break;
+    case SectionListKind::kSectionTotals:
+      return ViewMode::kSectionTotalsGraph;
+    case SectionListKind::kSectionMaterials:
+      return ViewMode::kSectionMaterialsGraph;
+    case SectionListKind::kSectionLabour:
+      return ViewMode::kSectionLabourGraph;
+  }
+  return ViewMode::kSectionValueView;
+}
+
 Money GraphedValue(const SectionValues& values, SectionListKind kind) {
-  if (kind == kSectionTotals) return values.quote;
-  return kind == kSectionMaterials ? values.material : values.labour;
+  if (kind == SectionListKind::kSectionTotals) return values.quote;
+  return kind == SectionListKind::kSectionMaterials ? values.material : values.labour;
 }
 
 void DrawBars(Scan& scan, SectionListKind kind, char separatorChar) {
@@ -136,9 +151,9 @@ SectionList BuildSectionList(SectionListKind kind, std::span<const EstimateItem>
     list.noHeadings = true;
     return list;
   }
-  if (kind != kSectionsByValue) DrawBars(scan, kind, separatorChar);
+  if (kind != SectionListKind::kSectionsByValue) DrawBars(scan, kind, separatorChar);
   list.lines = std::move(scan.lines);
-  list.viewMode = kSectionValueView + (kind - kSectionsByValue);
+  list.viewMode = SectionView(kind);
   list.cutForMemory = scan.cut;
   return list;
 }

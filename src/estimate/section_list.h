@@ -14,7 +14,8 @@
 
 namespace korva {
 
-enum SectionListKind : int {
+// The section views, by the numbers of their View menu entries.
+enum class SectionListKind : int {
   kSectionsByValue = 2,
   kSectionTotals = 3,
   kSectionMaterials = 4,
@@ -23,7 +24,8 @@ enum SectionListKind : int {
 
 struct SectionList {
   std::vector<std::string> lines;
-  int viewMode = kJobDetailsView;  // the section view to show, or this when there is none
+  // The section view to show, or kJobDetailsView when there is none.
+  ViewMode viewMode = ViewMode::kJobDetailsView;
   bool noHeadings = false;
   // Too many sections for the free memory: the lines stop at the first one too many.
   bool cutForMemory = false;

@@ -6,11 +6,11 @@
 
 namespace korva {
 
-std::int16_t FileExists(Dialogs& ui, FileLayer& files, const std::string& pattern) {
+FileLookup FileExists(Dialogs& ui, FileLayer& files, const std::string& pattern) {
   std::vector<std::string> names;
   if (!RetryFileAccess(ui, "access", pattern, [&] { return files.FindMatching(pattern, names); }))
-    return 2;
-  return names.empty() ? 0 : 1;
+    return FileLookup::kCancelled;
+  return names.empty() ? FileLookup::kNoMatch : FileLookup::kFound;
 }
 
 }  // namespace korva

@@ -9,8 +9,11 @@
 
 namespace korva {
 
-// 0 no file matches (* and ? are allowed in the last part), 1 at least one matches, 2 the
-// lookup failed and the user chose Cancel in the file-access box; Retry looks again.
-std::int16_t FileExists(Dialogs& ui, FileLayer& files, const std::string& pattern);
+// What FileExists finds: no file matches (* and ? are allowed in the last part), at least one
+// matches, or the lookup failed and the user chose Cancel in the file-access box (Retry looks
+// again).
+enum class FileLookup : std::int16_t { kNoMatch = 0, kFound = 1, kCancelled = 2 };
+
+FileLookup FileExists(Dialogs& ui, FileLayer& files, const std::string& pattern);
 
 }  // namespace korva

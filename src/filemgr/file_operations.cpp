@@ -63,16 +63,16 @@ bool AcceptFileChoice(Dialogs& ui, FileLayer& files, const FileDialogView& view,
     return false;
   }
   selectedFileName = BuildSelectedFileName(view, memory);
-  if (view.mode == kSaveMode) return ConfirmOverwrite(ui, files, selectedFileName);
-  if (FileExists(ui, files, selectedFileName) == 1) return true;
+  if (view.mode == FileDialogMode::kSave) return ConfirmOverwrite(ui, files, selectedFileName);
+  if (FileExists(ui, files, selectedFileName) == FileLookup::kFound) return true;
   ui.MsgBox("Unable to open selected File", vbOKOnly, "File Error");
   return false;
 }
 
 bool ConfirmOverwrite(Dialogs& ui, FileLayer& files, const std::string& name) {
   const auto exists = FileExists(ui, files, name);
-  if (exists == 2) return false;
-  if (exists == 0) return true;
+  if (exists == FileLookup::kCancelled) return false;
+  if (exists == FileLookup::kNoMatch) return true;
   // Agreeing deletes nothing: the file is replaced only once its new content is whole.
   return AgreesToOverwrite(ui, name);
 }

@@ -13,16 +13,21 @@
 
 namespace korva {
 
-inline constexpr std::int16_t kFileManagerMode = 0;
-inline constexpr std::int16_t kLoadMode = 1;
-inline constexpr std::int16_t kSaveMode = 2;
+// The file dialog's mode, set by its caller (fileDialogMode). The dialog leaves it as it was
+// when a choice was made and sets it to kCancelled when the user cancels.
+enum class FileDialogMode : std::int16_t {
+  kFileManager = 0,
+  kLoad = 1,  // the file must exist
+  kSave = 2,  // the name is a target to write
+  kCancelled = 0,
+};
 
 // The dialog as a button finds it.
 struct FileDialogView {
-  std::int16_t mode = kFileManagerMode;  // fileDialogMode
-  std::string fileName;                  // the FileName box
-  std::string directory;                 // the directory list's directory
-  std::string requiredExtension;         // ".EST", or "" for none
+  FileDialogMode mode = FileDialogMode::kFileManager;
+  std::string fileName;           // the FileName box
+  std::string directory;          // the directory list's directory
+  std::string requiredExtension;  // ".EST", or "" for none
   // The name was picked from the file list: a file of `directory`, whatever it holds (a ":"
   // is a letter of a name here, not a drive).
   bool listed = false;

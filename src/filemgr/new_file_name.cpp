@@ -52,8 +52,8 @@ std::int16_t PromptNewFileName(Dialogs& ui, FileLayer& files, std::string& selec
     }
     const std::string name = answer + extension;
     const auto exists = FileExists(ui, files, name);
-    if (exists == 2) return 0;
-    if (exists == 1) {
+    if (exists == FileLookup::kCancelled) return 0;
+    if (exists == FileLookup::kFound) {
       ui.MsgBox("File already exists ! use File Manager to" + lb +
                     "Rename/Erase file or use another name",
                 vbOKOnly, "File Exists");

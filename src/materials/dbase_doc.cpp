@@ -18,7 +18,7 @@ void ResetToEmptyDbase(DbaseDoc& doc) {
   for (std::size_t i = 0; i < doc.items.size(); ++i) ClearDbaseItem(doc, static_cast<int>(i));
   if (doc.items.size() > 1) doc.items[1].description = kEmptyDbaseDescription;
   doc.details = DbaseDetails{};
-  doc.dbaseState = 0;
+  doc.dbaseState = DocState::kNone;
 }
 
 }  // namespace korva

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/doc_state.h"
 #include "core/fixed_text.h"
 #include "materials/material_item.h"
 
@@ -26,7 +27,7 @@ struct DbaseDoc {
   // Elements 0..dbaseItemLimit; 0 is a work record, items are 1..dbaseItemCount.
   std::vector<MaterialItem> items;
   std::int16_t dbaseItemLimit = 0;
-  std::int16_t dbaseState = 0;        // 0 none, 1 unchanged, 2 modified
+  DocState dbaseState = DocState::kNone;
   std::int16_t currentDbaseItem = 1;  // the item the materials window's commands act on
 };
 
@@ -38,7 +39,7 @@ inline constexpr std::string_view kEmptyDbaseDescription = "Empty Data Base";
 // Record i blanked: spaces in the texts, 0 in the numbers; its filler bytes are kept.
 void ClearDbaseItem(DbaseDoc& doc, int i);
 // No database: every record blank at the table's size, item 1 described as empty, the header
-// blank, no items, no file, state 0.
+// blank, no items, no file, state kNone.
 void ResetToEmptyDbase(DbaseDoc& doc);
 
 }  // namespace korva

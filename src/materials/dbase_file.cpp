@@ -42,7 +42,7 @@ bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& p
     return false;
   }
   Commit(db, *data);
-  db.dbaseState = 1;
+  db.dbaseState = DocState::kUnchanged;
   if (countCut != nullptr) *countCut = data->countCut;
   return true;
 }
@@ -52,7 +52,7 @@ bool SaveDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db) {
   if (!WriteFileRetrying(ui, files, "save Dbase", db.details.dbaseFileName,
                          SerializeDbase(db.details, items)))
     return false;
-  db.dbaseState = 1;
+  db.dbaseState = DocState::kUnchanged;
   ShowFileSaved(ui);
   return true;
 }

@@ -9,7 +9,6 @@ namespace korva {
 namespace {
 
 constexpr int kWorkRecord = 0;
-constexpr std::int16_t kModified = 2;
 constexpr const char* kDuplicateTitle = "Find Duplicate";
 // The part of a grid row a duplicate is shown by: the description, the unit and the cost of
 // one unit, each after a space.
@@ -62,7 +61,7 @@ bool AddDbaseItems(DbaseDoc& doc, Dialogs& ui, int n) {
   for (int k = count; k >= doc.currentDbaseItem; --k) SwapDbaseItems(doc, k, k + n);
   doc.details.dbaseItemCount = static_cast<std::int16_t>(count + n);
   ClearDbaseItem(doc, kWorkRecord);
-  doc.dbaseState = kModified;
+  doc.dbaseState = DocState::kModified;
   return true;
 }
 
@@ -79,7 +78,7 @@ void RemoveItem(DbaseDoc& doc, MaterialsView& view, int c) {
   for (int k = c; k <= count; ++k) SwapDbaseItems(doc, k, k + 1);
   ClearDbaseItem(doc, kWorkRecord);
   if (doc.currentDbaseItem > count) --view.cursor.barRow;
-  doc.dbaseState = kModified;
+  doc.dbaseState = DocState::kModified;
 }
 
 void EraseDbaseItem(DbaseDoc& doc, MaterialsView& view, Dialogs& ui) {
@@ -99,7 +98,7 @@ void CopyStep(DbaseDoc& doc, MaterialsView& view, Dialogs& ui, StepHint hint) {
   }
   Item(doc, doc.currentDbaseItem) = Item(doc, view.copySource);
   view.copySource = 0;
-  doc.dbaseState = kModified;
+  doc.dbaseState = DocState::kModified;
 }
 
 void MoveStep(DbaseDoc& doc, MaterialsView& view, Dialogs& ui, StepHint hint) {
@@ -116,7 +115,7 @@ void MoveStep(DbaseDoc& doc, MaterialsView& view, Dialogs& ui, StepHint hint) {
   for (int k = source + 1; k <= target; ++k) SwapDbaseItems(doc, k, k - 1);
   ClearDbaseItem(doc, kWorkRecord);
   view.moveSource = 0;
-  doc.dbaseState = kModified;
+  doc.dbaseState = DocState::kModified;
 }
 
 void DropMarks(MaterialsView& view) {

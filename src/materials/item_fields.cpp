@@ -16,7 +16,7 @@ std::string MaterialItemSnapshot(const MaterialItemTexts& texts) {
 }
 
 void StoreMaterialItem(MaterialItemTexts& texts, MaterialItem& item, std::string_view snapshot,
-                       std::int16_t& dbaseState) {
+                       DocState& dbaseState) {
   const float unitCost = static_cast<float>(ParseAmount(texts[kMaterialUnitCost]));
   const float hoursPerUnit = static_cast<float>(ParseAmount(texts[kMaterialHoursPerUnit]));
   const float hourlyRate = static_cast<float>(ParseAmount(texts[kMaterialHourlyRate]));
@@ -28,7 +28,7 @@ void StoreMaterialItem(MaterialItemTexts& texts, MaterialItem& item, std::string
   item.hourlyRate = hourlyRate;
   MaterialItemTexts compared;
   for (std::size_t i = 0; i < texts.size(); ++i) compared[i] = TrimLeft(texts[i]);
-  if (MaterialItemSnapshot(compared) != snapshot) dbaseState = 2;
+  if (MaterialItemSnapshot(compared) != snapshot) dbaseState = DocState::kModified;
 }
 
 DbaseDetailTexts DbaseDetailFieldTexts(const DbaseDetails& details) {
@@ -36,9 +36,8 @@ DbaseDetailTexts DbaseDetailFieldTexts(const DbaseDetails& details) {
           details.lastUpdated.str(), details.updatedByUser.str()};
 }
 
-void StoreDbaseDetails(const DbaseDetailTexts& texts, DbaseDetails& details,
-                       std::int16_t& dbaseState) {
-  dbaseState = 2;
+void StoreDbaseDetails(const DbaseDetailTexts& texts, DbaseDetails& details, DocState& dbaseState) {
+  dbaseState = DocState::kModified;
   details.description = texts[kDbaseDescription];
   details.remarks = texts[kDbaseRemarks];
   details.createdBy = texts[kDbaseCreatedBy];

@@ -33,9 +33,9 @@ MaterialItemTexts MaterialItemFieldTexts(const MaterialItem& item);
 // What the fields held when shown, to tell a change.
 std::string MaterialItemSnapshot(const MaterialItemTexts& texts);
 // Stores the fields into `item`; the amount texts are rewritten as they were taken. Sets
-// dbaseState to 2 when the fields differ from `snapshot`.
+// dbaseState to kModified when the fields differ from `snapshot`.
 void StoreMaterialItem(MaterialItemTexts& texts, MaterialItem& item, std::string_view snapshot,
-                       std::int16_t& dbaseState);
+                       DocState& dbaseState);
 
 // --- the database details ---
 
@@ -53,8 +53,7 @@ inline constexpr std::array<std::size_t, kDbaseDetailFieldCount> kDbaseDetailMax
 
 // The texts as stored, trailing spaces included.
 DbaseDetailTexts DbaseDetailFieldTexts(const DbaseDetails& details);
-// Stores the fields into `details` and sets dbaseState to 2.
-void StoreDbaseDetails(const DbaseDetailTexts& texts, DbaseDetails& details,
-                       std::int16_t& dbaseState);
+// Stores the fields into `details` and sets dbaseState to kModified.
+void StoreDbaseDetails(const DbaseDetailTexts& texts, DbaseDetails& details, DocState& dbaseState);
 
 }  // namespace korva

@@ -18,7 +18,7 @@ std::string Number(float value) {
 }  // namespace
 
 void ClearDatabase(DbaseDoc& doc, MaterialsView& view) {
-  view.viewMode = kFileDetailsView;
+  view.viewMode = MaterialsViewMode::kFileDetailsView;
   view.cursor.barRow = 0;
   view.copySource = 0;
   view.moveSource = 0;
@@ -42,7 +42,7 @@ void StartNewDatabase(DbaseDoc& doc, MaterialsView& view, const std::string& fil
   doc.details.dbaseItemCount = kNewDbaseItems;
   doc.details.dbaseFileName = fileName;
   doc.details.description = kEmptyDbaseDescription;
-  doc.dbaseState = 2;
+  doc.dbaseState = DocState::kModified;
 }
 
 std::string FormatMaterialRow(const MaterialItem& item) {
@@ -67,7 +67,7 @@ std::vector<std::string> FileDetailsLines(const DbaseDoc& doc) {
 }
 
 std::pair<std::string, std::string> MaterialsHeadings(const MaterialsView& view, int gridCols) {
-  if (view.viewMode == kFileDetailsView) return {" File Details", ""};
+  if (view.viewMode == MaterialsViewMode::kFileDetailsView) return {" File Details", ""};
   return {VisiblePart(kMaterialsHeading1, view.cursor.hOffset, gridCols),
           VisiblePart(kMaterialsHeading2, view.cursor.hOffset, gridCols)};
 }

@@ -15,10 +15,10 @@
 
 namespace korva {
 
-enum MaterialsViewMode : int { kFileDetailsView = 0, kItemListView = 1 };
+enum class MaterialsViewMode : int { kFileDetailsView = 0, kItemListView = 1 };
 
 struct MaterialsView {
-  int viewMode = kFileDetailsView;
+  MaterialsViewMode viewMode = MaterialsViewMode::kFileDetailsView;
   GridCursor cursor;
   int copySource = 0;  // the item a first Copy or Move marked, 0 none
   int moveSource = 0;

@@ -6,8 +6,6 @@ namespace korva {
 
 namespace {
 
-constexpr std::int16_t kModified = 2;
-
 void CopyFields(const MaterialItem& from, MaterialItem& to, const MaterialFieldChoice& fields) {
   if (fields.description) to.description = from.description;
   if (fields.itemCode) to.itemCode = from.itemCode;
@@ -25,7 +23,7 @@ void ReplicateDbaseItem(DbaseDoc& doc, int n, const MaterialFieldChoice& fields)
   const MaterialItem& from = doc.items[static_cast<std::size_t>(source)];
   for (int i = source; i <= last; ++i)
     CopyFields(from, doc.items[static_cast<std::size_t>(i)], fields);
-  doc.dbaseState = kModified;
+  doc.dbaseState = DocState::kModified;
 }
 
 }  // namespace korva

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kNoQuantity = 0.001f;
 constexpr std::size_t kQuantityChars = 7;  // the answer is read from its first characters
-constexpr int kEstimateKind = 0;           // of ShowNoFileLoaded
 
 void AskQuantity(EstimateItem& line, Dialogs& ui) {
   const std::string answer =
@@ -25,8 +24,8 @@ void AskQuantity(EstimateItem& line, Dialogs& ui) {
 
 bool TransferToEstimate(EstimateDoc& estimate, const MaterialItem& item, Dialogs& ui,
                         bool& summaryStale) {
-  if (estimate.estimateState == 0) {
-    ShowNoFileLoaded(ui, kEstimateKind);
+  if (estimate.estimateState == DocState::kNone) {
+    ShowNoFileLoaded(ui, NoFileKind::kEstimate);
     return false;
   }
   const int at = estimate.currentItem;
@@ -41,7 +40,7 @@ bool TransferToEstimate(EstimateDoc& estimate, const MaterialItem& item, Dialogs
   line.unitCost = item.unitCost;
   line.totalHours = item.hoursPerUnit * line.quantity;
   line.hourlyRate = item.hourlyRate;
-  estimate.estimateState = 2;
+  estimate.estimateState = DocState::kModified;
   summaryStale = true;
   return true;
 }

@@ -58,7 +58,7 @@ float SingleOf(double sum) {
 
 class ReportWriter {
  public:
-  ReportWriter(int layout, EstimateReportData& data, ReportOutput out)
+  ReportWriter(ViewMode layout, EstimateReportData& data, ReportOutput out)
       : layout_(layout),
         data_(data),
         out_(out),
@@ -70,7 +70,9 @@ class ReportWriter {
   bool Open() const { return out_.channel.isOpen(); }
   bool Line(std::string_view text) { return out_.channel.PrintLine(out_.ui, text); }
   bool Bar() { return Line(std::string(static_cast<std::size_t>(BarWidth()), separator_)); }
-  int BarWidth() const { return layout_ == kEnhancedEstimateView ? kEnhancedBarWidth : kBarWidth; }
+  int BarWidth() const {
+    return layout_ == ViewMode::kEnhancedEstimateView ? kEnhancedBarWidth : kBarWidth;
+  }
   bool Paused() {
     return PagePause(out_.channel, out_.ui, data_.settings.linesPerPage) == vbCancel;
   }
@@ -86,14 +88,14 @@ class ReportWriter {
   void Totals();
   void SectionReport();
 
-  int layout_;
+  ViewMode layout_;
   EstimateReportData& data_;
   ReportOutput out_;
   char separator_;
 };
 
 void ReportWriter::Run() {
-  if (layout_ == kEnhancedEstimateView) out_.channel.SetLineWidth(kEnhancedLineWidth);
+  if (layout_ == ViewMode::kEnhancedEstimateView) out_.channel.SetLineWidth(kEnhancedLineWidth);
   PrintPageHeader(out_.channel, out_.ui, data_.settings, out_.now);
   if (!Open()) return;
   try {
@@ -115,15 +117,15 @@ void ReportWriter::Body() {
   Bar();
   data_.summaryStale = true;  // printing always recomputes the summary
   switch (layout_) {
-    case kJobDetailsView:
-    case kSummaryView:
+    case ViewMode::kJobDetailsView:
+    case ViewMode::kSummaryView:
       Summary();
       break;
-    case kClientsCopyView:
+    case ViewMode::kClientsCopyView:
       Summary();
       if (Open() && Bar() && out_.channel.Send(out_.ui, std::string(1, kFormFeed))) ItemReport();
       break;
-    case kSectionValueView:
+    case ViewMode::kSectionValueView:
       SectionReport();
       break;
     default:
@@ -153,11 +155,11 @@ void ReportWriter::ComputeSummary() {
 // No page pauses here: the summary fits its sheet.
 void ReportWriter::Summary() {
   ComputeSummary();
-  const int last = layout_ == kJobDetailsView ? kJobDetailsLastLine : kSummaryLastLine;
+  const int last = layout_ == ViewMode::kJobDetailsView ? kJobDetailsLastLine : kSummaryLastLine;
   for (int i = 1; i <= last && Open(); ++i) {
     if (EmptyLineBefore(i)) Line("");
     if (SecondEmptyLineBefore(i)) Line("");
-    const bool leftOut = layout_ == kClientsCopyView && i >= kClientsCopyFirstLeftOut &&
+    const bool leftOut = layout_ == ViewMode::kClientsCopyView && i >= kClientsCopyFirstLeftOut &&
                          i <= kClientsCopyLastLeftOut;
     if (!leftOut) Line(data_.summaryLines.at(static_cast<std::size_t>(i)));
   }
@@ -172,7 +174,7 @@ void ReportWriter::ItemReport() {
     Line(FormatItemLine(lines, i));
     if (Paused()) return;  // and no totals
   }
-  if (Open() && layout_ != kTenderScheduleView) Totals();
+  if (Open() && layout_ != ViewMode::kTenderScheduleView) Totals();
 }
 
 // Single-precision sums item by item, without the rounding of each quote: they may differ
@@ -183,7 +185,7 @@ void ReportWriter::Totals() {
   for (const std::string& line :
        {std::string(), std::string(), rule, TotalLine(quote, "  Quote Total"), std::string()})
     Line(line);
-  if (layout_ != kProfitLossView) return;
+  if (layout_ != ViewMode::kProfitLossView) return;
   for (const std::string& line :
        {std::string(), rule, TotalLine(actual, "  Actual Cost"), std::string(), rule,
         TotalLine(quote - actual, "  Profit (Loss is negative)")})
@@ -191,8 +193,8 @@ void ReportWriter::Totals() {
 }
 
 void ReportWriter::SectionReport() {
-  const SectionList list =
-      BuildSectionList(kSectionsByValue, Items(), data_.profitFactor, separator_, data_.freeMemory);
+  const SectionList list = BuildSectionList(SectionListKind::kSectionsByValue, Items(),
+                                            data_.profitFactor, separator_, data_.freeMemory);
   if (list.noHeadings) {
     ShowNoSectionHeadings(out_.ui);
     return;
@@ -220,14 +222,14 @@ ReportTotals ItemReportTotals(std::span<const EstimateItem> items, Money profitF
   return totals;
 }
 
-void PrintEstimateReport(int index, EstimateReportData& data, ReportOutput out) {
+void PrintEstimateReport(ViewMode layout, EstimateReportData& data, ReportOutput out) {
   if (!out.channel.isOpen()) return;
   // Should even the end of the job fail (a lack of memory), the job is not left open.
   struct AbandonOnExit {
     PrintChannel& channel;
     ~AbandonOnExit() { channel.Abandon(); }
   } guard{out.channel};
-  ReportWriter(index, data, out).Run();
+  ReportWriter(layout, data, out).Run();
 }
 
 }  // namespace korva

@@ -11,6 +11,7 @@
 #include "core/dialogs.h"
 #include "core/money.h"
 #include "estimate/estimate_doc.h"
+#include "estimate/line_layout.h"
 #include "print/print_channel.h"
 #include "settings/app_settings.h"
 
@@ -35,10 +36,10 @@ struct ReportTotals {
 };
 ReportTotals ItemReportTotals(std::span<const EstimateItem> items, Money profitFactor);
 
-// Prints report `index` (a view number, kJobDetailsView to kSectionValueView) on the open
+// Prints the report of `layout` (kJobDetailsView to kSectionValueView) on the open
 // job, from the page header to the end of the job, which is ended on every path: after
 // Cancel at a page pause with its closing bar, after a printer error's Cancel or an error
 // that escapes without it. Nothing happens when no job is open.
-void PrintEstimateReport(int index, EstimateReportData& data, ReportOutput out);
+void PrintEstimateReport(ViewMode layout, EstimateReportData& data, ReportOutput out);
 
 }  // namespace korva

@@ -12,10 +12,6 @@ namespace korva {
 
 namespace {
 
-// What FileExists answers.
-constexpr std::int16_t kFileFound = 1;
-constexpr std::int16_t kLookupFailed = 2;
-
 constexpr std::size_t kLinesPerPageChars = 4;
 constexpr double kFewestLinesPerPage = 10;
 constexpr double kMostLinesPerPage = 199;
@@ -104,9 +100,9 @@ DestinationOutcome OpenFileDestination(Dialogs& ui, ScreenControl& screen, FileL
   if (RefusedForLpt(ui, typedName)) return DestinationOutcome::kStayOpen;
   destinationName = Trim(typedName);
   const std::string& name = destinationName;
-  const std::int16_t exists = FileExists(ui, files, name);
-  if (exists == kLookupFailed) return DestinationOutcome::kStayOpen;
-  if (exists == kFileFound && !AgreedToUseExisting(ui, screen, files, name))
+  const FileLookup exists = FileExists(ui, files, name);
+  if (exists == FileLookup::kCancelled) return DestinationOutcome::kStayOpen;
+  if (exists == FileLookup::kFound && !AgreedToUseExisting(ui, screen, files, name))
     return DestinationOutcome::kStayOpen;
   if (!RetryProgramError(ui, screen, [&] { return channel.OpenFile(files, name); }))
     return DestinationOutcome::kStayOpen;

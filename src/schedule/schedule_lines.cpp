@@ -35,7 +35,7 @@ std::string TableLine(const EstimateItem& heading) {
          DayField(heading.totalHours) + DayField(heading.hourlyRate);
 }
 
-ScheduleDisplay BuildScheduleLines(int view, std::span<EstimateItem> items,
+ScheduleDisplay BuildScheduleLines(ScheduleView view, std::span<EstimateItem> items,
                                    std::int16_t numberOfMen, char separatorChar,
                                    const StepErrorHandler& onError) {
   ScheduleDisplay display;
@@ -46,7 +46,7 @@ ScheduleDisplay BuildScheduleLines(int view, std::span<EstimateItem> items,
     lines.push_back(PadRight(text, kScheduleLineWidth));
     return static_cast<int>(lines.size()) < kMaxScheduleLines;
   };
-  if (!steps.ended() && view == kScheduleTableView) {
+  if (!steps.ended() && view == ScheduleView::kScheduleTableView) {
     for (const int item : display.sections.sectionItem) {
       const EstimateItem* heading = HeadingOf(items, item);
       if (heading != nullptr && !add(TableLine(*heading))) break;
@@ -58,8 +58,8 @@ ScheduleDisplay BuildScheduleLines(int view, std::span<EstimateItem> items,
   return display;
 }
 
-std::pair<std::string, std::string> ScheduleHeadings(int view) {
-  if (view == kScheduleBarView) return {MakeWeekHeader(1), MakeRuler()};
+std::pair<std::string, std::string> ScheduleHeadings(ScheduleView view) {
+  if (view == ScheduleView::kScheduleBarView) return {MakeWeekHeader(1), MakeRuler()};
   const std::string gap(22, ' ');
   return {"Section" + gap + " Estimated Days     Days from    Start     End",
           "       " + gap + "Korva      Users   Previous End   Day      Day"};

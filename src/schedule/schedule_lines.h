@@ -14,7 +14,7 @@
 
 namespace korva {
 
-enum ScheduleView : int { kScheduleTableView = 0, kScheduleBarView = 1 };
+enum class ScheduleView : int { kScheduleTableView = 0, kScheduleBarView = 1 };
 
 // The window shows at most this many lines; the sections beyond are still scheduled, printed
 // and exported.
@@ -34,12 +34,12 @@ struct ScheduleDisplay {
 // Computes the schedule into the headings of `items` (items 1..estimateItemCount) and builds
 // the lines of `view`. An error in a step asks `onError`: skip it, or end the building with
 // the lines made so far.
-ScheduleDisplay BuildScheduleLines(int view, std::span<EstimateItem> items,
+ScheduleDisplay BuildScheduleLines(ScheduleView view, std::span<EstimateItem> items,
                                    std::int16_t numberOfMen, char separatorChar,
                                    const StepErrorHandler& onError = {});
 
 // The two heading lines of `view`, before they are cut to the grid.
-std::pair<std::string, std::string> ScheduleHeadings(int view);
+std::pair<std::string, std::string> ScheduleHeadings(ScheduleView view);
 
 // The grid's rows from the cursor's first line on (blank rows below the last line), the
 // highlight bar's text and its row, and the line it stands on (1..total, 0 with no lines).

@@ -7,10 +7,10 @@
 
 namespace korva {
 
-std::int16_t ConfirmSaveChanges(Workspace& ws, int kind) {
-  const bool estimate = kind == 1;
-  const std::int16_t state = estimate ? ws.estimate.estimateState : ws.dbase.dbaseState;
-  if (state < 2) return 0;
+std::int16_t ConfirmSaveChanges(Workspace& ws, DocKind kind) {
+  const bool estimate = kind == DocKind::kEstimate;
+  const DocState state = estimate ? ws.estimate.estimateState : ws.dbase.dbaseState;
+  if (state != DocState::kModified) return kNothingToSave;
   const std::string text = std::string("Modified ") + (estimate ? "Estimate" : "Materials Dbase") +
                            " has NOT been saved" + std::string(lineBreak) +
                            "Do you want to Save this file";

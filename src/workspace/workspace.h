@@ -10,6 +10,7 @@
 #include "core/money.h"
 #include "core/screen_control.h"
 #include "estimate/estimate_doc.h"
+#include "filemgr/file_operations.h"
 #include "materials/dbase_doc.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -30,10 +31,27 @@ enum WindowNumber : int {
 };
 
 // The materials window's word to the estimate window that an item has just been transferred.
-inline constexpr std::int16_t kTransferSignal = 33;
-// AutoCost's word to the materials window that the database named in selectedFileName is to
-// be loaded when the window is next laid out.
-inline constexpr std::int16_t kAutoCostHandOver = 777;
+enum class TransferSignal : std::int16_t { kNone = 0, kItemTransferred = 33 };
+
+// What AutoCost is doing.
+enum class AutoCostPhase : std::int16_t {
+  kIdle = 0,
+  kStarting = 333,         // a run is being set up
+  kChoosingSection = 444,  // List1 offers the section headings to cost
+  // The materials window is to load the database named in selectedFileName when it is next
+  // laid out.
+  kHandingOver = 777,
+};
+
+// What the item dialog and the replicate dialog work on. The replicate dialog takes any
+// target but the estimate's item for the database's.
+enum class EditTarget : std::int16_t {
+  kClosed = 0,
+  kEstimateItem = 1,  // the estimate's current item
+  kMaterialItem = 2,  // the database's current item
+  kJobDetails = 3,
+  kDbaseDetails = 4,
+};
 
 // Opens the program's windows by number; the application provides it.
 class WindowHost {
@@ -65,21 +83,17 @@ struct Workspace {
   // Hand-overs between windows.
   std::string selectedFileName;
   std::string fileFilterList;
-  std::int16_t fileDialogMode = 0;
-  // What the item dialog and the replicate dialog work on: 1 the estimate's current item,
-  // 2 the database's current item, 3 the job details, 4 the database details; 0 when closed.
-  std::int16_t EditMode = 0;
+  FileDialogMode fileDialogMode = FileDialogMode::kFileManager;
+  EditTarget EditMode = EditTarget::kClosed;
   std::string findText;  // the last answer of the find prompt
   // The estimate's profit factor (1 + profit / 100) and whether its summary must be built
   // again before it is shown.
   Money profitFactor = Money::FromCount(Money::kScale);
   bool summaryStale = true;
   std::vector<std::string> summaryLines;  // kept between computations, for screen and print
-  // Set to kTransferSignal by the materials window while it hands an item to the estimate.
-  std::int16_t transferSignal = 0;
-  // What AutoCost is doing: 0 idle, kAutoCostHandOver while it hands a database to the
-  // materials window.
-  std::int16_t AutoCostState = 0;
+  // kItemTransferred while the materials window hands an item to the estimate.
+  TransferSignal transferSignal = TransferSignal::kNone;
+  AutoCostPhase AutoCostState = AutoCostPhase::kIdle;
   // The one print channel every report writes through; open only during a print job.
   PrintChannel printChannel;
 };

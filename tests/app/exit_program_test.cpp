@@ -84,19 +84,24 @@ TEST_F(ExitProgramTest, TheClosingScreen) {
 TEST_F(ExitProgramTest, TheExitMenuAsksAboutEachModifiedDocument) {
   struct Case {
     const char* name;
-    std::int16_t estimateState;
-    std::int16_t dbaseState;
+    DocState estimateState;
+    DocState dbaseState;
     std::vector<int> answers;
     std::vector<std::string> titles;
   };
+  using enum DocState;
   const Case cases[] = {
-      {"estimate cancelled", 2, 2, {vbCancel}, {"Data not Saved"}},
-      {"database cancelled", 2, 2, {vbNo, vbCancel}, {"Data not Saved", "Data not Saved"}},
-      {"database only", 1, 2, {vbCancel}, {"Data not Saved"}},
-      {"nothing modified", 1, 0, {vbNo}, {"Quit"}},
+      {"estimate cancelled", kModified, kModified, {vbCancel}, {"Data not Saved"}},
+      {"database cancelled",
+       kModified,
+       kModified,
+       {vbNo, vbCancel},
+       {"Data not Saved", "Data not Saved"}},
+      {"database only", kUnchanged, kModified, {vbCancel}, {"Data not Saved"}},
+      {"nothing modified", kUnchanged, kNone, {vbNo}, {"Quit"}},
       {"both kept, exit declined",
-       2,
-       2,
+       kModified,
+       kModified,
        {vbNo, vbNo, vbNo},
        {"Data not Saved", "Data not Saved", "Quit"}},
   };
@@ -114,7 +119,7 @@ TEST_F(ExitProgramTest, TheExitMenuAsksAboutEachModifiedDocument) {
 }
 
 TEST_F(ExitProgramTest, TheExitMenuEndsTheProgram) {
-  ws.estimate.estimateState = 2;
+  ws.estimate.estimateState = DocState::kModified;
   ui.Answer(vbNo).Answer(vbYes);
   EXPECT_EQ(EndCode([&] { ExitMenu(ws); }), 0);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "KORVA.INI"));

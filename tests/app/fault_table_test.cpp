@@ -142,16 +142,16 @@ std::string Fingerprint(std::string_view bytes) {
 
 std::string Describe(const EstimateDoc& doc) {
   const auto items = TableItems(doc.items, doc.job.estimateItemCount);
-  return "estimate state " + std::to_string(doc.estimateState) + " file " + doc.estimateFileName +
-         " password " + doc.job.password + " content " +
+  return "estimate state " + std::to_string(static_cast<int>(doc.estimateState)) + " file " +
+         doc.estimateFileName + " password " + doc.job.password + " content " +
          Fingerprint(
              SerializeEstimate(doc.job, std::vector<EstimateItem>(items.begin(), items.end()), ""));
 }
 
 std::string Describe(const DbaseDoc& db) {
   const auto items = TableItems(db.items, db.details.dbaseItemCount);
-  return "dbase state " + std::to_string(db.dbaseState) + " file " + db.details.dbaseFileName +
-         " content " + Fingerprint(SerializeDbase(db.details, items));
+  return "dbase state " + std::to_string(static_cast<int>(db.dbaseState)) + " file " +
+         db.details.dbaseFileName + " content " + Fingerprint(SerializeDbase(db.details, items));
 }
 
 std::string Describe(const AppSettings& s) {
@@ -197,7 +197,7 @@ void ModifiedEstimate(Run& run, const std::string& name, const std::string& pass
     doc.items[static_cast<std::size_t>(i)].description = "Line " + std::to_string(i);
   doc.job.password = password;
   doc.estimateFileName = run.File(name);
-  doc.estimateState = 2;
+  doc.estimateState = DocState::kModified;
 }
 
 // A database held in memory, modified since it was opened from `name`.
@@ -208,7 +208,7 @@ void ModifiedDbase(Run& run, const std::string& name) {
   db.items[1].itemCode = "M1";
   db.items[2].itemCode = "M2";
   db.details.dbaseFileName = run.File(name);
-  db.dbaseState = 2;
+  db.dbaseState = DocState::kModified;
 }
 
 // One verifier for every run, so that the files of two runs can be compared.
@@ -248,7 +248,7 @@ const Operation kOperations[] = {
        return std::to_string(loaded) + Describe(r.ws.estimate);
      },
      [](Run& r) {
-       r.ws.estimate.estimateState = 0;
+       r.ws.estimate.estimateState = DocState::kNone;
        r.ws.estimate.estimateFileName = r.File("JOB.EST");
        return "0" + Describe(r.ws.estimate);
      }},
@@ -284,7 +284,7 @@ const Operation kOperations[] = {
      [](Run& r) {
        WriteDbase(r, "WOOD.DBE", 30);
        r.ws.dbase.details.dbaseItemCount = 2;
-       r.ws.dbase.dbaseState = 1;
+       r.ws.dbase.dbaseState = DocState::kUnchanged;
      },
      [](Run& r) {
        const bool loaded = LoadDbase(r.ui, r.files, r.ws.dbase, r.File("WOOD.DBE"));
@@ -300,7 +300,7 @@ const Operation kOperations[] = {
        WriteDbase(r, "WOOD.DBE", 1);
        r.ws.dbase.details.dbaseFileName = r.File("WOOD.DBE");
        r.ws.dbase.details.dbaseItemCount = 2;
-       r.ws.dbase.dbaseState = 2;
+       r.ws.dbase.dbaseState = DocState::kModified;
      },
      [](Run& r) {
        const bool saved = SaveDbase(r.ui, r.files, r.ws.dbase);
@@ -416,11 +416,11 @@ const Operation kOperations[] = {
      [](Run& r) { return "ended 0" + Describe(r.ws.settings); }},
     {"file exists", [](Run& r) { r.dir.Write("A.EST", "x"); },
      [](Run& r) {
-       const int byName = FileExists(r.ui, r.files, r.File("A.EST"));
-       const int byPattern = FileExists(r.ui, r.files, r.File("*.EST"));
+       const auto byName = static_cast<int>(FileExists(r.ui, r.files, r.File("A.EST")));
+       const auto byPattern = static_cast<int>(FileExists(r.ui, r.files, r.File("*.EST")));
        return std::to_string(byName) + std::to_string(byPattern);
      },
-     nullptr},  // each lookup answers 2 on its own Cancel
+     nullptr},  // each lookup answers kCancelled on its own Cancel
     {"help file", [](Run& r) { r.dir.Write("KORVA.HLP", ".TOPIC:\r\nContents\r\nWelcome\r\n"); },
      [](Run& r) {
        const auto file = LoadHelpFile(r.ui, r.files, r.dir.path().string(), "korva.hlp");

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ TEST_F(ProgramTest, StartsWithTheLoadingLineAndTheOneRowMenuStrip) {
   EXPECT_EQ(app.SchemeEntry(16), 4);
   EXPECT_EQ(app.SchemeEntry(17), 15);
   EXPECT_EQ(ws().estimate.estimateItemLimit, 1001);
-  EXPECT_EQ(ws().estimate.estimateState, 0);
+  EXPECT_EQ(ws().estimate.estimateState, DocState::kNone);
   EXPECT_TRUE(ws().selectedFileName.empty());
   EXPECT_EQ(system.currentDirectory, home.path().string());
 }
@@ -248,7 +249,7 @@ TEST_F(ProgramTest, HelpFromTheEstimateWindowAndAgainKeepsTheTopicShown) {
 TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {
   Start();
   std::string shown, filters, selected;
-  int mode = -1;
+  std::optional<FileDialogMode> mode;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     shown = tk::ScreenText(app.screen(), tk::Rect{0, 0, app.TextRows(), 80});
     mode = ws().fileDialogMode;
@@ -259,13 +260,13 @@ TEST_F(ProgramTest, FileManagerOpensTheFileDialogWithItsWords) {
   Alt('U');
   user.QueueText("f");
   app.RunUntilIdle();
-  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(mode, FileDialogMode::kFileManager);
   EXPECT_EQ(selected, "*.*");
   EXPECT_EQ(filters, "*.* *.EST *.DBE *.LIS ");
   EXPECT_NE(shown.find("File Manager"), std::string::npos) << shown;
   EXPECT_NE(shown.find("File Name    : *.*"), std::string::npos) << shown;
   // Esc is Cancel: nothing chosen.
-  EXPECT_EQ(ws().fileDialogMode, 0);
+  EXPECT_EQ(ws().fileDialogMode, FileDialogMode::kCancelled);
   EXPECT_EQ(ws().selectedFileName, "");
   EXPECT_FALSE(program->fileForm().visible());
 }
@@ -298,8 +299,8 @@ TEST_F(ProgramTest, ANewTaxDescriptionShowsOnTheSummaryAtOnce) {
   doc.items[1].unitCost = 5;
   doc.job.estimateItemCount = 1;
   doc.job.taxRate = 17.5f;
-  doc.estimateState = 1;
-  program->estimateForm().mnuView_Click(kSummaryView);
+  doc.estimateState = DocState::kUnchanged;
+  program->estimateForm().mnuView_Click(frmEstimate::kViewSummary);
   app.RunUntilIdle();
   ASSERT_TRUE(ScreenShows("Net             +Profit"));
   EXPECT_FALSE(ScreenShows("Sales tax 8%"));
@@ -396,8 +397,8 @@ TEST_F(ProgramTest, ExitAnsweredNoKeepsTheProgramRunning) {
 
 TEST_F(ProgramTest, ExitWithAModifiedEstimateAndCancelAsksNothingMore) {
   Start();
-  ws().estimate.estimateState = 2;
-  ws().dbase.dbaseState = 2;
+  ws().estimate.estimateState = DocState::kModified;
+  ws().dbase.dbaseState = DocState::kModified;
   std::vector<std::string> seen;
   AnswerBox(seen, "\x1B");  // Cancel in "Data not Saved"
   Alt('X');
@@ -548,7 +549,7 @@ TEST_F(ProgramTest, SetupListEntriesStandForTheirCodes) {
 TEST_F(ProgramTest, AnUnhandledErrorOffersRetryAndCancel) {
   Start();
   int calls = 0;
-  program->mainForm().mnuSetup[1]->onClick = [&] {
+  program->mainForm().mnuSetup[frmMain::kDisplay]->onClick = [&] {
     if (++calls == 1) throw KorvaError(err::kDiskFull);
   };
   std::vector<std::string> seen;
@@ -561,7 +562,9 @@ TEST_F(ProgramTest, AnUnhandledErrorOffersRetryAndCancel) {
   EXPECT_NE(seen[0].find("Description : Disk full"), std::string::npos);
   EXPECT_EQ(calls, 2);
 
-  program->mainForm().mnuSetup[1]->onClick = [] { throw std::runtime_error("boom"); };
+  program->mainForm().mnuSetup[frmMain::kDisplay]->onClick = [] {
+    throw std::runtime_error("boom");
+  };
   AnswerBox(seen, "\x1B");  // Cancel
   AnswerBox(seen, "n");     // do not close down
   Alt('O');

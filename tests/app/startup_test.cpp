@@ -54,7 +54,7 @@ TEST_F(StartupTest, InitialiseWorkspaceSizesTheTablesAndWarnsOfLowMemory) {
   EXPECT_EQ(ws.estimate.items.size(), 417u);
   EXPECT_EQ(ws.dbase.dbaseItemLimit, 138);
   EXPECT_EQ(ws.dbase.items.size(), 139u);
-  EXPECT_EQ(ws.estimate.estimateState, 0);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kNone);
 }
 
 TEST_F(StartupTest, InitialiseWorkspaceLoadsTheSettingsAndSetsTheRows) {

@@ -35,7 +35,7 @@ EstimateDoc Estimate(const std::vector<EstimateItem>& lines) {
   SizeEstimateTable(doc, 1001);
   doc.job.estimateItemCount = static_cast<std::int16_t>(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) doc.items[i + 1] = lines[i];
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   return doc;
 }
 
@@ -96,7 +96,7 @@ TEST(CostWithDbaseTest, ExactAndWordMatchesAsTheRulesGiveThem) {
     EXPECT_EQ(doc.items[2].unitCost, 0);
     EXPECT_EQ(stats.exactMatches, 1);
     EXPECT_EQ(stats.totalMatches, 1);
-    EXPECT_EQ(doc.estimateState, 2);
+    EXPECT_EQ(doc.estimateState, DocState::kModified);
   }
   // Three words apply; a later item with three replaces it, a later one with two does not.
   {
@@ -148,7 +148,7 @@ TEST(ApplyMaterialRatesTest, FillsOnlyEmptyFieldsUnlessReplacing) {
   EXPECT_EQ(doc.items[1].unitCost, 0);
   EXPECT_EQ(zero.exactMatches, 1);
   EXPECT_EQ(zero.totalMatches, 0);
-  EXPECT_EQ(doc.estimateState, 1);
+  EXPECT_EQ(doc.estimateState, DocState::kUnchanged);
 }
 
 TEST(CostWithDbaseTest, StopsBeforeTheNextItemWhenAsked) {

@@ -105,13 +105,13 @@ TEST(RunAutoCostTest, AnErrorOffersRetryAndCancelEndsWithoutStatistics) {
     estimate.job.estimateItemCount = 1;
     estimate.items[1].description = "brick wall";
     estimate.items[1].quantity = 2;
-    estimate.estimateState = 1;
+    estimate.estimateState = DocState::kUnchanged;
     DbaseDoc dbase;
     SizeDbaseTable(dbase, 10);
     dbase.details.dbaseItemCount = 1;
     dbase.items[1].description = "Brick wall";
     dbase.items[1].unitCost = 4;
-    dbase.dbaseState = 1;
+    dbase.dbaseState = DocState::kUnchanged;
     testing::ScriptedDialogs ui;
     testing::FakeSystem system;
     FileLayer files;

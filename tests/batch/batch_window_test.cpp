@@ -99,7 +99,7 @@ TEST_F(WindowBatchTest, EveryReportIsWhatTheWindowPrintsToAFile) {
   form.Show();
   host.files.push_back(Path("JOB.EST"));
   form.mnuFile_Click(frmEstimate::kLoad);
-  ASSERT_EQ(ws.estimate.estimateState, 1);
+  ASSERT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   const auto& layouts = ReportLayoutNames();
   for (int index = 0; index < static_cast<int>(layouts.size()); ++index) {
     const std::string window = "W" + std::to_string(index) + ".DOC";

@@ -60,7 +60,7 @@ TEST(SampleBooks, EachLoadsWithoutAMessageWithSensibleItems) {
     SizeDbaseTable(db, 501);
     ASSERT_TRUE(LoadDbase(ui, files, db, DataPath(book.fileName)));
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(db.dbaseState, 1);
+    EXPECT_EQ(db.dbaseState, DocState::kUnchanged);
     EXPECT_EQ(TrimRight(db.details.description.view()), book.description);
 
     const int count = db.details.dbaseItemCount;

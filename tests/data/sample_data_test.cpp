@@ -41,7 +41,7 @@ class SampleEstimateTest : public ::testing::Test {
 };
 
 TEST_F(SampleEstimateTest, LoadsOpenWithItsJobAndLines) {
-  EXPECT_EQ(doc.estimateState, 1);
+  EXPECT_EQ(doc.estimateState, DocState::kUnchanged);
   EXPECT_TRUE(doc.job.password.empty());
   EXPECT_EQ(doc.job.jobTexts[0].str().substr(0, 10), "KV/98/0147");
   EXPECT_EQ(doc.job.profitPercent, 15.0f);

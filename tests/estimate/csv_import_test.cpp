@@ -66,7 +66,7 @@ TEST(CsvImport, SevenFieldsMakeOneLineWhereverTheLinesEnd) {
     ASSERT_EQ(got.result.itemCount, static_cast<int>(c.items.size()));
     EXPECT_EQ(got.doc.job.estimateItemCount, got.result.itemCount);
     for (std::size_t i = 0; i < c.items.size(); ++i) EXPECT_EQ(got.item(i + 1), c.items[i]) << i;
-    EXPECT_EQ(got.doc.estimateState, 2);
+    EXPECT_EQ(got.doc.estimateState, DocState::kModified);
     EXPECT_EQ(got.doc.job.jobTexts[0].str(), PadRight("CSV Import", 60));
     EXPECT_EQ(got.doc.job.numberOfMen, 2);
   }
@@ -124,7 +124,7 @@ TEST(CsvImport, AFieldThatCannotBeReadStopsWithTheLinesReadSoFar) {
     EXPECT_FALSE(got.result.complete);
     EXPECT_EQ(got.result.itemCount, c.count);
     EXPECT_EQ(got.doc.job.estimateItemCount, c.count);
-    EXPECT_EQ(got.doc.estimateState, 2);
+    EXPECT_EQ(got.doc.estimateState, DocState::kModified);
     if (c.count > 1) {
       EXPECT_EQ(got.item(1), EstimateLine("a", 1, "m", 1, 1, 1, 1));
     }

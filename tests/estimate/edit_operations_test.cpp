@@ -23,7 +23,7 @@ EstimateDoc Estimate(const std::vector<EstimateItem>& lines) {
   SizeEstimateTable(doc, kLimit);
   for (std::size_t i = 0; i < lines.size(); ++i) doc.items[i + 1] = lines[i];
   doc.job.estimateItemCount = static_cast<std::int16_t>(lines.size());
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   return doc;
 }
 
@@ -108,7 +108,8 @@ TEST(EditOperationsTest, AddInsertsBlankLinesBeforeTheCurrentLine) {
     EXPECT_EQ(RedrawsAfter(outcome), c.outcome != AddOutcome::kNoNumber);
     EXPECT_EQ(Letters(doc), c.after);
     EXPECT_EQ(ui.Titles(), titles);
-    EXPECT_EQ(doc.estimateState, c.outcome == AddOutcome::kAdded ? 2 : 1);
+    EXPECT_EQ(doc.estimateState,
+              c.outcome == AddOutcome::kAdded ? DocState::kModified : DocState::kUnchanged);
     EXPECT_EQ(doc.currentItem, c.current);
     EXPECT_TRUE(BlankOutsideTheLines(doc));
   }
@@ -148,7 +149,7 @@ TEST(EditOperationsTest, EraseClosesTheGapAndKeepsTheBarAmongTheLines) {
     EraseItem(doc, ui, summaryStale);
     EXPECT_EQ(Letters(doc), c.after);
     EXPECT_EQ(doc.currentItem, c.currentAfter);
-    EXPECT_EQ(doc.estimateState, 2);
+    EXPECT_EQ(doc.estimateState, DocState::kModified);
     EXPECT_TRUE(summaryStale);
     EXPECT_TRUE(ui.shown.empty()) << "no question";
     EXPECT_TRUE(BlankOutsideTheLines(doc));
@@ -165,7 +166,7 @@ TEST(EditOperationsTest, EraseRefusesTheOnlyLine) {
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Must have at least 2 items to use Erase");
   EXPECT_EQ(ui.shown[0].title, "Erase");
-  EXPECT_EQ(doc.estimateState, 1);
+  EXPECT_EQ(doc.estimateState, DocState::kUnchanged);
   EXPECT_FALSE(summaryStale);
 }
 
@@ -184,7 +185,7 @@ TEST(EditOperationsTest, CopyOverwritesTheTargetWithAnExactCopy) {
             "\x11"
             "Copy\x10");
   EXPECT_EQ(ui.Titles(), std::vector<std::string>{"Copy"}) << "the hint, before the first step";
-  EXPECT_EQ(doc.estimateState, 1);
+  EXPECT_EQ(doc.estimateState, DocState::kUnchanged);
 
   // The bar moved to line 7 by the keys: the step reads it from the cursor.
   view.cursor.barRow = 4;
@@ -195,7 +196,7 @@ TEST(EditOperationsTest, CopyOverwritesTheTargetWithAnExactCopy) {
   EXPECT_EQ(doc.items[3], third);
   EXPECT_EQ(view.copySource, 0);
   EXPECT_EQ(CopyCommandCaption(view), "Copy");
-  EXPECT_EQ(doc.estimateState, 2);
+  EXPECT_EQ(doc.estimateState, DocState::kModified);
   EXPECT_TRUE(summaryStale);
 }
 
@@ -227,7 +228,7 @@ TEST(EditOperationsTest, MoveTakesTheLineOutAndPutsItInAtTheTarget) {
     EXPECT_EQ(Letters(doc), c.after);
     EXPECT_EQ(doc.items[static_cast<std::size_t>(c.to)], moved);
     EXPECT_EQ(view.moveSource, 0);
-    EXPECT_EQ(doc.estimateState, 2);
+    EXPECT_EQ(doc.estimateState, DocState::kModified);
     EXPECT_TRUE(summaryStale);
     EXPECT_TRUE(BlankOutsideTheLines(doc));
   }
@@ -247,7 +248,7 @@ TEST(EditOperationsTest, CopyOntoTheMarkedLineRewritesItAndStartingOneStepDropsT
   CopyStep(doc, view, ui, summaryStale, StepHint::kNone);
   EXPECT_EQ(doc.items, before.items);
   EXPECT_EQ(view.copySource, 0);
-  EXPECT_EQ(doc.estimateState, 2);
+  EXPECT_EQ(doc.estimateState, DocState::kModified);
   EXPECT_TRUE(summaryStale);
 }
 

@@ -46,7 +46,7 @@ class EstimateFileTest : public ::testing::Test {
     }
     doc().job.estimateItemCount = static_cast<std::int16_t>(n);
     doc().estimateFileName = f.dir.File(file);
-    doc().estimateState = 2;
+    doc().estimateState = DocState::kModified;
   }
 
   bool Load(const std::string& file = "JOB.EST") {
@@ -68,7 +68,7 @@ TEST_F(EstimateFileTest, NewEstimateWithoutItemsSavesTwentyRecordsAndLoadsOneIte
   ASSERT_TRUE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_EQ(f.ui.Titles(), std::vector<std::string>{"File Save"});
   EXPECT_EQ(f.ui.shown[0].text, "File was Saved");
-  EXPECT_EQ(doc().estimateState, 1);
+  EXPECT_EQ(doc().estimateState, DocState::kUnchanged);
   const std::string bytes = f.dir.Read("JOB.EST");
   ASSERT_EQ(bytes.size(), 20u * 64);
   EXPECT_EQ(RecordOf(bytes, 8), Rec(" 0"));
@@ -76,7 +76,7 @@ TEST_F(EstimateFileTest, NewEstimateWithoutItemsSavesTwentyRecordsAndLoadsOneIte
   ResetToEmptyEstimate(doc());
   doc().currentItem = 5;
   ASSERT_TRUE(Load());
-  EXPECT_EQ(doc().estimateState, 1);
+  EXPECT_EQ(doc().estimateState, DocState::kUnchanged);
   EXPECT_EQ(doc().estimateFileName, f.dir.File("JOB.EST"));
   EXPECT_EQ(doc().job.estimateItemCount, 1);
   EXPECT_EQ(doc().items[1], EstimateItem{});
@@ -135,7 +135,7 @@ TEST(EstimateFileLimitTest, ThousandItemsIntoATableOf601KeepSixHundredAndWarn) {
   EXPECT_EQ(f.ui.shown[0].style, vbOKOnly);
   EXPECT_EQ(f.estimate.job.estimateItemCount, 600);
   EXPECT_EQ(f.estimate.items[600].description.str().substr(0, 8), "Item 600");
-  EXPECT_EQ(f.estimate.estimateState, 1);
+  EXPECT_EQ(f.estimate.estimateState, DocState::kUnchanged);
 }
 
 TEST_F(EstimateFileTest, OlderFormatsLeaveReservedValueAndBlankTheAuthor) {
@@ -181,7 +181,7 @@ TEST_F(EstimateFileTest, ProtectedEstimateRoundTripsAndRefusesAWrongPassword) {
   EXPECT_EQ(f.ui.shown.back().text,
             "File is password protected and encrypted,\renter password to decrypt file");
   EXPECT_EQ(f.ui.shown.back().defaultText, "");
-  EXPECT_EQ(doc().estimateState, 1);
+  EXPECT_EQ(doc().estimateState, DocState::kUnchanged);
   EXPECT_EQ(doc().job.password, "secret");
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(doc().items[i], plain[i]) << i;
 
@@ -196,7 +196,7 @@ TEST_F(EstimateFileTest, ProtectedEstimateRoundTripsAndRefusesAWrongPassword) {
     EXPECT_EQ(f.ui.shown.back().text, "Invalid Password !");
     EXPECT_EQ(f.ui.shown.back().title, "Password");
     EXPECT_EQ(f.ui.shown.back().style, vbOKOnly);
-    EXPECT_EQ(doc().estimateState, 0);
+    EXPECT_EQ(doc().estimateState, DocState::kNone);
     EXPECT_EQ(doc().items, before.items);
     EXPECT_EQ(doc().job.estimateItemCount, 0);
     EXPECT_EQ(doc().job.password, "");
@@ -222,7 +222,7 @@ TEST_F(EstimateFileTest, DamagedFilesGiveAMessageAndOpenNothing) {
     EXPECT_EQ(f.ui.shown.back().title, "File Error");
     EXPECT_EQ(f.ui.shown.back().text,
               "File is damaged or is not an Estimate file\r" + f.dir.File("BAD.EST"));
-    EXPECT_EQ(doc().estimateState, 0);
+    EXPECT_EQ(doc().estimateState, DocState::kNone);
     EXPECT_EQ(doc().estimateFileName, f.dir.File("BAD.EST"));
     EXPECT_EQ(doc().items, before.items);
     EXPECT_EQ(doc().job.estimateItemCount, 3);
@@ -257,11 +257,11 @@ TEST_F(EstimateFileTest, ReadFailuresOfferRetryAndCancel) {
     EXPECT_EQ(doc().estimateFileName, f.dir.File("JOB.EST"));
     if (c.answer == vbRetry) {
       EXPECT_TRUE(loaded);
-      EXPECT_EQ(doc().estimateState, 1);
+      EXPECT_EQ(doc().estimateState, DocState::kUnchanged);
       EXPECT_EQ(doc().job.estimateItemCount, 2);
     } else {
       EXPECT_FALSE(loaded);
-      EXPECT_EQ(doc().estimateState, 0);
+      EXPECT_EQ(doc().estimateState, DocState::kNone);
       EXPECT_EQ(doc().items, before.items);
       EXPECT_EQ(doc().job.estimateItemCount, 0);
     }
@@ -293,12 +293,12 @@ TEST_F(EstimateFileTest, WriteFailuresOfferRetryAndCancelLeavesTheOldFile) {
     if (c.answer == vbRetry) {
       EXPECT_TRUE(saved);
       EXPECT_EQ(f.ui.Titles(), (std::vector<std::string>{"File Access Error", "File Save"}));
-      EXPECT_EQ(doc().estimateState, 1);
+      EXPECT_EQ(doc().estimateState, DocState::kUnchanged);
       EXPECT_EQ(f.dir.Read("JOB.EST").size(), 22u * 64);
     } else {
       EXPECT_FALSE(saved);
       EXPECT_EQ(f.ui.Titles(), std::vector<std::string>{"File Access Error"});
-      EXPECT_EQ(doc().estimateState, 2);
+      EXPECT_EQ(doc().estimateState, DocState::kModified);
       EXPECT_EQ(f.dir.Read("JOB.EST"), "the previous version");
     }
     EXPECT_EQ(FilesInDir(), 1u);  // no temporary file left behind
@@ -314,7 +314,7 @@ TEST_F(EstimateFileTest, CancelledProtectedSaveKeepsDescriptionsPlain) {
   f.ui.Answer(vbCancel);
   EXPECT_FALSE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_EQ(doc().items, plain);
-  EXPECT_EQ(doc().estimateState, 2);
+  EXPECT_EQ(doc().estimateState, DocState::kModified);
   EXPECT_FALSE(std::filesystem::exists(f.dir.File("JOB.EST")));
 }
 
@@ -336,7 +336,7 @@ TEST_F(EstimateFileTest, AVerifierWithoutMemoryIsOfferedRetry) {
     EXPECT_EQ(f.ui.shown[0].title, "File Access Error");
     EXPECT_NE(f.ui.shown[0].text.find("Out of memory"), std::string::npos) << f.ui.shown[0].text;
     EXPECT_EQ(std::filesystem::exists(f.dir.File("JOB.EST")), answer == vbRetry);
-    EXPECT_EQ(doc().estimateState, answer == vbRetry ? 1 : 2);
+    EXPECT_EQ(doc().estimateState, answer == vbRetry ? DocState::kUnchanged : DocState::kModified);
     EXPECT_TRUE(f.ui.Done());
   }
 }
@@ -346,7 +346,7 @@ TEST_F(EstimateFileTest, SavingIntoAMissingDirectoryReportsThePath) {
   f.ui.Answer(vbCancel);
   EXPECT_FALSE(SaveEstimate(f.ui, f.files, f.estimate));
   EXPECT_NE(f.ui.shown.back().text.find("Type - Path not found"), std::string::npos);
-  EXPECT_EQ(doc().estimateState, 2);
+  EXPECT_EQ(doc().estimateState, DocState::kModified);
 }
 
 }  // namespace

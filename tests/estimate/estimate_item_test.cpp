@@ -78,7 +78,7 @@ TEST(EstimateDocTest, EmptyEstimateKeepsTableSizeAndReservedValue) {
   doc.job.taxRate = 1;
   doc.job.profitPercent = 2;
   doc.estimateFileName = "/x/A.EST";
-  doc.estimateState = 2;
+  doc.estimateState = DocState::kModified;
   doc.currentItem = 7;
 
   ResetToEmptyEstimate(doc);
@@ -95,7 +95,7 @@ TEST(EstimateDocTest, EmptyEstimateKeepsTableSizeAndReservedValue) {
   EXPECT_EQ(doc.job.taxRate, 17.5f);
   EXPECT_EQ(doc.job.profitPercent, 20.0f);
   EXPECT_EQ(doc.estimateFileName, "");
-  EXPECT_EQ(doc.estimateState, 0);
+  EXPECT_EQ(doc.estimateState, DocState::kNone);
   EXPECT_EQ(doc.currentItem, 1);
 }
 

@@ -54,7 +54,7 @@ TEST(StoreEstimateItem, AmountsTakenTruncatedAndWithinRange) {
       EstimateItemTexts texts = Texts("Wall", "1", "1", "1", "1");
       texts[field] = c.typed;
       EstimateItem item;
-      std::int16_t state = 1;
+      DocState state = DocState::kUnchanged;
       bool stale = false;
       StoreEstimateItem(texts, item, EstimateItem(), "", state, stale);
       EXPECT_EQ(item.*member, c.stored) << "field " << field;
@@ -72,10 +72,10 @@ TEST(StoreEstimateItem, ModifiedOnlyWhenTheFieldsChanged) {
     EstimateItemTexts texts = shown;
     if (change) texts[kItemUnits] = "m3";
     EstimateItem item = before;
-    std::int16_t state = 1;
+    DocState state = DocState::kUnchanged;
     bool stale = false;
     StoreEstimateItem(texts, item, EstimateItem(), snapshot, state, stale);
-    EXPECT_EQ(state, change ? 2 : 1);
+    EXPECT_EQ(state, change ? DocState::kModified : DocState::kUnchanged);
     EXPECT_TRUE(stale);
     EXPECT_EQ(item.units.str(), change ? "m3   " : "m2   ");
     EXPECT_EQ(item.quantity, 12.5f);
@@ -87,13 +87,13 @@ TEST(StoreEstimateItem, AHeadingKeepsOnlyItsDescription) {
   EstimateItemTexts texts = Texts(" Walls", "2", "10", "3", "12");
   EstimateItem item = EstimateLine("Old item", 4, "m", 5, 6, 7, 8);
   item.filler[0] = 9;
-  std::int16_t state = 1;
+  DocState state = DocState::kUnchanged;
   bool stale = false;
   StoreEstimateItem(texts, item, EstimateItem(), "", state, stale);
   EstimateItem expected;
   expected.description = " Walls";
   EXPECT_EQ(item, expected);
-  EXPECT_EQ(state, 2);
+  EXPECT_EQ(state, DocState::kModified);
 }
 
 TEST(ComputeItemCosts, FollowTheTextsAsTyped) {
@@ -154,9 +154,9 @@ TEST(StoreJobDetails, MenRoundHalvesToEvenAndTheStateIsModified) {
     texts[kJobProfit] = "1500";
     texts[kJobTaxRate] = "20.5";
     texts[kJobMen] = men;
-    std::int16_t state = 1;
+    DocState state = DocState::kUnchanged;
     StoreJobDetails(texts, job, state);
-    EXPECT_EQ(state, 2);
+    EXPECT_EQ(state, DocState::kModified);
     EXPECT_EQ(job.numberOfMen, stored);
     EXPECT_EQ(job.profitPercent, 0);
     EXPECT_EQ(job.taxRate, 20.5f);

@@ -44,7 +44,7 @@ struct Table {
     items.push_back(workRecord);
     items.insert(items.end(), lines.begin(), lines.end());
   }
-  LineContext Context(int viewMode, Money profitFactor, char separatorChar = '-') const {
+  LineContext Context(ViewMode viewMode, Money profitFactor, char separatorChar = '-') const {
     return {items, static_cast<int>(items.size()) - 1, viewMode, profitFactor, separatorChar};
   }
 };
@@ -87,57 +87,59 @@ TEST(LineLayout, CostedItemInEachItemView) {
   const Table table({Line("Brickwork", 12.5f, "m2", 8.4f, 3, 15.5f, 200)});
   const std::string start = "   181.80 " + Desc("Brickwork");
   struct Case {
-    int viewMode;
+    ViewMode viewMode;
     std::string line;
   } cases[] = {
-      {kEstimateScheduleView, start + "    12.50 m2        8.40     3.00 15.50"},
-      {kEnhancedEstimateView, start + "    12.50 m2        8.40     3.00 15.50   105.00    46.50"},
-      {kCostPerUnitView, start + "     1     m2       14.54"},
-      {kClientsCopyView, start + "          m2   "},
-      {kTenderScheduleView, "          " + Desc("Brickwork") + "    12.50 m2   "},
-      {kProfitLossView, start + "    12.50 m2      200.00     -18.20"},
+      {ViewMode::kEstimateScheduleView, start + "    12.50 m2        8.40     3.00 15.50"},
+      {ViewMode::kEnhancedEstimateView,
+       start + "    12.50 m2        8.40     3.00 15.50   105.00    46.50"},
+      {ViewMode::kCostPerUnitView, start + "     1     m2       14.54"},
+      {ViewMode::kClientsCopyView, start + "          m2   "},
+      {ViewMode::kTenderScheduleView, "          " + Desc("Brickwork") + "    12.50 m2   "},
+      {ViewMode::kProfitLossView, start + "    12.50 m2      200.00     -18.20"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatItemLine(table.Context(c.viewMode, kTwentyPercent), 1), c.line) << c.viewMode;
+    EXPECT_EQ(FormatItemLine(table.Context(c.viewMode, kTwentyPercent), 1), c.line)
+        << static_cast<int>(c.viewMode);
   }
 }
 
 TEST(LineLayout, SingleLineEdgeCases) {
   struct Case {
     const char* what;
-    int viewMode;
+    ViewMode viewMode;
     Money profitFactor;
     EstimateItem item;
     std::string line;
   } cases[] = {
-      {"no costs leave the quote blank", kEstimateScheduleView, kTwentyPercent, Line("Sundries"),
-       Spaces(10) + Desc("Sundries") + "     0.00           0.00     0.00  0.00"},
-      {"a negative quote is blank too", kEstimateScheduleView, kTwentyPercent,
+      {"no costs leave the quote blank", ViewMode::kEstimateScheduleView, kTwentyPercent,
+       Line("Sundries"), Spaces(10) + Desc("Sundries") + "     0.00           0.00     0.00  0.00"},
+      {"a negative quote is blank too", ViewMode::kEstimateScheduleView, kTwentyPercent,
        Line("Credit", 1, "item", -5),
        Spaces(10) + Desc("Credit") + "     1.00 item     -5.00     0.00  0.00"},
-      {"a quote past 999999.99 loses its decimals", kEstimateScheduleView, kNoProfit,
+      {"a quote past 999999.99 loses its decimals", ViewMode::kEstimateScheduleView, kNoProfit,
        Line("Plant", 1, "nr", 1234567, 1, 0.89f),
        "  1234568 " + Desc("Plant") + "     1.00 nr     1234567     1.00  0.89"},
-      {"a quote past 99999999 is not shown", kEstimateScheduleView, kNoProfit,
+      {"a quote past 99999999 is not shown", ViewMode::kEstimateScheduleView, kNoProfit,
        Line("Tower", 1, "nr", 1e8f),
        "     N/A  " + Desc("Tower") + "     1.00 nr        N/A      0.00  0.00"},
-      {"quantity 2.005 rounds up", kEstimateScheduleView, kTwentyPercent,
+      {"quantity 2.005 rounds up", ViewMode::kEstimateScheduleView, kTwentyPercent,
        Line("Timber", 2.005f, "m"),
        Spaces(10) + Desc("Timber") + "     2.01 m         0.00     0.00  0.00"},
-      {"an hourly rate of 100 or more keeps its first 6 characters", kEstimateScheduleView,
-       kNoProfit, Line("Crane", 0, "hr", 0, 2, 125),
+      {"an hourly rate of 100 or more keeps its first 6 characters",
+       ViewMode::kEstimateScheduleView, kNoProfit, Line("Crane", 0, "hr", 0, 2, 125),
        "   250.00 " + Desc("Crane") + "     0.00 hr        0.00     2.00 125.0"},
-      {"no quantity gives no material total", kEnhancedEstimateView, kTwentyPercent,
+      {"no quantity gives no material total", ViewMode::kEnhancedEstimateView, kTwentyPercent,
        Line("Fixing only", 0, "nr", 8.4f, 2, 10),
        "    24.00 " + Desc("Fixing only") +
            "     0.00 nr        8.40     2.00 10.00     0.00    20.00"},
-      {"no quantity: one unit costs the whole quote", kCostPerUnitView, kTwentyPercent,
+      {"no quantity: one unit costs the whole quote", ViewMode::kCostPerUnitView, kTwentyPercent,
        Line("Fixing only", 0, "nr", 8.4f, 2, 10),
        "    24.00 " + Desc("Fixing only") + "     1     nr       24.00"},
-      {"a heading starts in column 12", kEstimateScheduleView, kTwentyPercent,
+      {"a heading starts in column 12", ViewMode::kEstimateScheduleView, kTwentyPercent,
        Line(" Foundations", 5, "m3", 10), Spaces(10) + Desc(" Foundations")},
-      {"a heading is the same in the tender schedule", kTenderScheduleView, kTwentyPercent,
-       Line(" Foundations", 5, "m3", 10), Spaces(10) + Desc(" Foundations")},
+      {"a heading is the same in the tender schedule", ViewMode::kTenderScheduleView,
+       kTwentyPercent, Line(" Foundations", 5, "m3", 10), Spaces(10) + Desc(" Foundations")},
   };
   for (const Case& c : cases) {
     const Table table({c.item});
@@ -166,7 +168,8 @@ TEST(LineLayout, TheRateFromItsDecimalTextTheMoneyFieldsThroughMoney) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const Table table({Line("Item", c.value, "nr", c.value, c.value, c.value)});
-    const std::string line = FormatItemLine(table.Context(kEstimateScheduleView, kNoProfit), 1);
+    const std::string line =
+        FormatItemLine(table.Context(ViewMode::kEstimateScheduleView, kNoProfit), 1);
     EXPECT_EQ(line.substr(40), c.money + " nr   " + c.money + c.money + c.rate);
   }
 }
@@ -189,21 +192,21 @@ TEST(LineLayout, BlankLinesAfterARun) {
   const std::string bar(9, '\xC4');
   // Quote (155 + 94.50) x 1.2 = 299.40; labour 94.50 rounds to 95.
   struct Case {
-    int viewMode;
+    ViewMode viewMode;
     std::string separator;
     std::string subtotal;
   } cases[] = {
-      {kEstimateScheduleView, bar + Spaces(46) + bar + Spaces(6) + bar,
+      {ViewMode::kEstimateScheduleView, bar + Spaces(46) + bar + Spaces(6) + bar,
        "      299" + Spaces(46) + "      155" + Spaces(6) + "       95"},
-      {kEnhancedEstimateView, bar + Spaces(69) + bar + " " + bar,
+      {ViewMode::kEnhancedEstimateView, bar + Spaces(69) + bar + " " + bar,
        "      299" + Spaces(69) + "      155" + " " + "       95"},
-      {kCostPerUnitView, bar, "      299"},
-      {kClientsCopyView, bar, "      299"},
-      {kTenderScheduleView, "", ""},
-      {kProfitLossView, bar, "      299"},
+      {ViewMode::kCostPerUnitView, bar, "      299"},
+      {ViewMode::kClientsCopyView, bar, "      299"},
+      {ViewMode::kTenderScheduleView, "", ""},
+      {ViewMode::kProfitLossView, bar, "      299"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.viewMode);
+    SCOPED_TRACE(static_cast<int>(c.viewMode));
     const LineContext context = table.Context(c.viewMode, kTwentyPercent, '\xC4');
     const std::vector<std::string> expected = {c.separator, c.subtotal, "",
                                                c.separator, "",         c.separator};
@@ -219,8 +222,8 @@ TEST(LineLayout, NoRunRowsInTheFirstTwoLines) {
   const EstimateItem work = Line("Work", 1, "nr", 100);
   const Table blanks({kBlank, kBlank, kBlank}, work);
   const Table oneItem({Line("Brickwork", 1, "m2", 10), kBlank, kBlank}, work);
-  const LineContext blanksContext = blanks.Context(kClientsCopyView, kNoProfit);
-  const LineContext itemContext = oneItem.Context(kClientsCopyView, kNoProfit);
+  const LineContext blanksContext = blanks.Context(ViewMode::kClientsCopyView, kNoProfit);
+  const LineContext itemContext = oneItem.Context(ViewMode::kClientsCopyView, kNoProfit);
   const std::vector<std::string> actual = {
       FormatItemLine(blanksContext, 1), FormatItemLine(blanksContext, 2),
       FormatItemLine(blanksContext, 3), FormatItemLine(itemContext, 2),
@@ -256,37 +259,37 @@ TEST(LineLayout, SubtotalSumsTheRunAsItStands) {
     std::vector<EstimateItem> lines = c.run;
     lines.insert(lines.end(), {kBlank, kBlank});
     const Table table(lines);
-    const LineContext context = table.Context(kClientsCopyView, c.profitFactor);
+    const LineContext context = table.Context(ViewMode::kClientsCopyView, c.profitFactor);
     EXPECT_EQ(FormatItemLine(context, static_cast<int>(lines.size())), c.subtotal) << c.what;
   }
 
   const Table doors({Line("Door", 1, "nr", 6.83f), Line("Door", 1, "nr", 6.83f)});
-  EXPECT_EQ(FormatItemLine(doors.Context(kClientsCopyView, ComputeProfitFactor(50)), 2),
+  EXPECT_EQ(FormatItemLine(doors.Context(ViewMode::kClientsCopyView, ComputeProfitFactor(50)), 2),
             "    10.25 " + Desc("Door") + "          nr   ");
 }
 
 TEST(LineLayout, OverflowEndsTheLineWhereItGot) {
   struct Case {
     const char* what;
-    int viewMode;
+    ViewMode viewMode;
     std::vector<EstimateItem> lines;
     std::string last;
   } cases[] = {
       {"the quantity",
-       kEstimateScheduleView,
+       ViewMode::kEstimateScheduleView,
        {Line("Huge", 1e20f, "nr", 0, 1, 10)},
        "    12.00 " + Desc("Huge")},
       {"the total hours",
-       kEnhancedEstimateView,
+       ViewMode::kEnhancedEstimateView,
        {Line("Hours", 1, "nr", 5, 1e20f, 0)},
        "     6.00 " + Desc("Hours") + "     1.00 nr        5.00"},
       {"the actual cost",
-       kProfitLossView,
+       ViewMode::kProfitLossView,
        {Line("Claim", 1, "nr", 5, 0, 0, 1e20f)},
        "     6.00 " + Desc("Claim") + "     1.00 nr   "},
-      {"the quote", kEstimateScheduleView, {Line("Quote", 1e4f, "nr", 1e15f)}, ""},
+      {"the quote", ViewMode::kEstimateScheduleView, {Line("Quote", 1e4f, "nr", 1e15f)}, ""},
       {"the subtotal",
-       kClientsCopyView,
+       ViewMode::kClientsCopyView,
        {Line("Big", 5e7f, "nr", 1e7f), Line("Big", 5e7f, "nr", 1e7f), kBlank, kBlank},
        ""},
   };
@@ -301,35 +304,36 @@ TEST(LineLayout, ColumnHeadings) {
   const std::string base1 = "   Quote  Item Description                  Quan   Units  ";
   const std::string base2 = "                                            tity          ";
   struct Case {
-    int viewMode;
+    ViewMode viewMode;
     std::string first;
     std::string second;
   } cases[] = {
-      {kEstimateScheduleView,
+      {ViewMode::kEstimateScheduleView,
        "   Quote  Item Description                  Quan   Units    Cost    Total  Cost",
        "                                            tity           1 Unit   Hours  Hour"},
-      {kEnhancedEstimateView,
+      {ViewMode::kEnhancedEstimateView,
        "   Quote  Item Description                  Quan   Units    Cost    Total  Cost  Material  "
        "Labour",
        "                                            tity           1 Unit   Hours  Hour   Totals   "
        "Totals"},
-      {kCostPerUnitView, "   Quote  Item Description                  Quan   Units  Cost per",
+      {ViewMode::kCostPerUnitView,
+       "   Quote  Item Description                  Quan   Units  Cost per",
        "                                            tity           1 unit"},
-      {kClientsCopyView, base1, base2},
-      {kTenderScheduleView, base1, base2},
-      {kProfitLossView,
+      {ViewMode::kClientsCopyView, base1, base2},
+      {ViewMode::kTenderScheduleView, base1, base2},
+      {ViewMode::kProfitLossView,
        "   Quote  Item Description                  Quan   Units   Actual    Profit",
        "                                            tity            Cost    or Loss"},
-      {kSectionValueView,
+      {ViewMode::kSectionValueView,
        "  Section Headings                    Hours   Labour     Material      Quote",
        "                                               Costs (No Profit)"},
-      {kSectionTotalsGraph, "  Section Headings        Quote", ""},
-      {kSectionMaterialsGraph, "  Section Headings        Material Cost", ""},
-      {kSectionLabourGraph, "  Section Headings        Labour Cost", ""},
+      {ViewMode::kSectionTotalsGraph, "  Section Headings        Quote", ""},
+      {ViewMode::kSectionMaterialsGraph, "  Section Headings        Material Cost", ""},
+      {ViewMode::kSectionLabourGraph, "  Section Headings        Labour Cost", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ColumnHeading(c.viewMode, 0), c.first) << c.viewMode;
-    EXPECT_EQ(ColumnHeading(c.viewMode, 1), c.second) << c.viewMode;
+    EXPECT_EQ(ColumnHeading(c.viewMode, 0), c.first) << static_cast<int>(c.viewMode);
+    EXPECT_EQ(ColumnHeading(c.viewMode, 1), c.second) << static_cast<int>(c.viewMode);
   }
 }
 

@@ -46,7 +46,7 @@ EstimateDoc Walls() {
       EstimateLine("", 0, "", 0, 0, 0, 15),         EstimateLine("Tile", 6, "nr", 2, 3, 14, 16)};
   for (std::size_t i = 0; i < std::size(lines); ++i) doc.items[i + 1] = lines[i];
   doc.job.estimateItemCount = 6;
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   return doc;
 }
 
@@ -100,7 +100,7 @@ TEST(ReplicateEstimateTest, FillsTheNextItemsAndPassesOverHeadingsUnlessAskedToF
     EXPECT_EQ(Quantities(doc), c.quantities);
     for (int i = 1; i <= 6; ++i)
       EXPECT_EQ(doc.items[static_cast<std::size_t>(i)].actualCost, 10.0f + i) << "never copied";
-    EXPECT_EQ(doc.estimateState, 2) << "modified, copied or not";
+    EXPECT_EQ(doc.estimateState, DocState::kModified) << "modified, copied or not";
   }
 }
 

@@ -44,8 +44,8 @@ TEST(SectionList, OneLinePerHeadingWithoutBlankLines) {
       Line(""),
       Line("Stray", 1, 1000),           // after the blank line: in no section
   };
-  const SectionList list =
-      BuildSectionList(kSectionsByValue, items, kTwentyPercent, '-', kPlentyOfMemory);
+  const SectionList list = BuildSectionList(SectionListKind::kSectionsByValue, items,
+                                            kTwentyPercent, '-', kPlentyOfMemory);
   //                                     hours      labour    material       quote
   const std::vector<std::string> expected = {
       Desc(" Foundations") + "         10" "        150" "        170" "        384",
@@ -53,7 +53,7 @@ TEST(SectionList, OneLinePerHeadingWithoutBlankLines) {
       Desc(" Roof") +        "         10" "        155" "        120" "        330",
   };
   EXPECT_EQ(list.lines, expected);
-  EXPECT_EQ(list.viewMode, kSectionValueView);
+  EXPECT_EQ(list.viewMode, ViewMode::kSectionValueView);
   EXPECT_FALSE(list.noHeadings);
   EXPECT_FALSE(list.cutForMemory);
 }
@@ -73,7 +73,7 @@ std::vector<EstimateItem> Sections(const std::vector<float>& values) {
 TEST(SectionList, AFigureTooWideForItsColumnShowsNotAvailable) {
   const std::vector<EstimateItem> items = {Line(" Tower"), Line("Steel", 1e6f, 10000, 1, 15)};
   const SectionList list =
-      BuildSectionList(kSectionsByValue, items, kNoProfit, '-', kPlentyOfMemory);
+      BuildSectionList(SectionListKind::kSectionsByValue, items, kNoProfit, '-', kPlentyOfMemory);
   //                                                hours      labour    material       quote
   EXPECT_EQ(list.lines, (std::vector<std::string>{Desc(" Tower") + "          1"
                                                                    "         15"
@@ -86,19 +86,35 @@ TEST(SectionList, GraphBarsToTheLargestValue) {
     const char* what;
     SectionListKind kind;
     std::vector<float> values;
-    int viewMode;
+    ViewMode viewMode;
     std::vector<std::size_t> bars;
   } cases[] = {
       // Quotes of twice the values: 5,300 and 2,650, so a scale of 100.
-      {"quotes", kSectionTotals, {2650, 1325}, kSectionTotalsGraph, {54, 27}},
-      {"largest 50 gives scale 1", kSectionMaterials, {50, 0}, kSectionMaterialsGraph, {51, 1}},
-      {"halves round to even", kSectionMaterials, {52.5f, 3.5f}, kSectionMaterialsGraph, {53, 5}},
+      {"quotes",
+       SectionListKind::kSectionTotals,
+       {2650, 1325},
+       ViewMode::kSectionTotalsGraph,
+       {54, 27}},
+      {"largest 50 gives scale 1",
+       SectionListKind::kSectionMaterials,
+       {50, 0},
+       ViewMode::kSectionMaterialsGraph,
+       {51, 1}},
+      {"halves round to even",
+       SectionListKind::kSectionMaterials,
+       {52.5f, 3.5f},
+       ViewMode::kSectionMaterialsGraph,
+       {53, 5}},
       {"a negative value too low for a bar",
-       kSectionLabour,
+       SectionListKind::kSectionLabour,
        {5300, -250, -50, 2650},
-       kSectionLabourGraph,
+       ViewMode::kSectionLabourGraph,
        {54, 0, 1, 27}},
-      {"nothing above 0", kSectionLabour, {-20, -5}, kSectionLabourGraph, {0, 0}},
+      {"nothing above 0",
+       SectionListKind::kSectionLabour,
+       {-20, -5},
+       ViewMode::kSectionLabourGraph,
+       {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,11 +131,12 @@ TEST(SectionList, GraphBarsToTheLargestValue) {
 
 TEST(SectionList, NoHeadings) {
   const std::vector<EstimateItem> items = {Line("Prelims", 1, 100), Line(""), Line("Skip", 1, 5)};
-  for (SectionListKind kind : {kSectionsByValue, kSectionTotals}) {
+  for (SectionListKind kind :
+       {SectionListKind::kSectionsByValue, SectionListKind::kSectionTotals}) {
     const SectionList list = BuildSectionList(kind, items, kNoProfit, '-', kPlentyOfMemory);
     EXPECT_TRUE(list.noHeadings);
     EXPECT_TRUE(list.lines.empty());
-    EXPECT_EQ(list.viewMode, kJobDetailsView);
+    EXPECT_EQ(list.viewMode, ViewMode::kJobDetailsView);
   }
 }
 
@@ -141,7 +158,7 @@ TEST(SectionList, CutForMemoryAfterOneSectionTooMany) {
     // Headings directly after one another: each ends the one before and starts its own.
     const std::vector<EstimateItem> items(static_cast<std::size_t>(c.headings), Line(" Empty"));
     const SectionList list =
-        BuildSectionList(kSectionsByValue, items, kNoProfit, '-', c.freeMemory);
+        BuildSectionList(SectionListKind::kSectionsByValue, items, kNoProfit, '-', c.freeMemory);
     EXPECT_EQ(list.lines.size(), c.lines);
     EXPECT_EQ(list.cutForMemory, c.cut);
   }
@@ -156,8 +173,9 @@ TEST(SectionList, JumpToTheFirstItemSharingTheFirst24Characters) {
       Line("Blocks", 50, 1),              // 5
       Line(" Roof"),                      // 6
   };
-  for (SectionListKind kind : {kSectionsByValue, kSectionTotals}) {
-    SCOPED_TRACE(kind);
+  for (SectionListKind kind :
+       {SectionListKind::kSectionsByValue, SectionListKind::kSectionTotals}) {
+    SCOPED_TRACE(static_cast<int>(kind));
     const SectionList list = BuildSectionList(kind, items, kNoProfit, '-', kPlentyOfMemory);
     ASSERT_EQ(list.lines.size(), 3u);
     const std::vector<int> jumps = {SectionLineItem(items, list.lines[0]),

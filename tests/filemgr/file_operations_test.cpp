@@ -50,14 +50,14 @@ TEST_F(FileOperationsTest, RequiredExtensionAndTheSelectedName) {
       {"/home/My Jobs", "my job.est", "/home/My Jobs/my job.est", "/home/My Jobs/"},
   };
   for (const Name& n : names) {
-    FileDialogView v{kLoadMode, n.typed, n.directory, ""};
+    FileDialogView v{FileDialogMode::kLoad, n.typed, n.directory, ""};
     EXPECT_EQ(BuildSelectedFileName(v, memory), n.selected) << n.typed;
     EXPECT_EQ(memory.lastDirPart, n.lastDirPart) << n.typed;
   }
 }
 
 TEST_F(FileOperationsTest, LoadNeedsTheExtensionAndAnExistingFile) {
-  view.mode = kLoadMode;
+  view.mode = FileDialogMode::kLoad;
   view.requiredExtension = ".EST";
   std::string selected = "untouched";
   struct Case {
@@ -100,7 +100,7 @@ TEST_F(FileOperationsTest, LoadNeedsTheExtensionAndAnExistingFile) {
 }
 
 TEST_F(FileOperationsTest, SaveOntoAnExistingFileAsksAndDeletesNothing) {
-  view.mode = kSaveMode;
+  view.mode = FileDialogMode::kSave;
   view.requiredExtension = ".EST";
   view.fileName = "JOB1.EST";
   std::string selected;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(result.itemCount >= 0 && result.itemCount <= kLimit - 1, "the count is in range");
   Require(result.itemCount > 0 || !result.complete, "an import of nothing is no success");
   Require(result.itemCount == doc.job.estimateItemCount, "the count is the estimate's");
-  Require(doc.estimateState == 2, "the estimate is modified");
+  Require(doc.estimateState == DocState::kModified, "the estimate is modified");
   Require(doc.job.jobTexts[0].str().starts_with("CSV Import"), "the job reference is set");
   for (std::int16_t i = 1; i <= result.itemCount; ++i)
     Require(doc.items[static_cast<std::size_t>(i)].IsFinite(), "every number is finite");

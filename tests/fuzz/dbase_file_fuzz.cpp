@@ -70,7 +70,7 @@ void CheckLoad(std::string_view bytes, int maxItems, const std::optional<DbaseFi
   db.details.remarks = "Held remarks";
   db.details.dbaseItemCount = 1;
   db.items[1].description = "Held item";
-  db.dbaseState = 2;
+  db.dbaseState = DocState::kModified;
   const DbaseDoc before = db;
 
   const fuzz::MemoryFile file(bytes);
@@ -87,7 +87,8 @@ void CheckLoad(std::string_view bytes, int maxItems, const std::optional<DbaseFi
             "a damaged file leaves no items and the rest as it was");
     return;
   }
-  Require(loaded && ui.titles.empty() && db.dbaseState == 1, "a readable file loads quietly");
+  Require(loaded && ui.titles.empty() && db.dbaseState == DocState::kUnchanged,
+          "a readable file loads quietly");
   Require(db.details.dbaseItemCount == d->details.dbaseItemCount &&
               db.details.description == d->details.description &&
               std::equal(d->items.begin(), d->items.end(), db.items.begin() + 1),

@@ -81,7 +81,7 @@ void CheckOpen(std::string_view bytes, int maxItems, const std::optional<Estimat
   doc.job.estimateItemCount = 1;
   doc.job.reservedValue = 5;
   doc.items[1].description = "Held item";
-  doc.estimateState = 2;
+  doc.estimateState = DocState::kModified;
   const EstimateDoc before = doc;
 
   const fuzz::MemoryFile file(bytes);
@@ -104,7 +104,8 @@ void CheckOpen(std::string_view bytes, int maxItems, const std::optional<Estimat
           "and the password prompt, as the file calls for");
 
   if (d && d->verifier.empty()) {
-    Require(opened && doc.estimateState == 1, "a readable file without a verifier opens");
+    Require(opened && doc.estimateState == DocState::kUnchanged,
+            "a readable file without a verifier opens");
     Require(doc.job.jobTexts == d->job.jobTexts && doc.job.taxRate == d->job.taxRate &&
                 doc.job.estimateItemCount == d->job.estimateItemCount,
             "the estimate opened is the one read");
@@ -115,7 +116,7 @@ void CheckOpen(std::string_view bytes, int maxItems, const std::optional<Estimat
     Require(doc.job.password.empty(), "an estimate opened without a verifier has no password");
     return;
   }
-  Require(!opened && doc.estimateState == 0, "nothing opens");
+  Require(!opened && doc.estimateState == DocState::kNone, "nothing opens");
   Require(doc.items == before.items && doc.job.jobTexts == before.job.jobTexts &&
               doc.job.estimateItemCount == before.job.estimateItemCount &&
               doc.job.reservedValue == before.job.reservedValue,

@@ -33,7 +33,7 @@ class DbaseFileTest : public ::testing::Test {
     }
     db().details.dbaseItemCount = static_cast<std::int16_t>(n);
     db().details.dbaseFileName = f.dir.File("WOOD.DBE");
-    db().dbaseState = 2;
+    db().dbaseState = DocState::kModified;
   }
 
   bool Load(const std::string& name = "WOOD.DBE") {
@@ -50,14 +50,14 @@ TEST_F(DbaseFileTest, SaveThenLoadReproducesTheDatabase) {
   f.ui.Answer(vbOK);
   ASSERT_TRUE(SaveDbase(f.ui, f.files, f.dbase));
   EXPECT_EQ(f.ui.Titles(), std::vector<std::string>{"File Save"});
-  EXPECT_EQ(db().dbaseState, 1);
+  EXPECT_EQ(db().dbaseState, DocState::kUnchanged);
   EXPECT_EQ(f.dir.Read("WOOD.DBE").size(), 23u * 64);
 
   SizeDbaseTable(db(), 501);
   db().details = DbaseDetails{};
-  db().dbaseState = 0;
+  db().dbaseState = DocState::kNone;
   ASSERT_TRUE(Load());
-  EXPECT_EQ(db().dbaseState, 1);
+  EXPECT_EQ(db().dbaseState, DocState::kUnchanged);
   EXPECT_EQ(db().details.dbaseFileName, f.dir.File("WOOD.DBE"));
   EXPECT_EQ(db().details.dbaseItemCount, 3);
   EXPECT_EQ(db().details.description, saved.details.description);
@@ -104,7 +104,7 @@ TEST_F(DbaseFileTest, FailedLoadsLeaveNoItemsAndTheStateAsItWas) {
                {"damaged", "BAD.DBE", FileOp::Open, 0}};
   for (const auto& c : cases) {
     MakeDbase(2);
-    db().dbaseState = 1;
+    db().dbaseState = DocState::kUnchanged;
     db().details.description = "In memory";
     const auto before = db();
     f.ui.shown.clear();
@@ -136,7 +136,7 @@ TEST_F(DbaseFileTest, FailedLoadsLeaveNoItemsAndTheStateAsItWas) {
                 "File is damaged or is not a Materials Dbase file\r" + f.dir.File(c.file));
     }
     EXPECT_EQ(db().details.dbaseItemCount, 0) << c.what;
-    EXPECT_EQ(db().dbaseState, 1) << c.what;
+    EXPECT_EQ(db().dbaseState, DocState::kUnchanged) << c.what;
     EXPECT_EQ(db().details.description, before.details.description);
     EXPECT_EQ(db().items, before.items);
   }
@@ -158,12 +158,12 @@ TEST_F(DbaseFileTest, WriteFailuresOfferRetryAndCancelLeavesTheOldFile) {
                 0u);
       if (answer == vbRetry) {
         EXPECT_TRUE(saved);
-        EXPECT_EQ(db().dbaseState, 1);
+        EXPECT_EQ(db().dbaseState, DocState::kUnchanged);
         EXPECT_EQ(f.dir.Read("WOOD.DBE").size(), 21u * 64);
         EXPECT_EQ(f.ui.shown.back().title, "File Save");
       } else {
         EXPECT_FALSE(saved);
-        EXPECT_EQ(db().dbaseState, 2);
+        EXPECT_EQ(db().dbaseState, DocState::kModified);
         EXPECT_EQ(f.dir.Read("WOOD.DBE"), "previous");
         EXPECT_EQ(f.ui.shown.size(), 1u);
       }

@@ -23,7 +23,7 @@ DbaseDoc Dbase(const std::vector<MaterialItem>& items) {
   SizeDbaseTable(doc, kLimit);
   for (std::size_t i = 0; i < items.size(); ++i) doc.items[i + 1] = items[i];
   doc.details.dbaseItemCount = static_cast<std::int16_t>(items.size());
-  doc.dbaseState = 1;
+  doc.dbaseState = DocState::kUnchanged;
   return doc;
 }
 
@@ -103,7 +103,7 @@ TEST(DbaseOperationsTest, AddInsertsBlankItemsBeforeTheCurrentOne) {
     EXPECT_EQ(Letters(doc), c.after);
     EXPECT_EQ(ui.Titles(), titles);
     EXPECT_EQ(added, Letters(doc).size() != static_cast<std::size_t>(c.items));
-    EXPECT_EQ(doc.dbaseState, added ? 2 : 1);
+    EXPECT_EQ(doc.dbaseState, added ? DocState::kModified : DocState::kUnchanged);
     EXPECT_TRUE(BlankOutsideTheItems(doc));
   }
   // The former item 3 moved whole, filler and numbers with it.
@@ -140,7 +140,7 @@ TEST(DbaseOperationsTest, EraseClosesTheGapAndTheBarFollowsTheLastItem) {
     EraseDbaseItem(doc, view, ui);
     EXPECT_EQ(Letters(doc), c.after);
     EXPECT_EQ(view.cursor.barRow, c.barRowAfter);
-    EXPECT_EQ(doc.dbaseState, 2);
+    EXPECT_EQ(doc.dbaseState, DocState::kModified);
     EXPECT_TRUE(ui.shown.empty()) << "no question";
     EXPECT_TRUE(BlankOutsideTheItems(doc));
   }
@@ -151,7 +151,7 @@ TEST(DbaseOperationsTest, EraseClosesTheGapAndTheBarFollowsTheLastItem) {
   EraseDbaseItem(doc, view, ui);
   EXPECT_EQ(Letters(doc), "A");
   EXPECT_EQ(ui.shown.at(0).text, "Must have at least 2 items to use Erase");
-  EXPECT_EQ(doc.dbaseState, 1);
+  EXPECT_EQ(doc.dbaseState, DocState::kUnchanged);
 }
 
 TEST(DbaseOperationsTest, CopyTwiceOnTheSameItemCopiesItOntoItself) {
@@ -165,12 +165,12 @@ TEST(DbaseOperationsTest, CopyTwiceOnTheSameItemCopiesItOntoItself) {
   EXPECT_EQ(CopyCommandCaption(view),
             "\x11"
             "Copy\x10");
-  EXPECT_EQ(doc.dbaseState, 1);
+  EXPECT_EQ(doc.dbaseState, DocState::kUnchanged);
   CopyStep(doc, view, ui, StepHint::kShow);
   EXPECT_EQ(ui.shown.size(), 1u) << "no hint on the second step";
   EXPECT_EQ(Letters(doc), "ABCDEFGHIJ");
   EXPECT_EQ(view.copySource, 0);
-  EXPECT_EQ(doc.dbaseState, 2);
+  EXPECT_EQ(doc.dbaseState, DocState::kModified);
 
   // Onto another item: the whole record; a Copy drops a pending Move.
   view.moveSource = 5;
@@ -204,7 +204,7 @@ TEST(DbaseOperationsTest, MoveCarriesTheItemAndTwiceOnTheSameItemKeepsTheMark) {
     EXPECT_EQ(Letters(doc), c.after);
     EXPECT_EQ(doc.items[static_cast<std::size_t>(c.target)], moved);
     EXPECT_EQ(view.moveSource, 0);
-    EXPECT_EQ(doc.dbaseState, 2);
+    EXPECT_EQ(doc.dbaseState, DocState::kModified);
     EXPECT_TRUE(BlankOutsideTheItems(doc));
   }
   DbaseDoc doc = Lettered(10);
@@ -220,7 +220,7 @@ TEST(DbaseOperationsTest, MoveCarriesTheItemAndTwiceOnTheSameItemKeepsTheMark) {
   EXPECT_EQ(MoveCommandCaption(view),
             "\x11"
             "Move\x10");
-  EXPECT_EQ(doc.dbaseState, 1);
+  EXPECT_EQ(doc.dbaseState, DocState::kUnchanged);
   doc.currentDbaseItem = 1;
   MoveStep(doc, view, ui, StepHint::kNone);
   EXPECT_EQ(Letters(doc), "DABCEFGHIJ");
@@ -267,7 +267,7 @@ TEST(DbaseOperationsTest, SortingOnCharacterCodesKeepsEqualKeysInOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"B5          ", "a1          ", "Z9          ",
                                              "A1          "}))
       << "the heading, Brick, then both brick in their order";
-  EXPECT_EQ(doc.dbaseState, 1) << "sorting alone changes nothing to save";
+  EXPECT_EQ(doc.dbaseState, DocState::kUnchanged) << "sorting alone changes nothing to save";
   EXPECT_TRUE(BlankOutsideTheItems(doc));
 
   SortItems(doc, SortKey::kCode);
@@ -315,7 +315,7 @@ TEST(DbaseOperationsTest, DuplicatesAreAskedAboutAndTheNextComparedInTheSamePlac
   EXPECT_NE(ui.shown[1].text.find("1000     350.00"), std::string::npos) << ui.shown[1].text;
   EXPECT_EQ(doc.details.dbaseItemCount, 3);
   EXPECT_EQ(doc.items[2].itemCode.str().substr(0, 4), "BR-2");
-  EXPECT_EQ(doc.dbaseState, 2);
+  EXPECT_EQ(doc.dbaseState, DocState::kModified);
   EXPECT_TRUE(BlankOutsideTheItems(doc));
 }
 

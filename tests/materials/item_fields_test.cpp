@@ -20,9 +20,9 @@ TEST(MaterialItemFields, ShownTrimmedAndStoredBack) {
     MaterialItemTexts texts = shown;
     if (change) texts[kMaterialUnitCost] = "3.999";
     MaterialItem item = before;
-    std::int16_t state = 1;
+    DocState state = DocState::kUnchanged;
     StoreMaterialItem(texts, item, snapshot, state);
-    EXPECT_EQ(state, change ? 2 : 1);
+    EXPECT_EQ(state, change ? DocState::kModified : DocState::kUnchanged);
     EXPECT_EQ(texts[kMaterialUnitCost], change ? " 3.99" : " .5");
     EXPECT_EQ(item.unitCost, change ? 3.99f : 0.5f);
     EXPECT_EQ(item.hoursPerUnit, 1.25f);
@@ -33,10 +33,10 @@ TEST(MaterialItemFields, ShownTrimmedAndStoredBack) {
 TEST(MaterialItemFields, LongTextsAreCutAndBadAmountsStoredAsZero) {
   MaterialItemTexts texts = {"CODE-TOO-LONG-1", std::string(31, 'd'), "metres", "-1", "1e9", ""};
   MaterialItem item = MaterialLine("X", "Y", "m", 1, 1, 1);
-  std::int16_t state = 1;
+  DocState state = DocState::kUnchanged;
   StoreMaterialItem(texts, item, "", state);
   EXPECT_EQ(item, MaterialLine("CODE-TOO-LON", std::string(30, 'd'), "metre", 0, 0, 0));
-  EXPECT_EQ(state, 2);
+  EXPECT_EQ(state, DocState::kModified);
 }
 
 TEST(DbaseDetailFields, ShownAsStoredAndStoredModified) {
@@ -48,9 +48,9 @@ TEST(DbaseDetailFields, ShownAsStoredAndStoredModified) {
   EXPECT_EQ(texts[kDbaseCreatedBy], PadRight("AB", 60));
   DbaseDetailTexts typed = texts;
   typed[kDbaseRemarks] = "Prices of " + std::string(60, 'x');
-  std::int16_t state = 1;
+  DocState state = DocState::kUnchanged;
   StoreDbaseDetails(typed, details, state);
-  EXPECT_EQ(state, 2);
+  EXPECT_EQ(state, DocState::kModified);
   EXPECT_EQ(details.remarks.str(), ("Prices of " + std::string(60, 'x')).substr(0, 60));
   EXPECT_EQ(details.description.str(), PadRight("Timber", 30));
 }

@@ -61,7 +61,7 @@ DbaseDoc Timber(int count) {
   doc.details.remarks = "Prices 1998";
   doc.details.lastUpdated = "12 May 1998";
   doc.details.dbaseFileName = "/home/joiner/wood.dbe";
-  doc.dbaseState = 1;
+  doc.dbaseState = DocState::kUnchanged;
   return doc;
 }
 
@@ -80,7 +80,7 @@ TEST(MaterialsViewTest, TheFileDetailsShowTheHeaderAfterABlankLine) {
 TEST(MaterialsViewTest, HeadingsAndPagesFollowTheFirstColumnShown) {
   DbaseDoc doc = Timber(3);
   MaterialsView view;
-  view.viewMode = kItemListView;
+  view.viewMode = MaterialsViewMode::kItemListView;
   view.cursor = {1, 0, 1};
   auto [first, second] = MaterialsHeadings(view, 78);
   EXPECT_EQ(first, std::string(kMaterialsHeading1).substr(0, 78));
@@ -97,7 +97,7 @@ TEST(MaterialsViewTest, HeadingsAndPagesFollowTheFirstColumnShown) {
   view.cursor.barRow = 2;
   EXPECT_EQ(MaterialsPage(view, doc, 17, 20).bar, "\x10           Timber 3");
 
-  view.viewMode = kFileDetailsView;
+  view.viewMode = MaterialsViewMode::kFileDetailsView;
   EXPECT_EQ(MaterialsHeadings(view, 78),
             (std::pair<std::string, std::string>{" File Details", ""}));
 }
@@ -105,13 +105,13 @@ TEST(MaterialsViewTest, HeadingsAndPagesFollowTheFirstColumnShown) {
 TEST(MaterialsViewTest, ClearingEmptiesTheTableAndANewDatabaseHasTenItems) {
   DbaseDoc doc = Timber(5);
   MaterialsView view;
-  view.viewMode = kItemListView;
+  view.viewMode = MaterialsViewMode::kItemListView;
   view.cursor = {3, 4, 7};
   view.copySource = 2;
   view.moveSource = 4;
   doc.currentDbaseItem = 5;
   ClearDatabase(doc, view);
-  EXPECT_EQ(view.viewMode, kFileDetailsView);
+  EXPECT_EQ(view.viewMode, MaterialsViewMode::kFileDetailsView);
   EXPECT_EQ(view.copySource, 0) << "a mark would name an item of the next database";
   EXPECT_EQ(view.moveSource, 0);
   EXPECT_EQ(view.cursor.barRow, 0);
@@ -120,7 +120,7 @@ TEST(MaterialsViewTest, ClearingEmptiesTheTableAndANewDatabaseHasTenItems) {
   EXPECT_EQ(doc.details.dbaseItemCount, 0);
   EXPECT_EQ(doc.details.dbaseFileName, "");
   EXPECT_EQ(doc.details.description.str(), std::string(30, ' '));
-  EXPECT_EQ(doc.dbaseState, 0);
+  EXPECT_EQ(doc.dbaseState, DocState::kNone);
   EXPECT_EQ(doc.items.size(), 21u) << "the table keeps its size";
   EXPECT_EQ(doc.items[1].description.str().substr(0, 16), "Empty Data Base ");
   EXPECT_EQ(doc.items[1].itemCode.str(), std::string(12, ' '));
@@ -130,7 +130,7 @@ TEST(MaterialsViewTest, ClearingEmptiesTheTableAndANewDatabaseHasTenItems) {
   EXPECT_EQ(doc.details.dbaseItemCount, 10);
   EXPECT_EQ(doc.details.description.str().substr(0, 15), "Empty Data Base");
   EXPECT_EQ(doc.details.dbaseFileName, "NEW.DBE");
-  EXPECT_EQ(doc.dbaseState, 2) << "so that closing asks to save";
+  EXPECT_EQ(doc.dbaseState, DocState::kModified) << "so that closing asks to save";
 
   // A table sized for fewer items at start-up still holds the ten, and a blank past them.
   DbaseDoc small;

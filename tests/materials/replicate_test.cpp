@@ -19,7 +19,7 @@ DbaseDoc Timber() {
   doc.items[3] = MaterialLine("", "", "", 0, 0, 0);  // blank entries are filled too
   doc.items[4] = MaterialLine("TIM-050", "Sawn softwood 50x25", "m", 0.9f, 0.1f, 14);
   doc.details.dbaseItemCount = 4;
-  doc.dbaseState = 1;
+  doc.dbaseState = DocState::kUnchanged;
   return doc;
 }
 
@@ -35,7 +35,7 @@ TEST(ReplicateDbaseTest, TheItemCodeAndTheOtherFieldsGoToEveryFollowingItem) {
     EXPECT_EQ(doc.items[i], expected);
   }
   EXPECT_EQ(doc.items[4], Timber().items[4]) << "beyond the count of 2";
-  EXPECT_EQ(doc.dbaseState, 2);
+  EXPECT_EQ(doc.dbaseState, DocState::kModified);
 
   doc = Timber();
   doc.currentDbaseItem = 2;
@@ -49,7 +49,7 @@ TEST(ReplicateDbaseTest, TheLastItemChangesNothingButMarksTheDatabase) {
   doc.currentDbaseItem = 4;
   ReplicateDbaseItem(doc, 1, {true, true, true, true, true, true});
   EXPECT_EQ(doc.items, Timber().items);
-  EXPECT_EQ(doc.dbaseState, 2);
+  EXPECT_EQ(doc.dbaseState, DocState::kModified);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ EstimateDoc Estimate(float quantity) {
   doc.items[2] = EstimateLine("old line", quantity, "x", 9, 9, 9, 77);
   doc.job.estimateItemCount = 3;
   doc.currentItem = 2;
-  doc.estimateState = 1;
+  doc.estimateState = DocState::kUnchanged;
   return doc;
 }
 
@@ -40,7 +40,7 @@ TEST(TransferTest, TheLineTakesTheItemAndItsHoursForTheQuantity) {
   EXPECT_EQ(line.hourlyRate, 16);
   EXPECT_EQ(line.actualCost, 77) << "kept";
   EXPECT_TRUE(ui.shown.empty()) << "a line with a quantity is not asked";
-  EXPECT_EQ(doc.estimateState, 2);
+  EXPECT_EQ(doc.estimateState, DocState::kModified);
   EXPECT_TRUE(stale);
 }
 
@@ -72,7 +72,7 @@ TEST(TransferTest, ALineWithoutAQuantityAsksForOne) {
 
 TEST(TransferTest, NoEstimateNoTransfer) {
   EstimateDoc doc = Estimate(4);
-  doc.estimateState = 0;
+  doc.estimateState = DocState::kNone;
   const EstimateDoc before = doc;
   ScriptedDialogs ui;
   ui.Answer(vbOK);

@@ -56,12 +56,12 @@ class ReportTest : public ::testing::Test, protected testing::FileFixture {
     std::copy(items.begin(), items.end(), doc.items.begin() + 1);
     doc.job.estimateItemCount = static_cast<std::int16_t>(items.size());
   }
-  // Prints report `index` into OUT.DOC and gives its content.
-  std::string Report(int index) {
+  // Prints the report of `layout` into OUT.DOC and gives its content.
+  std::string Report(ViewMode layout) {
     if (!channel.isOpen()) {
       EXPECT_EQ(channel.OpenFile(files, dir.File("OUT.DOC")), 0);
     }
-    PrintEstimateReport(index, data, {channel, ui, system.now});
+    PrintEstimateReport(layout, data, {channel, ui, system.now});
     EXPECT_FALSE(channel.isOpen());
     return dir.Read("OUT.DOC");
   }
@@ -82,11 +82,11 @@ class ReportTest : public ::testing::Test, protected testing::FileFixture {
     return std::span<const EstimateItem>(doc.items).subspan(1, doc.job.estimateItemCount);
   }
   // The column headings between their bars, and the item lines, as the window shows them.
-  static std::string Headings(int view) {
-    const int bar = view == kEnhancedEstimateView ? 97 : 79;
+  static std::string Headings(ViewMode view) {
+    const int bar = view == ViewMode::kEnhancedEstimateView ? 97 : 79;
     return Bar(bar) + ColumnHeading(view, 0) + kEnd + ColumnHeading(view, 1) + kEnd + Bar(bar);
   }
-  std::string ItemText(int view) const {
+  std::string ItemText(ViewMode view) const {
     std::string text = Headings(view);
     const LineContext lines{doc.items, doc.job.estimateItemCount, view, Money::FromDouble(1.2),
                             '-'};
@@ -123,7 +123,7 @@ TEST_F(ReportTest, TheEstimateScheduleWhole) {
       "      204  Quote Total\r\n"
       "\r\n" +
       Bar() + "\f";
-  EXPECT_EQ(Report(kEstimateScheduleView), expected);
+  EXPECT_EQ(Report(ViewMode::kEstimateScheduleView), expected);
   EXPECT_TRUE(summaryStale) << "every Print command marks the summary stale";
   EXPECT_EQ(profitFactor, Money::FromDouble(1.2));
   EXPECT_TRUE(ui.shown.empty());
@@ -147,32 +147,33 @@ TEST_F(ReportTest, EachReportAsItsViewShowsIt) {
       Bar() + " " + PadRight(" Walls", 30) + "          3         45         60        126\r\n" +
       " " + PadRight(" Roof", 30) + "          3         45         20         78\r\n";
   struct Case {
-    int index;
+    ViewMode layout;
     std::string body;
     int endBar;
   };
   const Case cases[] = {
-      {kJobDetailsView, SummaryText(jobDetails), 79},
-      {kSummaryView, SummaryText(summary), 79},
-      {kEnhancedEstimateView, ItemText(kEnhancedEstimateView) + quoteTotal, 97},
-      {kCostPerUnitView, ItemText(kCostPerUnitView) + quoteTotal, 79},
-      {kClientsCopyView,
-       SummaryText(clients) + Bar() + "\f" + ItemText(kClientsCopyView) + quoteTotal, 79},
-      {kTenderScheduleView, ItemText(kTenderScheduleView), 79},
-      {kProfitLossView,
-       ItemText(kProfitLossView) + quoteTotal +
+      {ViewMode::kJobDetailsView, SummaryText(jobDetails), 79},
+      {ViewMode::kSummaryView, SummaryText(summary), 79},
+      {ViewMode::kEnhancedEstimateView, ItemText(ViewMode::kEnhancedEstimateView) + quoteTotal, 97},
+      {ViewMode::kCostPerUnitView, ItemText(ViewMode::kCostPerUnitView) + quoteTotal, 79},
+      {ViewMode::kClientsCopyView,
+       SummaryText(clients) + Bar() + "\f" + ItemText(ViewMode::kClientsCopyView) + quoteTotal, 79},
+      {ViewMode::kTenderScheduleView, ItemText(ViewMode::kTenderScheduleView), 79},
+      {ViewMode::kProfitLossView,
+       ItemText(ViewMode::kProfitLossView) + quoteTotal +
            "\r\n---------\r\n      170  Actual Cost\r\n\r\n---------\r\n"
            "       34  Profit (Loss is negative)\r\n",
        79},
-      {kSectionValueView, sections, 79},
+      {ViewMode::kSectionValueView, sections, 79},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.index);
+    SCOPED_TRACE(static_cast<int>(c.layout));
     std::filesystem::remove(dir.File("OUT.DOC"));
     summaryLines.assign(42, "stale");
     summaryStale = false;
-    EXPECT_EQ(Report(c.index), Header() + Bar(c.endBar) + c.body + Bar(c.endBar) + "\f");
-    const bool printsSummary = c.index <= kSummaryView || c.index == kClientsCopyView;
+    EXPECT_EQ(Report(c.layout), Header() + Bar(c.endBar) + c.body + Bar(c.endBar) + "\f");
+    const bool printsSummary =
+        c.layout <= ViewMode::kSummaryView || c.layout == ViewMode::kClientsCopyView;
     EXPECT_EQ(summaryLines[1], printsSummary ? PadRight("  Job Details", 79) : "stale");
     EXPECT_EQ(summaryStale, !printsSummary) << "recomputed and kept when printed";
     EXPECT_EQ(channel.lineWidth(), kNormalLineWidth);
@@ -192,7 +193,7 @@ TEST_F(ReportTest, TheHeaderWithTheDateAndTheCompanyName) {
   settings.printDate = 1;
   settings.printCompanyName = 1;
   settings.companyName = "Hollis & Daughters Builders";
-  const std::string text = Report(kJobDetailsView);
+  const std::string text = Report(ViewMode::kJobDetailsView);
   EXPECT_EQ(text.substr(0, 81),
             PadRight("Hollis & Daughters Builders", 64) + "23-12-26  14:05\r\n");
 }
@@ -200,7 +201,7 @@ TEST_F(ReportTest, TheHeaderWithTheDateAndTheCompanyName) {
 TEST_F(ReportTest, TheProfitAndLossOfAJobThatLostMoney) {
   doc.job.profitPercent = 0;
   SetItems({EstimateLine("Extension", 1, "item", 1000, 10, 20, 1500)});
-  const std::string text = Report(kProfitLossView);
+  const std::string text = Report(ViewMode::kProfitLossView);
   const std::string tail =
       "---------\r\n     1200  Quote Total\r\n\r\n\r\n---------\r\n     1500  Actual Cost\r\n"
       "\r\n---------\r\n     -300  Profit (Loss is negative)\r\n" +
@@ -228,7 +229,7 @@ TEST_F(ReportTest, TotalsTooLargeForTheirFieldShowNotAvailable) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(dir.File("OUT.DOC"));
     SetItems({c.item});
-    const std::string text = Report(kProfitLossView);
+    const std::string text = Report(ViewMode::kProfitLossView);
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
   }
@@ -240,7 +241,8 @@ TEST_F(ReportTest, AnOverflowInTheSectionSumsStillEndsTheJob) {
   SetItems({EstimateLine(" Walls", 0, "", 0, 0, 0, 0),
             EstimateLine("Tower", 3e38f, "item", 3e38f, 0, 0, 0)});
   ASSERT_EQ(channel.OpenFile(files, dir.File("OUT.DOC")), 0);
-  EXPECT_THROW(PrintEstimateReport(kSectionValueView, data, {channel, ui, system.now}), KorvaError);
+  EXPECT_THROW(PrintEstimateReport(ViewMode::kSectionValueView, data, {channel, ui, system.now}),
+               KorvaError);
   EXPECT_FALSE(channel.isOpen());
   EXPECT_EQ(channel.lineWidth(), kNormalLineWidth);
   EXPECT_EQ(dir.Read("OUT.DOC"), Header() + Bar() + Bar() + "\f");
@@ -270,26 +272,26 @@ class PauseTest : public ReportTest {
 };
 
 TEST_F(PauseTest, OkGoesOnOnANewSheetAndCancelEndsTheJob) {
-  const std::string headings = Header() + Bar() + Headings(kEstimateScheduleView);
+  const std::string headings = Header() + Bar() + Headings(ViewMode::kEstimateScheduleView);
   const std::string end = Bar() + "\f";
   OpenPrinter();
   ui.Answer(vbOK);
-  EXPECT_EQ(Report(kEstimateScheduleView),
+  EXPECT_EQ(Report(ViewMode::kEstimateScheduleView),
             headings + Stages(1, 57) + "\f" + Stages(58, 70) +
                 "\r\n\r\n---------\r\n        0  Quote Total\r\n\r\n" + end);
   ASSERT_EQ(ui.Titles(), std::vector<std::string>{"Print Job Paused"});
 
   OpenPrinter();
   ui.Answer(vbCancel);
-  EXPECT_EQ(Report(kEstimateScheduleView), headings + Stages(1, 57) + "\f" + end)
+  EXPECT_EQ(Report(ViewMode::kEstimateScheduleView), headings + Stages(1, 57) + "\f" + end)
       << "no more lines and no totals, but the end of the job";
 }
 
 TEST_F(PauseTest, NeverOnAFileNorInTheSummary) {
-  const std::string text = Report(kEstimateScheduleView);
+  const std::string text = Report(ViewMode::kEstimateScheduleView);
   EXPECT_EQ(text.find('\f'), text.size() - 1);
   OpenPrinter();
-  Report(kSummaryView);
+  Report(ViewMode::kSummaryView);
   EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -297,14 +299,14 @@ TEST_F(ReportTest, CancelAtAPrinterErrorStopsTheReport) {
   files.FailNth(FileOp::Write, 3, EIO);  // the bar above the column headings, and its Retry
   ui.Answer(vbRetry).Answer(vbCancel);
   files.FailNth(FileOp::Write, 4, EIO);
-  EXPECT_EQ(Report(kEstimateScheduleView), Header() + Bar());
+  EXPECT_EQ(Report(ViewMode::kEstimateScheduleView), Header() + Bar());
   EXPECT_EQ(ui.Titles(), (std::vector<std::string>{"Printer Error", "Printer Error"}));
 }
 
 TEST_F(ReportTest, SectionHeadingsOfAnEstimateWithoutSections) {
   SetItems({EstimateLine("Brickwork", 10, "m2", 5, 2, 15, 70)});
   ui.Answer(vbOK);
-  EXPECT_EQ(Report(kSectionValueView), Header() + Bar() + Bar() + "\f");
+  EXPECT_EQ(Report(ViewMode::kSectionValueView), Header() + Bar() + Bar() + "\f");
   EXPECT_EQ(ui.Titles(), std::vector<std::string>{"No Section Headings"});
 }
 

@@ -48,7 +48,7 @@ class ScheduleLinesTest : public ::testing::Test {
 };
 
 TEST_F(ScheduleLinesTest, TheTableView) {
-  const ScheduleDisplay d = BuildScheduleLines(kScheduleTableView, items, 2, '-');
+  const ScheduleDisplay d = BuildScheduleLines(ScheduleView::kScheduleTableView, items, 2, '-');
   EXPECT_TRUE(d.complete);
   EXPECT_EQ(d.sections.sectionItem, (std::vector<int>{1, 4, 7}));
   EXPECT_EQ(Trimmed(d.lines),
@@ -57,20 +57,20 @@ TEST_F(ScheduleLinesTest, TheTableView) {
                 " Walls                            1        12        -3         3        14",
                 " Roof                            10         0         2        17        26",
             }));
-  const auto [first, second] = ScheduleHeadings(kScheduleTableView);
+  const auto [first, second] = ScheduleHeadings(ScheduleView::kScheduleTableView);
   EXPECT_EQ(first, "Section                       Estimated Days     Days from    Start     End");
   EXPECT_EQ(second, "                             Korva      Users   Previous End   Day      Day");
 }
 
 TEST_F(ScheduleLinesTest, TheBarChartView) {
-  const ScheduleDisplay d = BuildScheduleLines(kScheduleBarView, items, 2, '*');
+  const ScheduleDisplay d = BuildScheduleLines(ScheduleView::kScheduleBarView, items, 2, '*');
   EXPECT_EQ(Trimmed(d.lines),
             (std::vector<std::string>{
                 "Groundworks and fo|****+    |    |    |    |    |    |    |    |    |    |    |",
                 "Walls             |  **+****+****|    |    |    |    |    |    |    |    |    |",
                 "Roof              |    |    |    | ***+****+*   |    |    |    |    |    |    |",
             }));
-  const auto [first, second] = ScheduleHeadings(kScheduleBarView);
+  const auto [first, second] = ScheduleHeadings(ScheduleView::kScheduleBarView);
   EXPECT_EQ(first, "Section      Week    1    2    3    4    5    6    7    8    9   10   11   12");
   EXPECT_EQ(second,
             "                  |    |    |    |    |    |    |    |    |    |    |    |    |");
@@ -83,13 +83,13 @@ TEST_F(ScheduleLinesTest, At199LinesTheWindowStops) {
     items.push_back(Heading(" Stage", k == 0 ? "300" : ""));
     items.push_back(Blank());
   }
-  const ScheduleDisplay table = BuildScheduleLines(kScheduleTableView, items, 2, '-');
+  const ScheduleDisplay table = BuildScheduleLines(ScheduleView::kScheduleTableView, items, 2, '-');
   EXPECT_EQ(table.sections.count(), 200);
   EXPECT_EQ(table.lines.size(), 199u);
   EXPECT_EQ(items[398].hourlyRate, 499) << "the last section is scheduled all the same";
 
   // 300 days: five bands, so nine lines for the first section.
-  const ScheduleDisplay bars = BuildScheduleLines(kScheduleBarView, items, 2, '-');
+  const ScheduleDisplay bars = BuildScheduleLines(ScheduleView::kScheduleBarView, items, 2, '-');
   EXPECT_EQ(bars.lines.size(), 199u);
   EXPECT_EQ(TrimRight(bars.lines[7]),
             "             Week   49   50   51   52   53   54   55   56   57   58   59   60");
@@ -101,7 +101,7 @@ TEST_F(ScheduleLinesTest, CancelAtAnErrorShowsWhatWasMade) {
   items[3].units = "99999";  // a users' days beyond a bar's reach
   int asked = 0;
   const ScheduleDisplay d =
-      BuildScheduleLines(kScheduleBarView, items, 2, '-', [&](const KorvaError&) {
+      BuildScheduleLines(ScheduleView::kScheduleBarView, items, 2, '-', [&](const KorvaError&) {
         ++asked;
         return false;
       });

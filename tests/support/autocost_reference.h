@@ -36,7 +36,7 @@ inline void ReferenceCostWithDbase(EstimateDoc& estimate, std::span<const Materi
       if (line.hourlyRate <= 0) line.hourlyRate = item.hourlyRate;
       if (line.totalHours <= 0) line.totalHours = item.hoursPerUnit * line.quantity;
     }
-    estimate.estimateState = 2;
+    estimate.estimateState = DocState::kModified;
   };
   const auto costable = [&](int i) {
     return static_cast<unsigned char>(lineAt(i).description[0]) > ' ';

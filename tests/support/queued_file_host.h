@@ -24,14 +24,14 @@ class QueuedFileHost : public WindowHost {
     const std::string next = files.front();
     files.pop_front();
     if (next.empty()) {
-      ws_.fileDialogMode = 0;
+      ws_.fileDialogMode = FileDialogMode::kCancelled;
     } else {
       ws_.selectedFileName = next;
     }
   }
   std::deque<std::string> files;
   std::vector<WindowNumber> opened;
-  std::vector<int> stateSeen;
+  std::vector<AutoCostPhase> stateSeen;
 
  private:
   Workspace& ws_;

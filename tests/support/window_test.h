@@ -26,7 +26,7 @@ class FakeWindowHost : public WindowHost {
   void ShowFileDialog() override {
     ++dialogs;
     if (choice.empty()) {
-      ws_.fileDialogMode = 0;
+      ws_.fileDialogMode = FileDialogMode::kCancelled;
       ws_.selectedFileName.clear();
     } else {
       ws_.selectedFileName = choice;

@@ -29,19 +29,24 @@ class ConfirmSaveTest : public ::testing::Test {
     f.ws.estimate.estimateFileName = f.dir.File("JOB.EST");
     f.ws.dbase.details.dbaseFileName = f.dir.File("MAT.DBE");
   }
-  std::int16_t& State(int kind) {
-    return kind == 1 ? f.ws.estimate.estimateState : f.ws.dbase.dbaseState;
+  DocState& State(DocKind kind) {
+    return kind == DocKind::kEstimate ? f.ws.estimate.estimateState : f.ws.dbase.dbaseState;
   }
-  std::string FileOf(int kind) const { return kind == 1 ? "JOB.EST" : "MAT.DBE"; }
+  std::string FileOf(DocKind kind) const {
+    return kind == DocKind::kEstimate ? "JOB.EST" : "MAT.DBE";
+  }
 
   Fixture f;
 };
 
+// Any kind but the estimate's means the database, also one that no caller passes.
+constexpr auto kUnnamedKind = static_cast<DocKind>(0);
+
 TEST_F(ConfirmSaveTest, UnmodifiedDocumentsAskNothing) {
-  for (const int kind : {1, 0, 2}) {
-    for (const std::int16_t state : {0, 1}) {
+  for (const DocKind kind : {DocKind::kEstimate, kUnnamedKind, DocKind::kDbase}) {
+    for (const DocState state : {DocState::kNone, DocState::kUnchanged}) {
       State(kind) = state;
-      EXPECT_EQ(ConfirmSaveChanges(f.ws, kind), 0);
+      EXPECT_EQ(ConfirmSaveChanges(f.ws, kind), kNothingToSave);
     }
   }
   EXPECT_TRUE(f.ui.shown.empty());
@@ -49,15 +54,16 @@ TEST_F(ConfirmSaveTest, UnmodifiedDocumentsAskNothing) {
 
 TEST_F(ConfirmSaveTest, AsksAndSavesOnYes) {
   struct Case {
-    int kind;
+    DocKind kind;
     int answer;
     const char* document;
-  } cases[] = {{1, vbYes, "Estimate"},       {1, vbNo, "Estimate"},
-               {1, vbCancel, "Estimate"},    {2, vbYes, "Materials Dbase"},
-               {2, vbNo, "Materials Dbase"}, {0, vbCancel, "Materials Dbase"}};
+  } cases[] = {
+      {DocKind::kEstimate, vbYes, "Estimate"},    {DocKind::kEstimate, vbNo, "Estimate"},
+      {DocKind::kEstimate, vbCancel, "Estimate"}, {DocKind::kDbase, vbYes, "Materials Dbase"},
+      {DocKind::kDbase, vbNo, "Materials Dbase"}, {kUnnamedKind, vbCancel, "Materials Dbase"}};
   for (const auto& c : cases) {
     std::filesystem::remove(f.dir.File(FileOf(c.kind)));
-    State(c.kind) = 2;
+    State(c.kind) = DocState::kModified;
     f.ui.shown.clear();
     f.ui.Answer(c.answer);
     if (c.answer == vbYes) f.ui.Answer(vbOK);
@@ -68,19 +74,19 @@ TEST_F(ConfirmSaveTest, AsksAndSavesOnYes) {
     EXPECT_EQ(f.ui.shown[0].style & 7, vbYesNoCancel);
     const bool saved = c.answer == vbYes;
     EXPECT_EQ(std::filesystem::exists(f.dir.File(FileOf(c.kind))), saved) << c.document;
-    EXPECT_EQ(State(c.kind), saved ? 1 : 2);
+    EXPECT_EQ(State(c.kind), saved ? DocState::kUnchanged : DocState::kModified);
     EXPECT_TRUE(f.ui.Done());
   }
 }
 
 // A Yes whose save was cancelled must not let the caller discard the document.
 TEST_F(ConfirmSaveTest, YesWithAFailedSaveAnswersCancel) {
-  for (const int kind : {1, 2}) {
-    State(kind) = 2;
+  for (const DocKind kind : {DocKind::kEstimate, DocKind::kDbase}) {
+    State(kind) = DocState::kModified;
     f.files.FailNth(FileOp::Write, 1, ENOSPC);
     f.ui.Answer(vbYes).Answer(vbCancel);
     EXPECT_EQ(ConfirmSaveChanges(f.ws, kind), vbCancel);
-    EXPECT_EQ(State(kind), 2);
+    EXPECT_EQ(State(kind), DocState::kModified);
     EXPECT_TRUE(f.ui.Done());
   }
 }

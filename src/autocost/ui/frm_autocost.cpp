@@ -18,10 +18,6 @@ namespace korva {
 
 namespace {
 
-constexpr int kListFileKind = 2;
-constexpr int kEstimateKind = 0;
-constexpr int kDbaseKind = 1;
-constexpr int kDbaseConfirmKind = 2;
 constexpr int kListRowsLess = 6;
 constexpr int kListColsLess = 2;
 constexpr int kButtonWidth = 16;
@@ -60,7 +56,7 @@ class frmAutoCost::Progress : public CostProgress {
   void Start() override {
     form_.Picture1.visible = true;
     form_.Picture1.SetFocus();
-    form_.stopRequested_ = 0;
+    form_.stopRequested_ = false;
   }
   void BeginDatabase(std::string_view fileName, std::string_view description) override {
     auto& p = form_.Picture1;
@@ -85,7 +81,7 @@ class frmAutoCost::Progress : public CostProgress {
   }
   bool Poll(int item, int line) override {
     const auto now = std::chrono::steady_clock::now();
-    if (now - last_ < form_.progressInterval) return form_.stopRequested_ != 0;
+    if (now - last_ < form_.progressInterval) return form_.stopRequested_;
     last_ = now;
     auto& p = form_.Picture1;
     p.currentY = kItemRow;
@@ -96,9 +92,9 @@ class frmAutoCost::Progress : public CostProgress {
     p.Print(Printed(line) + "     ");
     form_.app().DoEvents();
     form_.app().Present();
-    return form_.stopRequested_ != 0;
+    return form_.stopRequested_;
   }
-  bool StopRequested() const override { return form_.stopRequested_ != 0; }
+  bool StopRequested() const override { return form_.stopRequested_; }
 
  private:
   frmAutoCost& form_;
@@ -129,7 +125,7 @@ frmAutoCost::frmAutoCost(tk::Application& app, Workspace& ws)
 
 void frmAutoCost::AddMenus() {
   for (const char* top : {"&File", "&List Utilities", "&AutoCost", "&QuickCost", "&Window"})
-    mnuTop.push_back(&menuBar.Add(top, [this] { stopRequested_ = 1; }));
+    mnuTop.push_back(&menuBar.Add(top, [this] { stopRequested_ = true; }));
   tk::AddEntries(*mnuTop[kFileMenu], mnuFile,
                  {"&Load Dbase List", "&Save Dbase List", "&Unload Dbase List", "&Create New List",
                   "Save &Building Rates", "E&xit"},
@@ -177,17 +173,17 @@ void frmAutoCost::Form_Resize() {
     Command1[static_cast<std::size_t>(i)]->Move(1 + i * (kButtonWidth + 2), ch - 1, kButtonWidth,
                                                 1);
   // The panel is drawn for the picture's new size, unless the picture shows something else.
-  if (!running_ && listLoaded_ == 0 && ws_.AutoCostState != kAutoCostChoosingSection)
+  if (!running_ && !listLoaded_ && ws_.AutoCostState != AutoCostPhase::kChoosingSection)
     DrawInfoPanel();
 }
 
 void frmAutoCost::Form_Unload(int& /*cancel*/) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   UnloadDbaseList();
 }
 
 void frmAutoCost::Form_KeyDown(int& /*keyCode*/, int /*shift*/) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
 }
 
 // --- the information panel ---
@@ -234,17 +230,17 @@ bool frmAutoCost::WriteList(const DbaseListFile& image, std::string_view shownNa
 }
 
 bool frmAutoCost::RequireList() {
-  if (listLoaded_ == 1 && list_) return true;
-  ShowNoFileLoaded(ws_.ui, kListFileKind);
+  if (listLoaded_ && list_) return true;
+  ShowNoFileLoaded(ws_.ui, NoFileKind::kListFile);
   return false;
 }
 
 bool frmAutoCost::ChooseFile(const char* extension, const char* pattern) {
   ws_.selectedFileName = extension;
   ws_.fileFilterList = pattern;
-  ws_.fileDialogMode = kLoadMode;
+  ws_.fileDialogMode = FileDialogMode::kLoad;
   ws_.windows->ShowFileDialog();
-  return ws_.fileDialogMode != 0;
+  return ws_.fileDialogMode != FileDialogMode::kCancelled;
 }
 
 void frmAutoCost::LoadDbaseList() {
@@ -274,7 +270,7 @@ bool frmAutoCost::SaveListHeader() {
 }
 
 void frmAutoCost::ShowList() {
-  listLoaded_ = 1;
+  listLoaded_ = true;
   Picture1.visible = false;
   List1.visible = true;
   List1.SetFocus();
@@ -285,7 +281,7 @@ void frmAutoCost::UnloadDbaseList() {
   List1.visible = false;
   Picture1.visible = true;
   list_.reset();
-  listLoaded_ = 0;
+  listLoaded_ = false;
 }
 
 void frmAutoCost::CreateDbaseList() {
@@ -386,7 +382,7 @@ void frmAutoCost::SortDbaseList(bool byDescription) {
 void frmAutoCost::CheckDbaseList() {
   for (int k = 1; k < List1.ListCount();) {
     const std::string name = FullName(DecodeEntry(list_->Record(static_cast<std::size_t>(k + 1))));
-    if (FileExists(ws_.ui, ws_.files, name) == 1) {
+    if (FileExists(ws_.ui, ws_.files, name) == FileLookup::kFound) {
       ++k;
       continue;
     }
@@ -432,14 +428,14 @@ void frmAutoCost::FindDuplicateDbases() {
 void frmAutoCost::ViewListedDbase() {
   const int s = List1.listIndex();
   if (s <= 0 || !list_) return;
-  if (ConfirmSaveChanges(ws_, kDbaseConfirmKind) == vbCancel) return;
-  ws_.dbase.dbaseState = 0;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
+  ws_.dbase.dbaseState = DocState::kNone;
   const std::string name = FullName(DecodeEntry(list_->Record(static_cast<std::size_t>(s + 1))));
-  if (FileExists(ws_.ui, ws_.files, name) == 1) {
-    ws_.AutoCostState = kAutoCostHandOver;
+  if (FileExists(ws_.ui, ws_.files, name) == FileLookup::kFound) {
+    ws_.AutoCostState = AutoCostPhase::kHandingOver;
     ws_.selectedFileName = name;
     ws_.windows->OpenWindow(kMaterialsWindow);
-    ws_.AutoCostState = 0;
+    ws_.AutoCostState = AutoCostPhase::kIdle;
     return;
   }
   ws_.ui.MsgBox("Error ! unable to load the file" + kBr + " " + ShownFileName(name) + kBlank +
@@ -450,12 +446,12 @@ void frmAutoCost::ViewListedDbase() {
 // --- AutoCost ---
 
 void frmAutoCost::StartAutoCost(int index) {
-  stopRequested_ = 1;
-  if (ws_.estimate.estimateState == 0) {
-    ShowNoFileLoaded(ws_.ui, kEstimateKind);
+  stopRequested_ = true;
+  if (ws_.estimate.estimateState == DocState::kNone) {
+    ShowNoFileLoaded(ws_.ui, NoFileKind::kEstimate);
     return;
   }
-  if (ConfirmSaveChanges(ws_, kDbaseConfirmKind) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   UnloadDbaseList();
   const std::int16_t lines = ws_.estimate.job.estimateItemCount;
   if (CheckFeatureMemory(ws_.ui, ws_.system, kBytesPerLine * (lines + 1)) != 0) return;
@@ -466,7 +462,7 @@ void frmAutoCost::StartAutoCost(int index) {
                   vbOKOnly + vbInformation, "Select LiS File");
     if (!ChooseFile(".LIS", "*.* *.LIS ")) return;
   }
-  ws_.AutoCostState = kAutoCostStarting;
+  ws_.AutoCostState = AutoCostPhase::kStarting;
   costFirstLine_ = 1;
   costLastLine_ = lines;
   switch (index) {
@@ -478,10 +474,10 @@ void frmAutoCost::StartAutoCost(int index) {
       OfferSections();
       return;
     case kUseLoaded:
-      if (ws_.dbase.dbaseState != 0) {
+      if (ws_.dbase.dbaseState != DocState::kNone) {
         RunCosting(kScopeLoaded);
       } else {
-        ShowNoFileLoaded(ws_.ui, kDbaseKind);
+        ShowNoFileLoaded(ws_.ui, NoFileKind::kDbase);
       }
       break;
     case kMinWords: {
@@ -506,7 +502,7 @@ void frmAutoCost::StartAutoCost(int index) {
 }
 
 void frmAutoCost::FinishStart() {
-  ws_.AutoCostState = 0;
+  ws_.AutoCostState = AutoCostPhase::kIdle;
   DrawInfoPanel();
 }
 
@@ -522,7 +518,7 @@ void frmAutoCost::OfferSections() {
   }
   if (headings.empty()) {
     ShowNoSectionHeadings(ws_.ui);
-    ws_.AutoCostState = 0;
+    ws_.AutoCostState = AutoCostPhase::kIdle;
     return;
   }
   ws_.ui.MsgBox("Place scroll bar on Section Heading, press Return" + kBr +
@@ -533,11 +529,11 @@ void frmAutoCost::OfferSections() {
   Picture1.visible = false;
   List1.visible = true;
   List1.SetFocus();
-  ws_.AutoCostState = kAutoCostChoosingSection;
+  ws_.AutoCostState = AutoCostPhase::kChoosingSection;
 }
 
 void frmAutoCost::ContinueSectionCost() {
-  ws_.AutoCostState = 0;
+  ws_.AutoCostState = AutoCostPhase::kIdle;
   UnloadDbaseList();
   if (costFirstLine_ > 0) {
     costLastLine_ = SectionCostRange(ws_.estimate, costFirstLine_ - 1).last;
@@ -546,7 +542,7 @@ void frmAutoCost::ContinueSectionCost() {
   FinishStart();
 }
 
-void frmAutoCost::RunCosting(int scope) {
+void frmAutoCost::RunCosting(CostScope scope) {
   if (ws_.settings.keyboardAccelerator != 0) ApplyKeyboardRate(ws_.settings);
   AutoCostRun run;
   run.scope = scope;
@@ -560,11 +556,11 @@ void frmAutoCost::RunCosting(int scope) {
     result = RunAutoCost(ws_.ui, ws_.files, ws_.system, ws_.estimate, ws_.dbase, run, progress);
   } catch (...) {
     running_ = false;
-    stopRequested_ = 1;
+    stopRequested_ = true;
     throw;
   }
   running_ = false;
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (result.changed) {
     ws_.summaryStale = true;
     if (onEstimateCosted) onEstimateCosted();
@@ -574,7 +570,7 @@ void frmAutoCost::RunCosting(int scope) {
 // --- events ---
 
 void frmAutoCost::Command1_Click(int index) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (running_) return;
   if (!RequireList()) return;
   switch (index) {
@@ -601,16 +597,16 @@ void frmAutoCost::Command1_Click(int index) {
 }
 
 void frmAutoCost::mnuFile_Click(int index) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (running_) return;  // a click during a run only stops it
-  ws_.AutoCostState = 0;
+  ws_.AutoCostState = AutoCostPhase::kIdle;
   switch (index) {
     case kLoadList:
       LoadDbaseList();
       break;
     case kSaveList:
       if (!list_) {
-        ShowNoFileLoaded(ws_.ui, kListFileKind);
+        ShowNoFileLoaded(ws_.ui, NoFileKind::kListFile);
         return;
       }
       if (SaveListHeader()) ShowFileSaved(ws_.ui);
@@ -634,7 +630,7 @@ void frmAutoCost::mnuFile_Click(int index) {
 }
 
 void frmAutoCost::mnuEditList_Click(int index) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (running_) return;
   if (index == kAddDbase || index == kRemoveDbase || index == kEditDescription) {
     Command1_Click(index);
@@ -660,16 +656,16 @@ void frmAutoCost::mnuEditList_Click(int index) {
 }
 
 void frmAutoCost::mnuCost_Click(int index) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (running_) return;
   StartAutoCost(index);
 }
 
 void frmAutoCost::mnuQuick_Click(int index) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (running_) return;
   UnloadDbaseList();
-  ws_.AutoCostState = 0;
+  ws_.AutoCostState = AutoCostPhase::kIdle;
   if (index == kTotalArea) {
     if (EditTotalArea(ws_.ui, totalArea_)) DrawInfoPanel();
   } else if (index == kEditRates) {
@@ -682,22 +678,22 @@ void frmAutoCost::mnuQuick_Click(int index) {
 }
 
 void frmAutoCost::mnuTypes_Click(int index) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (running_) return;
   UnloadDbaseList();
-  ws_.AutoCostState = 0;
-  buildingType_ = index + 1;
+  ws_.AutoCostState = AutoCostPhase::kIdle;
+  buildingType_ = index - kDomestic + 1;
   DrawInfoPanel();
 }
 
 void frmAutoCost::mnuWindow_Click(int index) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (running_) return;
   ws_.windows->OpenWindow(static_cast<WindowNumber>(index));
 }
 
 void frmAutoCost::List1_KeyDown(int& keyCode, int /*shift*/) {
-  if (ws_.AutoCostState == kAutoCostChoosingSection) {
+  if (ws_.AutoCostState == AutoCostPhase::kChoosingSection) {
     if (keyCode == tk::key::kReturn) {
       keyCode = 0;
       List1_DblClick();
@@ -721,7 +717,7 @@ void frmAutoCost::List1_KeyDown(int& keyCode, int /*shift*/) {
 }
 
 void frmAutoCost::List1_DblClick() {
-  if (ws_.AutoCostState == kAutoCostChoosingSection) {
+  if (ws_.AutoCostState == AutoCostPhase::kChoosingSection) {
     // Without a chosen heading the list waits for one.
     if (List1.listIndex() < 0) return;
     const std::string line = List1.Text();
@@ -733,11 +729,11 @@ void frmAutoCost::List1_DblClick() {
 }
 
 void frmAutoCost::Picture1_Click() {
-  stopRequested_ = 1;
+  stopRequested_ = true;
 }
 
 void frmAutoCost::Picture1_KeyDown(int& keyCode, int /*shift*/) {
-  stopRequested_ = 1;
+  stopRequested_ = true;
   if (keyCode == tk::key::kF1 && !running_) ws_.windows->OpenWindow(kHelpWindow);
 }
 

@@ -20,10 +20,6 @@
 
 namespace korva {
 
-// AutoCost's word while a run is being set up, and while List1 offers the section headings.
-inline constexpr std::int16_t kAutoCostStarting = 333;
-inline constexpr std::int16_t kAutoCostChoosingSection = 444;
-
 class frmAutoCost : public tk::Form {
  public:
   frmAutoCost(tk::Application& app, Workspace& ws);
@@ -41,6 +37,9 @@ class frmAutoCost : public tk::Form {
   };
   enum CostEntry : int { kAllOfEstimate, kSectionMatching, kSectionAll, kUseLoaded, kMinWords };
   enum QuickEntry : int { kTotalArea, kTypesSubmenu, kEditRates };
+  // The building types' submenu, in the order of the types (numbered from 1).
+  enum TypesEntry : int { kDomestic, kCommercial, kIndustrial, kOther };
+  // The Window entries are the windows' numbers (WindowNumber).
   enum ButtonIndex : int { kAddButton, kRemoveButton, kDescriptionButton, kUnloadButton };
 
   tk::ListBox& List1;
@@ -76,9 +75,9 @@ class frmAutoCost : public tk::Form {
   void Picture1_KeyDown(int& keyCode, int shift);
 
   // The window's shared words.
-  int listLoaded() const { return listLoaded_; }
+  bool listLoaded() const { return listLoaded_; }
   int listRecordCount() const { return listRecordCount_; }
-  int stopRequested() const { return stopRequested_; }
+  bool stopRequested() const { return stopRequested_; }
   int currentBuildingType() const { return buildingType_; }
   float totalArea() const { return totalArea_; }
   const BuildingTypeRate& rates() const { return rates_; }
@@ -112,13 +111,13 @@ class frmAutoCost : public tk::Form {
   bool ChooseFile(const char* extension, const char* pattern);
   void OfferSections();
   void ContinueSectionCost();
-  void RunCosting(int scope);
+  void RunCosting(CostScope scope);
   void FinishStart();
 
   Workspace& ws_;
-  int listLoaded_ = 0;
+  bool listLoaded_ = false;
   int listRecordCount_ = 0;
-  int stopRequested_ = 1;
+  bool stopRequested_ = true;
   bool running_ = false;
   std::optional<DbaseListFile> list_;
   int costScope_ = 0;

@@ -70,7 +70,7 @@ constexpr PageRow kDbaseDetailRows[] = {
     {11, "Updated by User   :", kDbaseUpdatedByUser},
 };
 
-// By mode, 1 to 4.
+// By mode, in the order of Estiedit::kModes.
 constexpr PageLayout kPages[] = {
     {"Edit Item", 70, 16, 2, 22, kEstimateItemRows},
     {"Edit Item", 56, 13, 2, 22, kMaterialItemRows},
@@ -78,11 +78,12 @@ constexpr PageLayout kPages[] = {
     {"Edit Data Base Details", 78, 13, 1, 21, kDbaseDetailRows},
 };
 
-bool KnownMode(int mode) {
-  return mode >= 1 && mode <= Estiedit::kModeCount;
+bool KnownMode(EditTarget mode) {
+  return std::find(Estiedit::kModes.begin(), Estiedit::kModes.end(), mode) !=
+         Estiedit::kModes.end();
 }
-const PageLayout& LayoutOf(int mode) {
-  return kPages[mode - 1];
+const PageLayout& LayoutOf(EditTarget mode) {
+  return kPages[static_cast<std::size_t>(mode) - 1];
 }
 
 // The figures of the estimate item's page: a caption above each (ending where the figure
@@ -140,18 +141,18 @@ Estiedit::Estiedit(tk::Application& app, Workspace& ws)
       pages_{&Picture1, &Picture2, &Picture3, &Picture4},
       ws_(ws) {
   borderStyle = tk::BorderStyle::Double;
-  for (int mode = 1; mode <= kModeCount; ++mode) AddPage(mode);
+  for (const EditTarget mode : kModes) AddPage(mode);
   AddCostFigures();
   AddButtons();
 }
 
-std::span<const std::size_t> Estiedit::MaxLengths(int mode) const {
+std::span<const std::size_t> Estiedit::MaxLengths(EditTarget mode) const {
   switch (mode) {
-    case kEstimateItem:
+    case EditTarget::kEstimateItem:
       return kEstimateItemMaxLengths;
-    case kMaterialItem:
+    case EditTarget::kMaterialItem:
       return kMaterialItemMaxLengths;
-    case kJobDetails:
+    case EditTarget::kJobDetails:
       return kJobDetailMaxLengths;
     default:
       return kDbaseDetailMaxLengths;
@@ -162,10 +163,10 @@ int Estiedit::LastField() const {
   return KnownMode(mode_) ? static_cast<int>(Fields(mode_).size()) - 1 : 0;
 }
 
-void Estiedit::AddPage(int mode) {
+void Estiedit::AddPage(EditTarget mode) {
   const PageLayout& layout = LayoutOf(mode);
   Page(mode).Move(0, 0, layout.width, layout.height);
-  const std::string number = std::to_string(mode);
+  const std::string number = std::to_string(PageOf(mode) + 1);
   const std::span<const std::size_t> maxLengths = MaxLengths(mode);
   auto& fields = Fields(mode);
   auto& labels = Labels(mode);
@@ -185,7 +186,7 @@ void Estiedit::AddPage(int mode) {
     field.selectOnFocus = true;  // a field reached by the keys is typed over, not appended to
     fields[i] = &field;
   }
-  if (mode == kJobDetails) {
+  if (mode == EditTarget::kJobDetails) {
     auto& note = Add<tk::Label>("Label" + number, static_cast<int>(labels.size()));
     note.caption = kJobFiguresNote;
     note.Move(kJobNoteCol, kJobNoteRow, kJobNoteWidth, kJobNoteRows);
@@ -194,22 +195,22 @@ void Estiedit::AddPage(int mode) {
   WireFields(mode);
 }
 
-void Estiedit::WireFields(int mode) {
+void Estiedit::WireFields(EditTarget mode) {
   const auto& fields = Fields(mode);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     tk::TextBox& field = *fields[i];
     const int index = static_cast<int>(i);
     switch (mode) {
-      case kEstimateItem:
+      case EditTarget::kEstimateItem:
         field.onKeyDown = [this, index](int& k, int s) { Text1_KeyDown(index, k, s); };
         field.onKeyPress = [this, index](int& ch) { Text1_KeyPress(index, ch); };
         field.onKeyUp = [this, index](int& k, int s) { Text1_KeyUp(index, k, s); };
         break;
-      case kMaterialItem:
+      case EditTarget::kMaterialItem:
         field.onKeyDown = [this, index](int& k, int s) { Text2_KeyDown(index, k, s); };
         field.onKeyPress = [this, index](int& ch) { Text2_KeyPress(index, ch); };
         break;
-      case kJobDetails:
+      case EditTarget::kJobDetails:
         field.onKeyDown = [this, index](int& k, int s) { Text3_KeyDown(index, k, s); };
         field.onKeyPress = [this, index](int& ch) { Text3_KeyPress(index, ch); };
         break;
@@ -270,18 +271,18 @@ void Estiedit::LayOutButtons(int row) {
 void Estiedit::Form_Load() {
   mode_ = ws_.EditMode;
   const bool known = KnownMode(mode_);
-  const PageLayout& layout = LayoutOf(known ? mode_ : kEstimateItem);
+  const PageLayout& layout = LayoutOf(known ? mode_ : EditTarget::kEstimateItem);
   caption = layout.caption;
   // The frame, the page and the row of buttons under it.
   Move(0, 0, layout.width + 2, layout.height + 3);
   Centre();
-  for (int mode = 1; mode <= kModeCount; ++mode) {
+  for (const EditTarget mode : kModes) {
     const bool shown = mode == mode_;
     Page(mode).visible = shown;
     for (tk::TextBox* field : Fields(mode)) field->visible = shown;
     for (tk::Label* label : Labels(mode)) label->visible = shown;
   }
-  for (tk::Label* figure : lblCost) figure->visible = mode_ == kEstimateItem;
+  for (tk::Label* figure : lblCost) figure->visible = mode_ == EditTarget::kEstimateItem;
   Command1[kNext]->visible = Steps();
   Command1[kPrevious]->visible = Steps();
   LayOutButtons(layout.height);
@@ -297,36 +298,36 @@ void Estiedit::Form_Load() {
 void Estiedit::Form_Unload(int& /*cancel*/) {
   if (!ws_.estimate.items.empty()) ws_.estimate.items[0].description = "";
   if (!ws_.dbase.items.empty()) ws_.dbase.items[0].description = "";
-  ws_.EditMode = 0;
+  ws_.EditMode = EditTarget::kClosed;
 }
 
 // --- the fields shown and stored ---
 
 template <std::size_t N>
-std::array<std::string, N> Estiedit::FieldTexts(int mode) const {
+std::array<std::string, N> Estiedit::FieldTexts(EditTarget mode) const {
   std::array<std::string, N> texts;
   const auto& fields = Fields(mode);
   for (std::size_t i = 0; i < N && i < fields.size(); ++i) texts[i] = fields[i]->text();
   return texts;
 }
 
-void Estiedit::PutFieldTexts(int mode, std::span<const std::string> texts) {
+void Estiedit::PutFieldTexts(EditTarget mode, std::span<const std::string> texts) {
   const auto& fields = Fields(mode);
   for (std::size_t i = 0; i < texts.size() && i < fields.size(); ++i) fields[i]->SetText(texts[i]);
 }
 
 void Estiedit::ShowRecord() {
   switch (mode_) {
-    case kEstimateItem:
+    case EditTarget::kEstimateItem:
       ShowEstimateItem();
       break;
-    case kMaterialItem:
+    case EditTarget::kMaterialItem:
       ShowMaterialItem();
       break;
-    case kJobDetails:
+    case EditTarget::kJobDetails:
       PutFieldTexts(mode_, JobDetailFieldTexts(ws_.estimate.job));
       break;
-    case kDbaseDetails:
+    case EditTarget::kDbaseDetails:
       PutFieldTexts(mode_, DbaseDetailFieldTexts(ws_.dbase.details));
       break;
     default:
@@ -336,17 +337,17 @@ void Estiedit::ShowRecord() {
 
 void Estiedit::StoreRecord() {
   switch (mode_) {
-    case kEstimateItem:
+    case EditTarget::kEstimateItem:
       StoreEstimateItem();
       break;
-    case kMaterialItem:
+    case EditTarget::kMaterialItem:
       StoreMaterialItem();
       break;
-    case kJobDetails:
+    case EditTarget::kJobDetails:
       StoreJobDetails(FieldTexts<kJobDetailFieldCount>(mode_), ws_.estimate.job,
                       ws_.estimate.estimateState);
       break;
-    case kDbaseDetails:
+    case EditTarget::kDbaseDetails:
       StoreDbaseDetails(FieldTexts<kDbaseDetailFieldCount>(mode_), ws_.dbase.details,
                         ws_.dbase.dbaseState);
       break;
@@ -361,7 +362,7 @@ void Estiedit::ShowEstimateItem() {
   const EstimateItem shown =
       doc.currentItem > 0 ? doc.items[static_cast<std::size_t>(doc.currentItem)] : EstimateItem();
   const EstimateItemTexts texts = EstimateItemFieldTexts(shown);
-  PutFieldTexts(kEstimateItem, texts);
+  PutFieldTexts(EditTarget::kEstimateItem, texts);
   snapshot_ = EstimateItemSnapshot(texts);
 }
 
@@ -369,10 +370,10 @@ void Estiedit::StoreEstimateItem() {
   EstimateDoc& doc = ws_.estimate;
   const std::int16_t at = ItemInRange(doc.currentItem, doc.job.estimateItemCount, doc.items.size());
   if (at == 0) return;
-  EstimateItemTexts texts = FieldTexts<kEstimateItemFieldCount>(kEstimateItem);
+  EstimateItemTexts texts = FieldTexts<kEstimateItemFieldCount>(EditTarget::kEstimateItem);
   korva::StoreEstimateItem(texts, doc.items[static_cast<std::size_t>(at)], doc.items[0], snapshot_,
                            doc.estimateState, ws_.summaryStale);
-  PutFieldTexts(kEstimateItem, texts);
+  PutFieldTexts(EditTarget::kEstimateItem, texts);
 }
 
 void Estiedit::ShowMaterialItem() {
@@ -383,7 +384,7 @@ void Estiedit::ShowMaterialItem() {
                                  ? doc.items[static_cast<std::size_t>(doc.currentDbaseItem)]
                                  : MaterialItem();
   const MaterialItemTexts texts = MaterialItemFieldTexts(shown);
-  PutFieldTexts(kMaterialItem, texts);
+  PutFieldTexts(EditTarget::kMaterialItem, texts);
   snapshot_ = MaterialItemSnapshot(texts);
 }
 
@@ -392,16 +393,17 @@ void Estiedit::StoreMaterialItem() {
   const std::int16_t at =
       ItemInRange(doc.currentDbaseItem, doc.details.dbaseItemCount, doc.items.size());
   if (at == 0) return;
-  MaterialItemTexts texts = FieldTexts<kMaterialItemFieldCount>(kMaterialItem);
+  MaterialItemTexts texts = FieldTexts<kMaterialItemFieldCount>(EditTarget::kMaterialItem);
   korva::StoreMaterialItem(texts, doc.items[static_cast<std::size_t>(at)], snapshot_,
                            doc.dbaseState);
-  PutFieldTexts(kMaterialItem, texts);
+  PutFieldTexts(EditTarget::kMaterialItem, texts);
 }
 
 void Estiedit::ShowItemCosts() {
-  if (mode_ != kEstimateItem) return;
-  const ItemCosts costs = ComputeItemCosts(FieldTexts<kEstimateItemFieldCount>(kEstimateItem),
-                                           ws_.estimate.job.profitPercent);
+  if (mode_ != EditTarget::kEstimateItem) return;
+  const ItemCosts costs =
+      ComputeItemCosts(FieldTexts<kEstimateItemFieldCount>(EditTarget::kEstimateItem),
+                       ws_.estimate.job.profitPercent);
   lblCost[kMaterialCost]->caption = ItemCostText(costs.material);
   lblCost[kLabourCost]->caption = ItemCostText(costs.labour);
   lblCost[kNetCost]->caption = ItemCostText(costs.net);
@@ -420,7 +422,7 @@ void Estiedit::FocusField(int n) {
 
 void Estiedit::Step(int direction) {
   StoreRecord();
-  if (mode_ == kEstimateItem) {
+  if (mode_ == EditTarget::kEstimateItem) {
     EstimateDoc& doc = ws_.estimate;
     doc.currentItem = SteppedIndex(doc.currentItem, doc.job.estimateItemCount, direction);
   } else {
@@ -520,8 +522,10 @@ void Estiedit::Command1_KeyDown(int index, int& keyCode, int /*shift*/) {
 void Estiedit::Command1_Click(int index) {
   switch (index) {
     case kOk:
-      if (mode_ == kEstimateItem || mode_ == kJobDetails) ws_.estimate.estimateState = 2;
-      if (mode_ == kMaterialItem || mode_ == kDbaseDetails) ws_.dbase.dbaseState = 2;
+      if (mode_ == EditTarget::kEstimateItem || mode_ == EditTarget::kJobDetails)
+        ws_.estimate.estimateState = DocState::kModified;
+      if (mode_ == EditTarget::kMaterialItem || mode_ == EditTarget::kDbaseDetails)
+        ws_.dbase.dbaseState = DocState::kModified;
       StoreRecord();
       Unload();
       return;

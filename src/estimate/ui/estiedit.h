@@ -1,7 +1,7 @@
-// The item dialog: edits the estimate's current item (EditMode 1), the database's current
-// item (2), the job details (3) or the database details (4). The caller sets EditMode and,
-// for 1 and 2, the current index, constructs the dialog and shows it modally; afterwards the
-// index stands at the last item shown and EditMode is 0.
+// The item dialog: edits the estimate's current item, the database's current item, the job
+// details or the database details, as EditMode says. The caller sets EditMode and, for the
+// two items, the current index, constructs the dialog and shows it modally; afterwards the
+// index stands at the last item shown and EditMode is kClosed.
 #pragma once
 
 #include <array>
@@ -24,8 +24,11 @@ class Estiedit : public tk::Form {
  public:
   Estiedit(tk::Application& app, Workspace& ws);
 
-  enum Mode : int { kEstimateItem = 1, kMaterialItem = 2, kJobDetails = 3, kDbaseDetails = 4 };
   static constexpr int kModeCount = 4;
+  // The targets with a page of their own, in the order of the pages.
+  static constexpr std::array<EditTarget, kModeCount> kModes = {
+      EditTarget::kEstimateItem, EditTarget::kMaterialItem, EditTarget::kJobDetails,
+      EditTarget::kDbaseDetails};
   enum Button : int { kOk, kCancel, kNext, kPrevious };
   enum CostFigure : int { kMaterialCost, kLabourCost, kNetCost, kQuoteCost };
 
@@ -60,17 +63,20 @@ class Estiedit : public tk::Form {
   void Text4_KeyPress(int index, int& ch);
 
  private:
-  void AddPage(int mode);
-  void WireFields(int mode);
+  void AddPage(EditTarget mode);
+  void WireFields(EditTarget mode);
   void AddCostFigures();
   void AddButtons();
   void LayOutButtons(int row);
-  // By mode, 1 to 4.
-  std::vector<tk::TextBox*>& Fields(int mode) const { return *fields_[mode - 1]; }
-  std::vector<tk::Label*>& Labels(int mode) const { return *labels_[mode - 1]; }
-  tk::Frame& Page(int mode) const { return *pages_[mode - 1]; }
-  std::span<const std::size_t> MaxLengths(int mode) const;
-  bool Steps() const { return mode_ == kEstimateItem || mode_ == kMaterialItem; }
+  // By mode, the pages numbered from 1 as the modes are.
+  static std::size_t PageOf(EditTarget mode) { return static_cast<std::size_t>(mode) - 1; }
+  std::vector<tk::TextBox*>& Fields(EditTarget mode) const { return *fields_[PageOf(mode)]; }
+  std::vector<tk::Label*>& Labels(EditTarget mode) const { return *labels_[PageOf(mode)]; }
+  tk::Frame& Page(EditTarget mode) const { return *pages_[PageOf(mode)]; }
+  std::span<const std::size_t> MaxLengths(EditTarget mode) const;
+  bool Steps() const {
+    return mode_ == EditTarget::kEstimateItem || mode_ == EditTarget::kMaterialItem;
+  }
   int LastField() const;
 
   // The keys every field shares, and the length rule of typing.
@@ -87,14 +93,14 @@ class Estiedit : public tk::Form {
   void StoreMaterialItem();
   void ShowItemCosts();
   template <std::size_t N>
-  std::array<std::string, N> FieldTexts(int mode) const;
-  void PutFieldTexts(int mode, std::span<const std::string> texts);
+  std::array<std::string, N> FieldTexts(EditTarget mode) const;
+  void PutFieldTexts(EditTarget mode, std::span<const std::string> texts);
 
   std::array<tk::Frame*, kModeCount> pages_;
   std::array<std::vector<tk::TextBox*>*, kModeCount> fields_{&Text1, &Text2, &Text3, &Text4};
   std::array<std::vector<tk::Label*>*, kModeCount> labels_{&Label1, &Label2, &Label3, &Label4};
   Workspace& ws_;
-  int mode_ = 0;
+  EditTarget mode_ = EditTarget::kClosed;
   std::string snapshot_;  // FieldSnapshot: the item's texts as shown
 };
 

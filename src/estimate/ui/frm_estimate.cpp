@@ -75,6 +75,24 @@ int EditCommandOf(int keyCode) {
   }
 }
 
+// The Edit and Print entries carry the numbers of the views they show and print, the section
+// entries of the View menu those of their list kinds.
+ViewMode ViewOfEntry(int index) {
+  return static_cast<ViewMode>(index);
+}
+static_assert(frmEstimate::kEditJobDetails == static_cast<int>(ViewMode::kJobDetailsView));
+static_assert(frmEstimate::kEditEstimateSchedule ==
+              static_cast<int>(ViewMode::kEstimateScheduleView));
+static_assert(frmEstimate::kEditProfitLoss == static_cast<int>(ViewMode::kProfitLossView));
+static_assert(frmEstimate::kPrintJobDetails == static_cast<int>(ViewMode::kJobDetailsView));
+static_assert(frmEstimate::kPrintSectionHeadings == static_cast<int>(ViewMode::kSectionValueView));
+SectionListKind SectionListOfEntry(int index) {
+  return static_cast<SectionListKind>(index);
+}
+static_assert(frmEstimate::kViewSectionsByValue ==
+              static_cast<int>(SectionListKind::kSectionsByValue));
+static_assert(frmEstimate::kViewSectionLabour == static_cast<int>(SectionListKind::kSectionLabour));
+
 constexpr const char* kSummaryError = "Error calculating Summary !";
 constexpr const char* kSectionsCut = "Not enough memory to show all Sections";
 // The feature memory the time schedule window asks for.
@@ -191,10 +209,10 @@ void frmEstimate::Form_Load() {
 void frmEstimate::Layout() {
   // The views that scroll through lines give a column to the vertical scroll bar; the job
   // details take the whole width.
-  const bool scrolls = view_.viewMode != kJobDetailsView;
+  const bool scrolls = view_.viewMode != ViewMode::kJobDetailsView;
   VScroll1.visible = scrolls;
   // The section views show their list in the grid's place.
-  Picture1.visible = view_.viewMode <= kProfitLossView;
+  Picture1.visible = view_.viewMode <= ViewMode::kProfitLossView;
   const int gridCols = std::max(1, ClientWidth() - (scrolls ? 1 : 0));
   const int gridRows = GridRowsIn(*this, kGridTop);
   Label1.Move(0, 0, gridCols, 1);
@@ -215,10 +233,10 @@ void frmEstimate::Layout() {
 
 void frmEstimate::Form_Resize() {
   Layout();
-  if (ws_.transferSignal == kTransferSignal) {
+  if (ws_.transferSignal == TransferSignal::kItemTransferred) {
     // The materials window has just filled currentItem: the bar goes to the line after it.
-    if (view_.viewMode < kEstimateScheduleView) {
-      view_.viewMode = kEstimateScheduleView;
+    if (view_.viewMode < ViewMode::kEstimateScheduleView) {
+      view_.viewMode = ViewMode::kEstimateScheduleView;
       SetColumnHeadings();
     }
     view_.cursor.topItem = ws_.estimate.currentItem;
@@ -234,7 +252,7 @@ void frmEstimate::Form_Resize() {
 }
 
 void frmEstimate::Form_Unload(int& cancel) {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) {
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) {
     cancel = 1;
     return;
   }
@@ -262,9 +280,9 @@ void frmEstimate::RefreshEstimateView() {
         Layout();
         Picture1.SetFocus();
         Picture1.currentX = Picture1.currentY = 0;
-        if (view_.viewMode == kJobDetailsView) {
+        if (view_.viewMode == ViewMode::kJobDetailsView) {
           DrawJobDetails();
-        } else if (view_.viewMode == kSummaryView) {
+        } else if (view_.viewMode == ViewMode::kSummaryView) {
           BuildSummary();
         } else if (IsItemView(view_.viewMode)) {
           DrawItemView();
@@ -302,7 +320,7 @@ void frmEstimate::SyncCurrentItem() {
 
 void frmEstimate::ShowJobDetailsView() {
   ScrollBar.visible = false;
-  view_.viewMode = kJobDetailsView;
+  view_.viewMode = ViewMode::kJobDetailsView;
   RefreshEstimateView();
 }
 
@@ -322,8 +340,8 @@ void frmEstimate::MinimiseWindow() {
 }
 
 bool frmEstimate::RequireEstimate() {
-  if (ws_.estimate.estimateState != 0) return true;
-  ShowNoFileLoaded(ws_.ui, 0);
+  if (ws_.estimate.estimateState != DocState::kNone) return true;
+  ShowNoFileLoaded(ws_.ui, NoFileKind::kEstimate);
   return false;
 }
 
@@ -331,7 +349,7 @@ bool frmEstimate::RequireEstimate() {
 
 // The key is left to go on: the grid itself takes none, and its KeyUp follows.
 void frmEstimate::Picture1_KeyDown(int& keyCode, int /*shift*/) {
-  if (view_.viewMode == kJobDetailsView) return;  // every key is ignored there
+  if (view_.viewMode == ViewMode::kJobDetailsView) return;  // every key is ignored there
   const int key = keyCode;
   bool editsOrMoves = true;
   if (key == tk::key::kF1) {
@@ -351,7 +369,7 @@ void frmEstimate::Picture1_KeyDown(int& keyCode, int /*shift*/) {
   } else if (key == tk::key::kReturn) {
     SyncCurrentItem();
     if (IsItemView(view_.viewMode)) {
-      EditItem(Estiedit::kEstimateItem);
+      EditItem(EditTarget::kEstimateItem);
       MoveInView(view_, kGridDown, ws_.estimate.job.estimateItemCount, GridRows());
     }
   } else {
@@ -369,7 +387,7 @@ void frmEstimate::AfterCursorKey() {
 void frmEstimate::Picture1_KeyUp(int& /*keyCode*/, int /*shift*/) {
   const int count = ws_.estimate.job.estimateItemCount;
   const int top = view_.cursor.topItem;
-  if (view_.viewMode == kSummaryView) {
+  if (view_.viewMode == ViewMode::kSummaryView) {
     if (top >= 1 && top <= kSummaryLines) VScroll1.SetValue(top);
     return;
   }
@@ -377,7 +395,8 @@ void frmEstimate::Picture1_KeyUp(int& /*keyCode*/, int /*shift*/) {
 }
 
 void frmEstimate::Picture1_MouseDown(int /*button*/, int /*shift*/, int row, int /*col*/) {
-  if (!kEstimateGrid.clicksAndSidewaysInEveryView && view_.viewMode <= kSummaryView) return;
+  if (!kEstimateGrid.clicksAndSidewaysInEveryView && view_.viewMode <= ViewMode::kSummaryView)
+    return;
   view_.cursor.barRow = row;
   RefreshEstimateView();
 }
@@ -389,7 +408,7 @@ void frmEstimate::Picture1_MouseWheel(int lines) {
 }
 
 void frmEstimate::Picture1_DblClick() {
-  if (view_.viewMode == kJobDetailsView) {
+  if (view_.viewMode == ViewMode::kJobDetailsView) {
     if (RequireEstimate()) EditJobDetails();
     return;
   }
@@ -415,14 +434,16 @@ void frmEstimate::Picture1_LostFocus() {
 
 void frmEstimate::HScroll1_Change() {
   view_.cursor.hOffset = HScroll1.value();
-  const bool linesShown = view_.viewMode >= kSummaryView && view_.viewMode <= kProfitLossView;
+  const bool linesShown =
+      view_.viewMode >= ViewMode::kSummaryView && view_.viewMode <= ViewMode::kProfitLossView;
   if (!kEstimateGrid.clicksAndSidewaysInEveryView && !linesShown) return;
   SetColumnHeadings();
   RefreshEstimateView();
 }
 
 void frmEstimate::VScroll1_Change() {
-  if (view_.viewMode > kProfitLossView || VScroll1.value() == view_.cursor.topItem) return;
+  if (view_.viewMode > ViewMode::kProfitLossView || VScroll1.value() == view_.cursor.topItem)
+    return;
   view_.cursor.topItem = VScroll1.value();
   RefreshEstimateView();
 }
@@ -482,15 +503,15 @@ void frmEstimate::RunEditCommand(int index) {
   RefreshEstimateView();
 }
 
-void frmEstimate::EditItem(int mode) {
-  ws_.EditMode = static_cast<std::int16_t>(mode);
+void frmEstimate::EditItem(EditTarget target) {
+  ws_.EditMode = target;
   Estiedit dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
 }
 
 void frmEstimate::EditJobDetails() {
   ShowJobDetailsView();
-  EditItem(Estiedit::kJobDetails);
+  EditItem(EditTarget::kJobDetails);
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   ws_.summaryStale = true;
   ShowJobDetailsView();
@@ -505,13 +526,13 @@ void frmEstimate::FollowTopItem() {
 // since a key last set it.
 void frmEstimate::SyncScrollRange() {
   const int max =
-      view_.viewMode == kSummaryView ? kSummaryLines : ws_.estimate.job.estimateItemCount;
+      view_.viewMode == ViewMode::kSummaryView ? kSummaryLines : ws_.estimate.job.estimateItemCount;
   SetScrollMax(VScroll1, max);
 }
 
 void frmEstimate::Replicate() {
   ClearItem(ws_.estimate, 0);
-  ws_.EditMode = 1;
+  ws_.EditMode = EditTarget::kEstimateItem;
   korva::Replicate dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
   ClearItem(ws_.estimate, 0);
@@ -540,7 +561,7 @@ void frmEstimate::mnuPrint_Click(int index) {
   // The report takes its layout from `index`: the window's own view stays as it is.
   EstimateReportData data{ws_.estimate,     ws_.settings,     ws_.system.FreeMemory(),
                           ws_.summaryLines, ws_.summaryStale, ws_.profitFactor};
-  PrintEstimateReport(index, data, {ws_.printChannel, ws_.ui, ws_.system.Now()});
+  PrintEstimateReport(ViewOfEntry(index), data, {ws_.printChannel, ws_.ui, ws_.system.Now()});
   Show();
   SetColumnHeadings();
   RefreshEstimateView();
@@ -577,11 +598,11 @@ void frmEstimate::mnuFile_Click(int index) {
 }
 
 void frmEstimate::LoadFromFile() {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   ws_.selectedFileName = ".EST";
-  ws_.fileDialogMode = kLoadMode;
+  ws_.fileDialogMode = FileDialogMode::kLoad;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kLoadMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kLoad) {
     ClearEstimate(ws_.estimate, view_);
     ws_.summaryStale = true;
     LoadEstimate(ws_.ui, ws_.files, ws_.estimate, ws_.selectedFileName);
@@ -595,9 +616,9 @@ void frmEstimate::LoadFromFile() {
 void frmEstimate::SaveAs() {
   if (!RequireEstimate()) return;
   ws_.selectedFileName = ws_.estimate.estimateFileName;
-  ws_.fileDialogMode = kSaveMode;
+  ws_.fileDialogMode = FileDialogMode::kSave;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kSaveMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kSave) {
     ws_.estimate.estimateFileName = ws_.selectedFileName;
     ws_.estimate.nameUnconfirmed = false;  // the dialog has asked
     SaveEstimate(ws_.ui, ws_.files, ws_.estimate);
@@ -607,7 +628,7 @@ void frmEstimate::SaveAs() {
 }
 
 void frmEstimate::CreateNew() {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   const std::string kept = ws_.selectedFileName;
   ws_.selectedFileName = ".EST";
   if (PromptNewFileName(ws_.ui, ws_.files, ws_.selectedFileName) != -1) {
@@ -618,7 +639,7 @@ void frmEstimate::CreateNew() {
   ws_.summaryStale = true;
   ws_.estimate.estimateFileName = ws_.selectedFileName;
   ws_.estimate.job.estimateItemCount = kNewEstimateLines;
-  ws_.estimate.estimateState = 2;
+  ws_.estimate.estimateState = DocState::kModified;
   ShowJobDetailsView();
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   // As after a load: the scroll bar may still stand where a longer view left it.
@@ -627,12 +648,12 @@ void frmEstimate::CreateNew() {
 }
 
 void frmEstimate::ImportCsv() {
-  if (ConfirmSaveChanges(ws_, 1) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   ws_.fileFilterList = "*.* *.CSV ";
   ws_.selectedFileName.clear();
-  ws_.fileDialogMode = kLoadMode;
+  ws_.fileDialogMode = FileDialogMode::kLoad;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode != kLoadMode) return;
+  if (ws_.fileDialogMode != FileDialogMode::kLoad) return;
   ClearEstimate(ws_.estimate, view_);
   ws_.summaryStale = true;
 
@@ -659,9 +680,9 @@ void frmEstimate::SetPassword() {
 
 void frmEstimate::mnuEdit_Click(int index) {
   if (!RequireEstimate()) return;
-  view_.viewMode = index;
+  view_.viewMode = ViewOfEntry(index);
   HideSectionList();
-  if (index == kJobDetailsView) {
+  if (index == kEditJobDetails) {
     EditJobDetails();
   } else {
     ShowItemView();
@@ -679,28 +700,28 @@ void frmEstimate::mnuView_Click(int index) {
 void frmEstimate::ShowViewEntry(int index) {
   if (!RequireEstimate()) return;
   HideSectionList();
-  if (index <= 2) ScrollBar.visible = false;
+  if (index <= kViewSectionsByValue) ScrollBar.visible = false;
   switch (index) {
-    case 0:
+    case kViewJobDetails:
       ShowJobDetailsView();
       break;
-    case 1:
+    case kViewSummary:
       view_.cursor.topItem = 1;
-      view_.viewMode = kSummaryView;
+      view_.viewMode = ViewMode::kSummaryView;
       VScroll1.SetValue(1);
       ShowItemView();
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      BuildSectionList(index);
-      if (view_.viewMode > kProfitLossView) {
+    case kViewSectionsByValue:
+    case kViewSectionTotals:
+    case kViewSectionMaterials:
+    case kViewSectionLabour:
+      BuildSectionList(SectionListOfEntry(index));
+      if (view_.viewMode > ViewMode::kProfitLossView) {
         ShowSectionList();
         ShowItemView();
       }
       break;
-    case 7:
+    case kViewTimeSchedule:
       if (CheckFeatureMemory(ws_.ui, ws_.system, kScheduleMemory) == 0) schedule_.Show();
       break;
     default:
@@ -747,14 +768,14 @@ void frmEstimate::DrawSummary() {
   Picture1.currentX = Picture1.currentY = 0;
 }
 
-void frmEstimate::BuildSectionList(int kind) {
+void frmEstimate::BuildSectionList(SectionListKind kind) {
   const auto& doc = ws_.estimate;
   const SectionList list = korva::BuildSectionList(
-      static_cast<SectionListKind>(kind), TableItems(doc.items, doc.job.estimateItemCount),
-      ws_.profitFactor, static_cast<char>(ws_.settings.separatorChar), ws_.system.FreeMemory());
+      kind, TableItems(doc.items, doc.job.estimateItemCount), ws_.profitFactor,
+      static_cast<char>(ws_.settings.separatorChar), ws_.system.FreeMemory());
   if (list.noHeadings) {
     ShowNoSectionHeadings(ws_.ui);
-    view_.viewMode = kJobDetailsView;
+    view_.viewMode = ViewMode::kJobDetailsView;
     RefreshEstimateView();
     return;
   }
@@ -780,8 +801,9 @@ void frmEstimate::HideSectionList() {
   if (!List1.visible) return;
   List1.visible = false;
   Picture1.visible = true;
-  if (view_.viewMode > kProfitLossView)
-    view_.viewMode = IsItemView(view_.savedViewMode) ? view_.savedViewMode : kEstimateScheduleView;
+  if (view_.viewMode > ViewMode::kProfitLossView)
+    view_.viewMode =
+        IsItemView(view_.savedViewMode) ? view_.savedViewMode : ViewMode::kEstimateScheduleView;
   SetColumnHeadings();
   RefreshEstimateView();
 }

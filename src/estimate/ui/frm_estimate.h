@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "estimate/estimate_view.h"
+#include "estimate/section_list.h"
 #include "schedule/ui/time_schedule.h"
 #include "tk/command_button.h"
 #include "tk/form.h"
@@ -33,6 +34,40 @@ class frmEstimate : public tk::Form {
     kMoveCommand
   };
   enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kImportCsv, kPassword, kExit };
+  // The Print entries carry the numbers of the views whose reports they print.
+  enum PrintEntry : int {
+    kPrintJobDetails,
+    kPrintSummary,
+    kPrintEstimate,
+    kPrintEnhancedEstimate,
+    kPrintCostPerUnit,
+    kPrintClientsCopy,
+    kPrintTenderSchedule,
+    kPrintProfitLoss,
+    kPrintSectionHeadings,
+  };
+  // The Edit entries carry the numbers of the views they show; there is no entry 1.
+  enum EditEntry : int {
+    kEditJobDetails = 0,
+    kEditEstimateSchedule = 2,
+    kEditEnhancedEstimate,
+    kEditCostPerUnit,
+    kEditClientsCopy,
+    kEditTenderSchedule,
+    kEditProfitLoss,
+  };
+  enum ViewEntry : int {
+    kViewJobDetails,
+    kViewSummary,
+    kViewSectionsByValue,  // the four section views carry the numbers of their list kinds
+    kViewSectionTotals,
+    kViewSectionMaterials,
+    kViewSectionLabour,
+    kViewSeparator,
+    kViewTimeSchedule,
+  };
+  // The Utilities entries are the editing commands (EditCommand), as the buttons are.
+  // The other Window entries are the windows' numbers (WindowNumber).
   enum WindowEntry : int { kMaximise = 5, kMinimise = 6 };
 
   tk::Label& Label1;
@@ -87,11 +122,11 @@ class frmEstimate : public tk::Form {
   void RunEditCommand(int index);
   void ShowCopyMoveMarks();
   void BuildSummary();
-  void BuildSectionList(int kind);
+  void BuildSectionList(SectionListKind kind);
   void ShowSectionList();
   void HideSectionList();
   // The item dialog on the current item, the job details.
-  void EditItem(int mode);
+  void EditItem(EditTarget target);
   void EditJobDetails();
 
   const EstimateView& view() const { return view_; }

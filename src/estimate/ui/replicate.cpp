@@ -11,8 +11,6 @@ namespace korva {
 
 namespace {
 
-constexpr std::int16_t kEstimateMode = 1;
-
 // The dialog's size and where its controls sit in the client area.
 constexpr int kWidth = 54;
 constexpr int kHeight = 17;
@@ -95,7 +93,7 @@ void Replicate::AddControls() {
 }
 
 bool Replicate::EstimateMode() const {
-  return ws_.EditMode == kEstimateMode;
+  return ws_.EditMode == EditTarget::kEstimateItem;
 }
 
 bool Replicate::Checked(Box box) const {
@@ -116,7 +114,7 @@ void Replicate::Form_Load() {
 
 void Replicate::Form_Unload(int& /*cancel*/) {
   // However the dialog closes, the item dialogs' word is free again.
-  ws_.EditMode = 0;
+  ws_.EditMode = EditTarget::kClosed;
 }
 
 void Replicate::Text1_KeyDown(int& keyCode, int /*shift*/) {

@@ -1,6 +1,7 @@
 // The replicate dialog: chosen fields of the selected item copied into the items after it,
-// in the estimate (EditMode 1) or in the materials database (any other EditMode). The caller
-// sets EditMode, constructs the dialog and shows it modally; EditMode is 0 once it closed.
+// in the estimate (EditMode kEstimateItem) or in the materials database (any other EditMode).
+// The caller sets EditMode, constructs the dialog and shows it modally; EditMode is kClosed
+// once it closed.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,7 @@ class Replicate : public tk::Form {
  public:
   Replicate(tk::Application& app, Workspace& ws);
 
+  // The File entries are the buttons', in the same order.
   enum Button : int { kOk, kCancel };
   // The check boxes: one per field in the order of the item's fields, then the one that lets
   // headings and blank lines of the estimate be filled too.

@@ -27,8 +27,6 @@ constexpr int kButtonCol = 57;
 constexpr int kButtonWidth = 12;
 
 constexpr const char* kButtonCaptions[] = {"&Ok", "&Cancel", "Cop&y", "&Erase", "&Rename", "&Move"};
-constexpr int kMakeDirectory = 4;
-constexpr int kEraseDirectory = 5;
 
 // The program's error number for a failed look at `path`, 0 for none.
 int ErrorOf(const std::error_code& error, const std::string& path) {
@@ -115,14 +113,14 @@ void frmGetFile::Form_Load() {
   caption = "File Manager";
   lblFileAction.caption = "Selected File:";
   switch (ws_.fileDialogMode) {
-    case kFileManagerMode:
+    case FileDialogMode::kFileManager:
       lblFileAction.caption = "File Name    :";
       break;
-    case kLoadMode:
+    case FileDialogMode::kLoad:
       lblFileAction.caption = "Load File    :";
       caption = "Load File";
       break;
-    case kSaveMode:
+    case FileDialogMode::kSave:
       lblFileAction.caption = "Save File as :";
       caption = "Save File As";
       break;
@@ -163,7 +161,7 @@ void frmGetFile::FillMasks() {
 void frmGetFile::Form_Unload(int& /*cancel*/) {
   // Closing in any way but by the dialog's own buttons counts as Cancel.
   if (!closing_) {
-    ws_.fileDialogMode = 0;
+    ws_.fileDialogMode = FileDialogMode::kCancelled;
     ws_.selectedFileName.clear();
   }
   closing_ = false;
@@ -242,7 +240,8 @@ void frmGetFile::File1_Click() {
 
 void frmGetFile::File1_DblClick() {
   File1_Click();
-  if (ws_.fileDialogMode != kLoadMode && ws_.fileDialogMode != kSaveMode) return;
+  if (ws_.fileDialogMode != FileDialogMode::kLoad && ws_.fileDialogMode != FileDialogMode::kSave)
+    return;
   if (AcceptFileChoice(ws_.ui, ws_.files, View(), memory_, ws_.selectedFileName)) Close(false);
 }
 
@@ -271,7 +270,8 @@ void frmGetFile::Command1_Click(int index) {
   if (index != kMove) memory_.moveStep = 0;
   switch (index) {
     case kOk:
-      if ((ws_.fileDialogMode != kLoadMode && ws_.fileDialogMode != kSaveMode) ||
+      if ((ws_.fileDialogMode != FileDialogMode::kLoad &&
+           ws_.fileDialogMode != FileDialogMode::kSave) ||
           AcceptFileChoice(ws_.ui, ws_.files, view, memory_, ws_.selectedFileName))
         Close(false);
       return;
@@ -318,17 +318,19 @@ void frmGetFile::RefreshDirectories() {
 }
 
 void frmGetFile::mnuSetOptions_Click(int index) {
+  // By entry, from kChangeDrive to kFileMask.
   tk::Control* const targets[] = {&Drive1, &Dir1, &File1, &FileName, &Combo1};
-  if (index >= 0 && index < 5) {
+  if (index >= kChangeDrive && index <= kFileMask) {
     FocusControl(targets[index]);
-  } else if (index == 5) {
+  } else if (index == kExitEntry) {
     Command1_Click(kCancel);
   }
 }
 
 void frmGetFile::mnuUtils_Click(int index) {
-  if (index >= 0 && index <= kMove - kCopy) {
-    Command1_Click(kCopy + index);
+  // Copy to Move are the buttons' commands, in the same order.
+  if (index >= kCopyEntry && index <= kMoveEntry) {
+    Command1_Click(kCopy + index - kCopyEntry);
     return;
   }
   const int row = Dir1.listIndex();
@@ -341,7 +343,7 @@ void frmGetFile::mnuUtils_Click(int index) {
 
 void frmGetFile::Close(bool cancelled) {
   if (cancelled) {
-    ws_.fileDialogMode = 0;
+    ws_.fileDialogMode = FileDialogMode::kCancelled;
     ws_.selectedFileName.clear();
   }
   closing_ = true;

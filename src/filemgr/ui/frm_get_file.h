@@ -1,6 +1,6 @@
 // The file dialog: the program's file selection for loading and saving, and the File
 // Manager. Callers set selectedFileName, fileFilterList and fileDialogMode in the workspace
-// and show it modally; fileDialogMode 0 afterwards means Cancel.
+// and show it modally; fileDialogMode kCancelled afterwards means Cancel.
 #pragma once
 
 #include <functional>
@@ -27,6 +27,22 @@ class frmGetFile : public tk::Form {
 
   // The buttons, and the menus' entries, in the order of their index.
   enum Button : int { kOk, kCancel, kCopy, kErase, kRename, kMove };
+  enum FileEntry : int {
+    kChangeDrive,
+    kDirectory,
+    kFile,
+    kSelectFile,
+    kFileMask,
+    kExitEntry,
+  };
+  enum UtilsEntry : int {
+    kCopyEntry,
+    kEraseEntry,
+    kRenameEntry,
+    kMoveEntry,
+    kMakeDirectory,
+    kEraseDirectory,
+  };
 
   tk::DriveListBox& Drive1;
   tk::DirListBox& Dir1;

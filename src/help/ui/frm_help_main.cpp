@@ -84,11 +84,11 @@ void frmHelpMain::AddControls() {
 
 void frmHelpMain::AddMenus() {
   for (const char* caption : {"&File", "F&ind", "&Print"}) mnuTop.push_back(&menuBar.Add(caption));
-  tk::AddEntries(*mnuTop[0], mnuFile, {"&Contents", "&Search", "E&xit"},
+  tk::AddEntries(*mnuTop[kFileMenu], mnuFile, {"&Contents", "&Search", "E&xit"},
                  [this](int i) { mnuFile_Click(i); });
-  tk::AddEntries(*mnuTop[1], mnuFind, {"&Find Text", "&Repeat Last Find   F3"},
+  tk::AddEntries(*mnuTop[kFindMenu], mnuFind, {"&Find Text", "&Repeat Last Find   F3"},
                  [this](int i) { mnuFind_Click(i); });
-  tk::AddEntries(*mnuTop[2], mnuPrint, {"&Current Topic", "&All of Document"},
+  tk::AddEntries(*mnuTop[kPrintMenu], mnuPrint, {"&Current Topic", "&All of Document"},
                  [this](int i) { mnuPrint_Click(i); });
 }
 
@@ -278,6 +278,7 @@ void frmHelpMain::cmdButtonBar_Click(int index) {
 }
 
 void frmHelpMain::mnuFile_Click(int index) {
+  // By entry: kFileContents, kFileSearch, kFileExit.
   constexpr std::array<int, 3> kButtonOf = {kContents, kSearch, kExit};
   if (index >= 0 && index < static_cast<int>(kButtonOf.size()))
     cmdButtonBar_Click(kButtonOf[static_cast<std::size_t>(index)]);

@@ -31,6 +31,7 @@ class frmHelpMain : public tk::Form {
   static constexpr int kButtonRows = 3;
   // The buttons by index; they stand in the bar in the order of kButtonBarOrder.
   enum Button : int { kContents, kSearch, kBack, kHistory, kExit, kFind, kButtonCount };
+  enum TopMenu : int { kFileMenu, kFindMenu, kPrintMenu };
   enum FileEntry : int { kFileContents, kFileSearch, kFileExit };
   enum FindEntry : int { kFindText, kRepeatLastFind };
   enum PrintEntry : int { kCurrentTopic, kAllOfDocument };

@@ -36,8 +36,6 @@ constexpr int kGridTop = 4;
 constexpr const char* kButtonCaptions[] = {"Add",   "&Add>1",     "Erase", "&Copy",    "&Move",
                                            "&Find", "&Replicate", "&Sort", "&Transfer"};
 
-constexpr int kConfirmDbase = 2;   // ConfirmSaveChanges for the database
-constexpr int kNoDbaseLoaded = 1;  // ShowNoFileLoaded for the database
 constexpr const char* kDbaseFilter = "*.* *.DBE ";
 constexpr const char* kDbaseExtension = ".DBE";
 
@@ -159,7 +157,7 @@ void frmMaterials::Layout() {
   const int gridCols = std::max(1, ClientWidth() - 1);  // the last column is the scroll bar's
   // The file details take the empty second heading row too, so that all their lines fit the
   // smaller window.
-  const int details = view_.viewMode == kFileDetailsView ? 1 : 0;
+  const int details = view_.viewMode == MaterialsViewMode::kFileDetailsView ? 1 : 0;
   const int gridTop = kGridTop - details;
   const int gridRows = GridRowsIn(*this, kGridTop) + details;
   LayOutButtonRows(Command1, 0, ClientWidth());
@@ -174,21 +172,21 @@ void frmMaterials::Layout() {
 
 void frmMaterials::Form_Resize() {
   Layout();
-  if (ws_.AutoCostState == kAutoCostHandOver) {
+  if (ws_.AutoCostState == AutoCostPhase::kHandingOver) {
     LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
     ShowCopyMoveMarks();
     SetScrollMax(VScroll1, ws_.dbase.details.dbaseItemCount);
-    ws_.AutoCostState = 0;
+    ws_.AutoCostState = AutoCostPhase::kIdle;
   }
   SetColumnHeadings();
 }
 
 void frmMaterials::Form_Unload(int& cancel) {
-  if (ConfirmSaveChanges(ws_, kConfirmDbase) == vbCancel) {
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) {
     cancel = 1;
     return;
   }
-  ws_.dbase.dbaseState = 0;
+  ws_.dbase.dbaseState = DocState::kNone;
 }
 
 // --- drawing ---
@@ -203,7 +201,7 @@ void frmMaterials::RefreshMaterialsView() {
         Layout();
         Picture1.SetFocus();
         Picture1.currentX = Picture1.currentY = 0;
-        if (view_.viewMode == kFileDetailsView) {
+        if (view_.viewMode == MaterialsViewMode::kFileDetailsView) {
           DrawFileDetails();
         } else {
           DrawItemList();
@@ -241,8 +239,8 @@ void frmMaterials::SyncCurrentItem() {
 }
 
 bool frmMaterials::RequireDatabase() {
-  if (ws_.dbase.dbaseState != 0) return true;
-  ShowNoFileLoaded(ws_.ui, kNoDbaseLoaded);
+  if (ws_.dbase.dbaseState != DocState::kNone) return true;
+  ShowNoFileLoaded(ws_.ui, NoFileKind::kDbase);
   return false;
 }
 
@@ -265,7 +263,7 @@ void frmMaterials::PrintDatabase() {
 
 // The key is left to go on: the grid itself takes none, and its KeyUp follows.
 void frmMaterials::Picture1_KeyDown(int& keyCode, int /*shift*/) {
-  if (view_.viewMode == kFileDetailsView) return;
+  if (view_.viewMode == MaterialsViewMode::kFileDetailsView) return;
   const int key = keyCode;
   const int count = ws_.dbase.details.dbaseItemCount;
   if (key == tk::key::kF1) {
@@ -278,7 +276,7 @@ void frmMaterials::Picture1_KeyDown(int& keyCode, int /*shift*/) {
     // the bar moved; it is normalised below
   } else if (key == tk::key::kReturn) {
     SyncCurrentItem();
-    EditItem(Estiedit::kMaterialItem);
+    EditItem(EditTarget::kMaterialItem);
     MoveCursor(view_.cursor, kGridDown, count, GridRows(), kMaterialsGrid);
   }
   if (NormalisesAfter(key, true, kMaterialsGrid)) AfterCommand();
@@ -305,7 +303,7 @@ void frmMaterials::Picture1_MouseWheel(int lines) {
 }
 
 void frmMaterials::Picture1_DblClick() {
-  if (view_.viewMode == kFileDetailsView) {
+  if (view_.viewMode == MaterialsViewMode::kFileDetailsView) {
     mnuEdit_Click(kEditDbaseDetails);
     return;
   }
@@ -345,7 +343,7 @@ void frmMaterials::Command1_Click(int index) {
 }
 
 bool frmMaterials::RunCommand(int index, StepHint hint) {
-  if (!RequireDatabase() || view_.viewMode == kFileDetailsView) return false;
+  if (!RequireDatabase() || view_.viewMode == MaterialsViewMode::kFileDetailsView) return false;
   SyncCurrentItem();
   if (index != kDbaseCopy && index != kDbaseMove) DropMarks();
   DbaseDoc& doc = ws_.dbase;
@@ -401,15 +399,15 @@ void frmMaterials::FollowTopItem() {
   VScroll1.SetValue(view_.cursor.topItem);
 }
 
-void frmMaterials::EditItem(int mode) {
-  ws_.EditMode = static_cast<std::int16_t>(mode);
+void frmMaterials::EditItem(EditTarget target) {
+  ws_.EditMode = target;
   Estiedit dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
 }
 
 void frmMaterials::Replicate() {
   ClearDbaseItem(ws_.dbase, 0);
-  ws_.EditMode = Estiedit::kMaterialItem;
+  ws_.EditMode = EditTarget::kMaterialItem;
   korva::Replicate dialog(app(), ws_);
   dialog.Show(tk::ShowMode::Modal);
   ClearDbaseItem(ws_.dbase, 0);
@@ -419,7 +417,7 @@ void frmMaterials::Transfer() {
   const auto& item = ws_.dbase.items[static_cast<std::size_t>(ws_.dbase.currentDbaseItem)];
   if (!TransferToEstimate(ws_.estimate, item, ws_.ui, ws_.summaryStale)) return;
   HandOverToEstimate();
-  ws_.transferSignal = 0;
+  ws_.transferSignal = TransferSignal::kNone;
 }
 
 void frmMaterials::HandOverToEstimate() {
@@ -430,7 +428,7 @@ void frmMaterials::HandOverToEstimate() {
   if (estimate.windowState() == tk::WindowState::Normal) {
     if (placed && estimate.height() != height) estimate.Move(0, kWindowTop, kScreenColumns, height);
     // The resize tells the estimate window to move its bar on from the line just filled.
-    ws_.transferSignal = kTransferSignal;
+    ws_.transferSignal = TransferSignal::kItemTransferred;
     // One column narrower and wider by turns, but never wider than the screen: a window put
     // back to full width between transfers is narrowed next.
     const bool narrow = narrowEstimateNext_ || estimate.width() >= kScreenColumns;
@@ -470,12 +468,12 @@ void frmMaterials::mnuFile_Click(int index) {
 }
 
 void frmMaterials::LoadFromFile() {
-  if (ConfirmSaveChanges(ws_, kConfirmDbase) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   ws_.fileFilterList = kDbaseFilter;
   ws_.selectedFileName = kDbaseExtension;
-  ws_.fileDialogMode = kLoadMode;
+  ws_.fileDialogMode = FileDialogMode::kLoad;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kLoadMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kLoad) {
     LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
     ShowCopyMoveMarks();
   }
@@ -488,9 +486,9 @@ void frmMaterials::SaveAs() {
   if (!RequireDatabase()) return;
   ws_.fileFilterList = kDbaseFilter;
   ws_.selectedFileName = ws_.dbase.details.dbaseFileName;
-  ws_.fileDialogMode = kSaveMode;
+  ws_.fileDialogMode = FileDialogMode::kSave;
   ws_.windows->ShowFileDialog();
-  if (ws_.fileDialogMode == kSaveMode) {
+  if (ws_.fileDialogMode == FileDialogMode::kSave) {
     ws_.dbase.details.dbaseFileName = ws_.selectedFileName;
     SaveDbase(ws_.ui, ws_.files, ws_.dbase);
   }
@@ -499,7 +497,7 @@ void frmMaterials::SaveAs() {
 }
 
 void frmMaterials::CreateNew() {
-  if (ConfirmSaveChanges(ws_, kConfirmDbase) == vbCancel) return;
+  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   const std::string kept = ws_.selectedFileName;
   ws_.selectedFileName = kDbaseExtension;
   if (PromptNewFileName(ws_.ui, ws_.files, ws_.selectedFileName) != -1) {
@@ -523,10 +521,11 @@ void frmMaterials::mnuTop_Click(int index) {
 
 void frmMaterials::mnuEdit_Click(int index) {
   if (!RequireDatabase()) return;
-  view_.viewMode = index;
+  view_.viewMode = index == kEditDbaseDetails ? MaterialsViewMode::kFileDetailsView
+                                              : MaterialsViewMode::kItemListView;
   if (index == kEditDbaseDetails) {
     RefreshMaterialsView();
-    EditItem(Estiedit::kDbaseDetails);
+    EditItem(EditTarget::kDbaseDetails);
     RefreshMaterialsView();
     return;
   }
@@ -538,7 +537,7 @@ void frmMaterials::mnuEdit_Click(int index) {
 void frmMaterials::mnuView_Click(int /*index*/) {
   ScrollBar.visible = false;
   MinimiseWindow();
-  view_.viewMode = kFileDetailsView;
+  view_.viewMode = MaterialsViewMode::kFileDetailsView;
   RefreshMaterialsView();
 }
 

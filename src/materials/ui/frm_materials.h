@@ -35,7 +35,8 @@ class frmMaterials : public tk::Form {
   };
   enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kExit };
   // The Edit entries carry the numbers of the views they show.
-  enum EditEntry : int { kEditDbaseDetails = kFileDetailsView, kEditMaterials = kItemListView };
+  enum EditEntry : int { kEditDbaseDetails = 0, kEditMaterials = 1 };
+  enum ViewEntry : int { kViewDbaseDetails };
   // Entries 0 to 6 are the buttons' commands (DbaseCommand).
   enum UtilsEntry : int {
     kSortOnDescription = 7,
@@ -43,6 +44,7 @@ class frmMaterials : public tk::Form {
     kTransferToEstimate,
     kFindDuplicateItems
   };
+  // The other Window entries are the windows' numbers (WindowNumber).
   enum WindowEntry : int { kMaximise = 5, kMinimise = 6 };
 
   std::vector<tk::CommandButton*> Command1;
@@ -107,7 +109,7 @@ class frmMaterials : public tk::Form {
   // The bar back on the grid after a key or a command, then the redraw.
   void AfterCommand();
   void FollowTopItem();
-  void EditItem(int mode);
+  void EditItem(EditTarget target);
   void Replicate();
   void Transfer();
   // The estimate window resized to take the transferred item, and this one placed under it.

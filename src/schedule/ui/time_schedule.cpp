@@ -98,7 +98,7 @@ void TimeSchedule::Form_Load() {
   sections_ = {};
   lines_.clear();
   cursor_ = GridCursor{0, 0, kFirstColumn};
-  barView_ = kScheduleBarView;
+  barView_ = ScheduleView::kScheduleBarView;
   rebuildLines_ = true;
   HScroll1.SetValue(kFirstColumn);  // its Change draws at once when it moves
   RedrawSchedule();
@@ -190,7 +190,7 @@ void TimeSchedule::AfterCursorKey() {
 
 void TimeSchedule::EditSection() {
   const int line = CurrentItem(cursor_, LineTotal());
-  if (barView_ == kScheduleTableView && line >= 1 && line <= sections_.count()) {
+  if (barView_ == ScheduleView::kScheduleTableView && line >= 1 && line <= sections_.count()) {
     const int item = sections_.sectionItem[static_cast<std::size_t>(line - 1)];
     const std::span<EstimateItem> items = Items();
     // The estimate may have changed behind the window since its last building.
@@ -201,7 +201,7 @@ void TimeSchedule::EditSection() {
       edited = EditSectionDays(ws_.ui, items[static_cast<std::size_t>(item - 1)]);
     }
     if (!edited) return;  // the first box cancelled: not even a redraw
-    ws_.estimate.estimateState = 2;
+    ws_.estimate.estimateState = DocState::kModified;
     rebuildLines_ = true;
   }
   AfterCursorKey();
@@ -266,7 +266,7 @@ void TimeSchedule::HScroll1_Change() {
 // --- menus ---
 
 void TimeSchedule::mnuTop_Click(int index) {
-  barView_ = index == kEditMenu ? kScheduleTableView : kScheduleBarView;
+  barView_ = index == kEditMenu ? ScheduleView::kScheduleTableView : ScheduleView::kScheduleBarView;
   rebuildLines_ = true;
   RedrawSchedule();
   SetScheduleHeadings();

@@ -24,6 +24,7 @@ class TimeSchedule : public tk::Form {
   // The top menus, by their index; Edit and View act at once.
   enum TopMenu : int { kFileMenu, kEditMenu, kViewMenu, kWindowMenu };
   enum FileEntry : int { kPrint, kExportCsv, kExit };
+  // The Window entries are the windows' numbers (WindowNumber).
 
   tk::Label& Label1;
   tk::Label& Label2;
@@ -58,7 +59,7 @@ class TimeSchedule : public tk::Form {
   void PrintSchedule();
   void ExportScheduleCsv();
 
-  int barView() const { return barView_; }
+  ScheduleView barView() const { return barView_; }
   const ScheduleSections& sections() const { return sections_; }
   const std::vector<std::string>& scheduleLines() const { return lines_; }
   const GridCursor& cursor() const { return cursor_; }
@@ -80,7 +81,7 @@ class TimeSchedule : public tk::Form {
   Workspace& ws_;
   ScheduleSections sections_;
   std::vector<std::string> lines_;
-  int barView_ = kScheduleBarView;
+  ScheduleView barView_ = ScheduleView::kScheduleBarView;
   bool rebuildLines_ = true;
   GridCursor cursor_;  // topItem is the line on the grid's first row
   // The window's own boxes and dialogs are up: the focus that comes back when they close is

@@ -218,11 +218,11 @@ void frmSetup::Close(bool store) {
 }
 
 void frmSetup::Command1_Click(int index) {
-  Close(index == 0);
+  Close(index == kOk);
 }
 
 void frmSetup::mnuSetup_Click(int index) {
-  Close(index == 0);
+  Close(index == kSave);
 }
 
 void frmSetup::Form_Unload(int& /*cancel*/) {

@@ -31,6 +31,9 @@ class frmSetup : public tk::Form {
  public:
   frmSetup(tk::Application& app, Workspace& ws);
 
+  enum SetupEntry : int { kSave, kExitNoSave };
+  enum Button : int { kOk, kCancel };
+
   std::vector<tk::Label*> Label1;  // elements 0 to 14 (12 unused)
   tk::Label& Label2;
   tk::TextBox& Text1;

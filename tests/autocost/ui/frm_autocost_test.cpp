@@ -65,7 +65,7 @@ class AutoCostWindowTest : public ::testing::Test {
   void Estimate(const std::vector<EstimateItem>& lines) {
     ws.estimate.job.estimateItemCount = static_cast<std::int16_t>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) ws.estimate.items[i + 1] = lines[i];
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     ws.estimate.estimateFileName = Path("JOB.EST");
   }
   std::vector<std::string> ListLines() const {
@@ -116,7 +116,7 @@ TEST_F(AutoCostWindowTest, AListIsCreatedAddedToRemovedFromAndReadBackTheSame) {
   const std::string created = dir.Read("TRADES.LIS");
   ASSERT_EQ(created.size(), 140u);
   EXPECT_EQ(created.substr(0, 90), PadRight(kNewListDescription, 78) + " 1          ");
-  EXPECT_EQ(form.listLoaded(), 1);
+  EXPECT_TRUE(form.listLoaded());
 
   for (const char* name : {"MASONRY.DBE", "ROOFING.DBE", "MASONRY.DBE"}) {
     host.files.push_back(Path(name));
@@ -229,14 +229,14 @@ TEST_F(AutoCostWindowTest, SortsCheckAndTheListedDatabaseIsHandedOver) {
   ASSERT_EQ(lines.size(), 3u);
 
   // Return on A.DBE hands it to the materials window.
-  ws.dbase.dbaseState = 1;
+  ws.dbase.dbaseState = DocState::kUnchanged;
   form.List1.SetListIndex(2);
   int ret = tk::key::kReturn;
   form.List1_KeyDown(ret, 0);
   EXPECT_EQ(host.opened, std::vector<WindowNumber>{kMaterialsWindow});
-  EXPECT_EQ(host.stateSeen, std::vector<int>{kAutoCostHandOver});
+  EXPECT_EQ(host.stateSeen, std::vector<AutoCostPhase>{AutoCostPhase::kHandingOver});
   EXPECT_EQ(ws.selectedFileName, Path("A.DBE"));
-  EXPECT_EQ(ws.AutoCostState, 0);
+  EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kIdle);
   // A listed file that has gone: the message, and no window.
   form.List1.SetListIndex(1);
   ui.Answer(vbOK);
@@ -244,7 +244,7 @@ TEST_F(AutoCostWindowTest, SortsCheckAndTheListedDatabaseIsHandedOver) {
   form.List1_KeyDown(ret, 0);
   EXPECT_EQ(LastBox().title, "View Dbase File");
   EXPECT_EQ(host.opened.size(), 1u);
-  EXPECT_EQ(ws.dbase.dbaseState, 0);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
 }
 
 // --- runs ---
@@ -281,7 +281,7 @@ TEST_F(AutoCostRunTest, AllOfTheEstimateWithTheStatisticsBox) {
   EXPECT_EQ(ws.estimate.items[3].unitCost, 12);
   EXPECT_EQ(ws.estimate.items[5].unitCost, 9);
   EXPECT_EQ(ws.estimate.items[6].unitCost, 0);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_TRUE(ws.summaryStale);
   EXPECT_EQ(redrawn, 1);
   EXPECT_EQ(LastBox().title, "Statistics");
@@ -292,8 +292,8 @@ TEST_F(AutoCostRunTest, AllOfTheEstimateWithTheStatisticsBox) {
             "Hit Rate              : 75%\rAccuracy              : Average\r\r"
             "Time Started          : " +
                 clock + "\rTime Finished         : " + clock);
-  EXPECT_EQ(ws.AutoCostState, 0);
-  EXPECT_EQ(form.stopRequested(), 1);
+  EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kIdle);
+  EXPECT_TRUE(form.stopRequested());
   // The last database used stays loaded.
   EXPECT_EQ(ws.dbase.details.dbaseFileName, Path("ROOFING.DBE"));
 }
@@ -303,7 +303,7 @@ TEST_F(AutoCostRunTest, ASectionIsChosenFromTheHeadings) {
   ui.Answer(vbOK).Answer(vbOK);  // choose a list, the hint of the section list
   host.files.push_back(Path("TRADES.LIS"));
   form.mnuCost_Click(frmAutoCost::kSectionMatching);
-  EXPECT_EQ(ws.AutoCostState, kAutoCostChoosingSection);
+  EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kChoosingSection);
   ASSERT_TRUE(form.List1.visible);
   EXPECT_EQ(ListLines(), (std::vector<std::string>{" 1  " + PadRight(" Brickwork", 30),
                                                    " 4  " + PadRight(" Roofing", 30)}));
@@ -312,7 +312,7 @@ TEST_F(AutoCostRunTest, ASectionIsChosenFromTheHeadings) {
   ui.Answer(vbYes).Answer(vbYes).Answer(vbOK);
   int ret = tk::key::kReturn;
   form.List1_KeyDown(ret, 0);
-  EXPECT_EQ(ws.AutoCostState, 0);
+  EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kIdle);
   EXPECT_FALSE(form.List1.visible);
   EXPECT_EQ(ws.estimate.items[5].unitCost, 9);
   EXPECT_EQ(ws.estimate.items[2].unitCost, 0);
@@ -326,7 +326,7 @@ TEST_F(AutoCostRunTest, ASectionIsChosenFromTheHeadings) {
   int esc = tk::key::kEscape;
   form.List1_KeyDown(esc, 0);
   EXPECT_EQ(ui.shown.size(), boxes);
-  EXPECT_EQ(ws.AutoCostState, 0);
+  EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kIdle);
 }
 
 TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
@@ -344,12 +344,12 @@ TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
   WriteList("NOMATCH.LIS", {Entry("", "X.DBE", "Plumbing")});
   const Case cases[] = {
       {"no estimate",
-       [&] { ws.estimate.estimateState = 0; },
+       [&] { ws.estimate.estimateState = DocState::kNone; },
        frmAutoCost::kAllOfEstimate,
        {vbOK},
        "No File Loaded !"},
       {"no database loaded",
-       [&] { ws.dbase.dbaseState = 0; },
+       [&] { ws.dbase.dbaseState = DocState::kNone; },
        frmAutoCost::kUseLoaded,
        {vbOK},
        "No File Loaded !"},
@@ -371,7 +371,7 @@ TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     system.freeMemory = 1 << 30;
     c.arrange();
     for (const int a : c.answers) ui.Answer(a);
@@ -379,10 +379,10 @@ TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
     EXPECT_EQ(LastBox().title, c.title);
     EXPECT_TRUE(ui.Done());
     EXPECT_TRUE(std::equal(lines.begin(), lines.end(), ws.estimate.items.begin()));
-    EXPECT_EQ(ws.AutoCostState, 0);
+    EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kIdle);
   }
   // A section no list entry names.
-  ws.estimate.estimateState = 1;
+  ws.estimate.estimateState = DocState::kUnchanged;
   system.freeMemory = 1 << 30;
   ui.Answer(vbOK).Answer(vbOK).Answer(vbYes).Answer(vbYes).Answer(vbOK);
   host.files.push_back(Path("NOMATCH.LIS"));
@@ -419,7 +419,7 @@ TEST_F(AutoCostRunTest, AKeyStopsTheRunAndItsStatisticsShowWhatWasDone) {
     EXPECT_EQ(LastBox().title, "Statistics");
     EXPECT_EQ(LastBox().text.substr(0, 25), "Valid Data Bases Used : 1");
     EXPECT_EQ(ws.estimate.items[5].unitCost, 0);  // the roofing database was never reached
-    EXPECT_EQ(form.stopRequested(), 1);
+    EXPECT_TRUE(form.stopRequested());
   }
 }
 
@@ -431,7 +431,7 @@ TEST_F(AutoCostWindowTest, QuickCostAreaRatesAndTypes) {
   EXPECT_EQ(form.rates(), (BuildingTypeRate{10, 20, 0, 0}));
   // Bounds: 0.1 and 9999 are refused, 0.11 and 9998.99 taken; Cancel at Industrial keeps what
   // was typed before and the current type.
-  form.mnuTypes_Click(1);
+  form.mnuTypes_Click(frmAutoCost::kCommercial);
   ui.Type("0.1").Type("9998.99").Type("");
   form.mnuQuick_Click(frmAutoCost::kEditRates);
   EXPECT_EQ(form.rates(), (BuildingTypeRate{10, 9998.99f, 0, 0}));
@@ -448,7 +448,7 @@ TEST_F(AutoCostWindowTest, QuickCostAreaRatesAndTypes) {
   form.mnuQuick_Click(frmAutoCost::kTotalArea);
   EXPECT_EQ(form.totalArea(), 999999.9f);  // its first 8 characters
   ui.Type("9998").Type("");
-  form.mnuTypes_Click(0);
+  form.mnuTypes_Click(frmAutoCost::kDomestic);
   form.mnuQuick_Click(frmAutoCost::kEditRates);
   // 9998 x 999999.99 does not fit 12 characters: its first 12 show.
   EXPECT_EQ(Panel(11).size(), 26u + 12);
@@ -457,9 +457,9 @@ TEST_F(AutoCostWindowTest, QuickCostAreaRatesAndTypes) {
   // Choosing a building type closes an open list.
   WriteList("L.LIS", {});
   LoadList("L.LIS");
-  ASSERT_EQ(form.listLoaded(), 1);
-  form.mnuTypes_Click(3);
-  EXPECT_EQ(form.listLoaded(), 0);
+  ASSERT_TRUE(form.listLoaded());
+  form.mnuTypes_Click(frmAutoCost::kOther);
+  EXPECT_FALSE(form.listLoaded());
   EXPECT_EQ(Panel(8), "  Current Building Type : Other");
 
   // Unsaved rates are lost when the window is loaded again; saved ones are kept, in the

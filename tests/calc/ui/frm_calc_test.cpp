@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class CalcWindowTest : public testing::WindowTest {
   void Type(const std::string& keys) {
     user.QueueText(keys);
     app.RunUntilIdle();
+  }
+  // The index of the operator button of `op`.
+  static int OperatorButton(char op) {
+    return static_cast<int>(std::find(kCalcOperators.begin(), kCalcOperators.end(), op) -
+                            kCalcOperators.begin());
   }
 
   frmCalc form{app, ws};
@@ -197,9 +203,9 @@ TEST_F(CalcWindowTest, DividingByZeroShowsTheBoxAndKeepsTheFirstNumber) {
     u.QueueText("\r");
   });
   form.cmdNumber_Click(5);
-  form.cmdOperator_Click(3);
+  form.cmdOperator_Click(OperatorButton('/'));
   form.cmdNumber_Click(0);
-  form.cmdOperator_Click(4);
+  form.cmdOperator_Click(OperatorButton('='));
   EXPECT_NE(box.find("Can't divide by zero"), std::string::npos) << box;
   EXPECT_NE(box.find(" Calculator "), std::string::npos) << box;
   app.RunUntilIdle();

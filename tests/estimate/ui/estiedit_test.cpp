@@ -40,22 +40,22 @@ class EstieditTest : public testing::WindowTest {
       ws.estimate.items[i] = EstimateLine("Item " + std::to_string(i), static_cast<float>(i), "m2",
                                           10.125f, 3, 12.5f, 0);
     ws.estimate.job.estimateItemCount = 4;
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     for (int i = 1; i <= 3; ++i)
       ws.dbase.items[i] = MaterialLine("C" + std::to_string(i), "Material " + std::to_string(i),
                                        "m", static_cast<float>(i), 0.5f, 10);
     ws.dbase.details.dbaseItemCount = 3;
-    ws.dbase.dbaseState = 1;
+    ws.dbase.dbaseState = DocState::kUnchanged;
   }
 
   // Shows the dialog as a caller does, running the queued input and steps until it closes.
-  void Open(std::int16_t mode, std::int16_t current = 1) {
+  void Open(EditTarget mode, std::int16_t current = 1) {
     ws.EditMode = mode;
     ws.estimate.currentItem = current;
     ws.dbase.currentDbaseItem = current;
     form.Show(tk::ShowMode::Modal);
     EXPECT_FALSE(form.loaded());
-    EXPECT_EQ(ws.EditMode, 0);
+    EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
   }
   std::string Dialog() { return tk::ScreenText(app.screen(), form.Bounds()); }
   void Type(const std::string& text) { user.QueueText(text); }
@@ -99,9 +99,9 @@ TEST_F(EstieditTest, FiguresFollowTheTypingOfAnEstimateItem) {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
     Key(kEscape);
   });
-  Open(Estiedit::kEstimateItem);
+  Open(EditTarget::kEstimateItem);
   EXPECT_EQ(Item(1), EstimateLine("Item 1", 1, "m2", 10.125f, 3, 12.5f, 0));
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_FALSE(ws.summaryStale);
 }
 
@@ -178,25 +178,25 @@ TEST_F(EstieditTest, EachPageCentredWithItsRowsAndButtons) {
   };
   ws.estimate.job.jobTexts[0] = "J-42";
   ws.dbase.details.description = "Timber";
-  for (std::int16_t mode = 1; mode <= 4; ++mode) {
-    SCOPED_TRACE(mode);
+  for (std::size_t page = 0; page < Estiedit::kModes.size(); ++page) {
+    SCOPED_TRACE(page);
     Then([&] {
       const tk::Rect b = form.Bounds();
       EXPECT_LE(b.cols, 80);
       EXPECT_LE(b.rows, 25);
       EXPECT_EQ(b.col, (80 - b.cols) / 2);
       EXPECT_EQ(b.row, (25 - b.rows) / 2);
-      EXPECT_EQ(Dialog(), pages[mode - 1]);
+      EXPECT_EQ(Dialog(), pages[page]);
       Key(kEscape);
     });
-    Open(mode, 2);
+    Open(Estiedit::kModes[page], 2);
   }
 }
 
 TEST_F(EstieditTest, SteppingPastEitherEndStoresTheItemAndShowsItAgain) {
   for (const auto& [start, key] : {std::pair{4, kPageDown}, std::pair{1, kPageUp}}) {
     SCOPED_TRACE(start);
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     ws.summaryStale = false;
     Then([&, key = key] {
       Key(kDown);
@@ -211,9 +211,9 @@ TEST_F(EstieditTest, SteppingPastEitherEndStoresTheItemAndShowsItAgain) {
       EXPECT_EQ(Trim(form.lblCost[Estiedit::kMaterialCost]->caption), "124.88");
       Key(kEscape);
     });
-    Open(Estiedit::kEstimateItem, static_cast<std::int16_t>(start));
+    Open(EditTarget::kEstimateItem, static_cast<std::int16_t>(start));
     EXPECT_EQ(Item(start).quantity, 12.34f);
-    EXPECT_EQ(ws.estimate.estimateState, 2);
+    EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
     EXPECT_TRUE(ws.summaryStale);
   }
 }
@@ -270,7 +270,7 @@ TEST_F(EstieditTest, AStepKeepsTheFieldAndTheseWaysLeadBackToTheDescription) {
       EXPECT_EQ(TrimRight(form.Text1[kItemDescription]->text()), c.typed);
       Key(kEscape);
     });
-    Open(Estiedit::kEstimateItem);
+    Open(EditTarget::kEstimateItem);
   }
 }
 
@@ -286,25 +286,25 @@ TEST_F(EstieditTest, CancelAfterThreeStepsKeepsTheItemsStored) {
     Retype("9");
     Alt('C');
   });
-  Open(Estiedit::kEstimateItem);
+  Open(EditTarget::kEstimateItem);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Item(i).quantity, 5) << i;
   EXPECT_EQ(Item(4).quantity, 4);
   EXPECT_EQ(ws.estimate.currentItem, 4);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.items[0].description.str(), std::string(30, ' '));
   EXPECT_EQ(ws.dbase.items[0].description.str(), std::string(30, ' '));
 }
 
 TEST_F(EstieditTest, OkWithoutAChangeModifiesTheDocumentOfTheMode) {
-  for (std::int16_t mode = 1; mode <= 4; ++mode) {
-    SCOPED_TRACE(mode);
-    ws.estimate.estimateState = 1;
-    ws.dbase.dbaseState = 1;
+  for (const EditTarget mode : Estiedit::kModes) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    ws.estimate.estimateState = DocState::kUnchanged;
+    ws.dbase.dbaseState = DocState::kUnchanged;
     Then([&] { Alt('O'); });
     Open(mode);
-    const bool estimate = mode == Estiedit::kEstimateItem || mode == Estiedit::kJobDetails;
-    EXPECT_EQ(ws.estimate.estimateState, estimate ? 2 : 1);
-    EXPECT_EQ(ws.dbase.dbaseState, estimate ? 1 : 2);
+    const bool estimate = mode == EditTarget::kEstimateItem || mode == EditTarget::kJobDetails;
+    EXPECT_EQ(ws.estimate.estimateState, estimate ? DocState::kModified : DocState::kUnchanged);
+    EXPECT_EQ(ws.dbase.dbaseState, estimate ? DocState::kUnchanged : DocState::kModified);
   }
   EXPECT_EQ(ws.estimate.job.profitPercent, 20);
   EXPECT_EQ(ws.estimate.job.numberOfMen, 2);
@@ -338,17 +338,18 @@ TEST_F(EstieditTest, AFullFieldDiscardsAtItsEndAndPushesOutInside) {
     EXPECT_EQ(description->text(), "yz" + full.substr(0, 29));
     Alt('O');
   });
-  Open(Estiedit::kEstimateItem);
+  Open(EditTarget::kEstimateItem);
   EXPECT_EQ(Item(1).description.str(), "yz" + full.substr(0, 28));
 }
 
 TEST_F(EstieditTest, ArrowsAndReturnGoRoundTheFieldsAndButtons) {
   const std::vector<tk::TextBox*>* const fields[] = {&form.Text1, &form.Text2, &form.Text3,
                                                      &form.Text4};
-  for (std::int16_t mode = 1; mode <= 4; ++mode) {
-    SCOPED_TRACE(mode);
-    const auto& page = *fields[mode - 1];
-    const bool steps = mode <= Estiedit::kMaterialItem;
+  for (std::size_t n = 0; n < Estiedit::kModes.size(); ++n) {
+    const EditTarget mode = Estiedit::kModes[n];
+    SCOPED_TRACE(static_cast<int>(mode));
+    const auto& page = *fields[n];
+    const bool steps = mode == EditTarget::kEstimateItem || mode == EditTarget::kMaterialItem;
     tk::CommandButton* const above = form.Command1[steps ? Estiedit::kPrevious : Estiedit::kCancel];
     Then([&] {
       EXPECT_EQ(form.ActiveControl(), page[0]);
@@ -374,8 +375,8 @@ TEST_F(EstieditTest, ArrowsAndReturnGoRoundTheFieldsAndButtons) {
     });
     Open(mode);
   }
-  EXPECT_EQ(ws.estimate.estimateState, 1);
-  EXPECT_EQ(ws.dbase.dbaseState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
 }
 
 TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
@@ -383,7 +384,7 @@ TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
     Key(kPageDown);  // nothing changed on item 1
   });
   Then([&] {
-    EXPECT_EQ(ws.dbase.dbaseState, 1);
+    EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
     EXPECT_EQ(ws.dbase.currentDbaseItem, 2);
     std::vector<std::string> texts;
     for (const tk::TextBox* field : form.Text2) texts.push_back(field->text());
@@ -402,11 +403,11 @@ TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
     EXPECT_EQ(form.Text2[kMaterialUnitCost]->text(), "3.99");
     Key(kEscape);
   });
-  Open(Estiedit::kMaterialItem);
+  Open(EditTarget::kMaterialItem);
   EXPECT_EQ(Material(2), MaterialLine("C2", "Material 2", "m", 3.99f, 0.5f, 10));
   EXPECT_EQ(Material(3), MaterialLine("C3", "Material 3", "m", 3, 0.5f, 10));
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 TEST_F(EstieditTest, JobDetailsKeepTheirFiguresWithinLimits) {
@@ -422,13 +423,13 @@ TEST_F(EstieditTest, JobDetailsKeepTheirFiguresWithinLimits) {
     Key(kReturn);
     Key(kReturn);  // on "Ok"
   });
-  Open(Estiedit::kJobDetails);
+  Open(EditTarget::kJobDetails);
   const JobDetails& job = ws.estimate.job;
   EXPECT_EQ(job.jobTexts[0].str(), PadRight("J-42", 60));
   EXPECT_EQ(job.profitPercent, 0);
   EXPECT_EQ(job.taxRate, 20.5f);
   EXPECT_EQ(job.numberOfMen, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.currentItem, 1);
 }
 
@@ -442,11 +443,11 @@ TEST_F(EstieditTest, DatabaseDetailsShowTheirTrailingSpaces) {
     Type("New ");
     Alt('O');
   });
-  Open(Estiedit::kDbaseDetails);
+  Open(EditTarget::kDbaseDetails);
   EXPECT_EQ(ws.dbase.details.remarks.str(), PadRight("New Prices 1996", 60));
   EXPECT_EQ(ws.dbase.details.description.str(), PadRight("Timber", 30));
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 // Whatever is typed, the items stay finite amounts within range and no error escapes.
@@ -458,7 +459,7 @@ TEST_F(EstieditTest, RandomTypingNeverBreaksARecord) {
                       tk::key::kLeft, tk::key::kInsert};
   std::mt19937 random(7);
   for (std::int16_t run = 0; run < 40; ++run) {
-    const std::int16_t mode = run % 2 == 0 ? Estiedit::kEstimateItem : Estiedit::kMaterialItem;
+    const EditTarget mode = run % 2 == 0 ? EditTarget::kEstimateItem : EditTarget::kMaterialItem;
     Then([&] {
       for (int i = 0; i < 200; ++i) {
         if (random() % 3 == 0) {

@@ -47,17 +47,17 @@ class EstimatePrintTest : public testing::WindowTest {
 };
 
 TEST_F(EstimatePrintTest, AReportToAFileAndTheWindowBackInItsView) {
-  form.mnuEdit_Click(kCostPerUnitView);
+  form.mnuEdit_Click(frmEstimate::kEditCostPerUnit);
   const std::string heading = form.Label1.caption;
   const std::string firstRow = form.Picture1.RowText(0);
   PrintToFile(dir.File("REPORT.DOC"));
-  form.mnuPrint_Click(kSectionValueView);
+  form.mnuPrint_Click(frmEstimate::kPrintSectionHeadings);
   const std::string report = dir.Read("REPORT.DOC");
   EXPECT_EQ(report.substr(0, 81), std::string(79, ' ') + "\r\n");
   EXPECT_NE(report.find("  Section Headings"), std::string::npos) << report;
   EXPECT_NE(report.find(" " + PadRight(" Walls", 30)), std::string::npos);
   EXPECT_FALSE(ws.printChannel.isOpen());
-  EXPECT_EQ(form.view().viewMode, kCostPerUnitView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kCostPerUnitView);
   EXPECT_TRUE(form.Picture1.visible);
   EXPECT_FALSE(form.List1.visible);
   EXPECT_EQ(form.Label1.caption, heading);
@@ -66,30 +66,30 @@ TEST_F(EstimatePrintTest, AReportToAFileAndTheWindowBackInItsView) {
 }
 
 TEST_F(EstimatePrintTest, CancelInTheDialogPrintsNothing) {
-  form.mnuView_Click(1);
+  form.mnuView_Click(frmEstimate::kViewSummary);
   Then([this] { user.QueueKey(tk::key::kEscape); });
-  form.mnuPrint_Click(kSummaryView);
+  form.mnuPrint_Click(frmEstimate::kPrintSummary);
   EXPECT_FALSE(ws.printChannel.isOpen());
   EXPECT_FALSE(std::filesystem::exists(dir.File("PRINTED")));
-  EXPECT_EQ(form.view().viewMode, kSummaryView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kSummaryView);
 }
 
 // A port given as a command gets the codes and the report down one pipe, in order.
 TEST_F(EstimatePrintTest, ACommandPortGetsTheCodesAndTheReportAsOneStream) {
-  form.mnuEdit_Click(kTenderScheduleView);
+  form.mnuEdit_Click(frmEstimate::kEditTenderSchedule);
   Then([this] {
     EXPECT_TRUE(user.ClickText("Letter Quality"));
     EXPECT_TRUE(user.ClickText("Condensed On"));
     user.QueueKey(tk::key::kReturn);
   });
-  form.mnuPrint_Click(kTenderScheduleView);
+  form.mnuPrint_Click(frmEstimate::kPrintTenderSchedule);
   const std::string printed = dir.Read("PRINTED");
   const std::string start = "\x1b\x78\x01\x0f" + std::string(79, ' ') + "\r\n";
   EXPECT_EQ(printed.substr(0, start.size()), start);
   EXPECT_NE(printed.find("Brickwork"), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 82), std::string(79, '-') + "\r\n\f");
   EXPECT_EQ(ws.settings.letterQuality, 1) << "the dialog kept the options";
-  EXPECT_EQ(form.view().viewMode, kTenderScheduleView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kTenderScheduleView);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(EstimateScheduleTest, ClosingTheEstimateWindowClosesTheSchedule) {
   Then([this] { user.QueueText("\r"); });
   user.QueueKey(tk::key::kReturn);
   app.RunUntilIdle();
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(TrimRight(ws.estimate.items[1].units.str()), " 12");
   EXPECT_EQ(ws.estimate.items[1].hourlyRate, 12);
 

@@ -57,7 +57,7 @@ class EstimateWindowTest : public testing::WindowTest {
     form.Show();
     host.choice = path;
     form.mnuFile_Click(frmEstimate::kLoad);
-    form.mnuEdit_Click(kEstimateScheduleView);
+    form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   }
   void Key(int keyCode) {
     int k = keyCode;
@@ -85,8 +85,8 @@ TEST_F(EstimateWindowTest, LoadingShowsTheJobDetailsView) {
   host.choice = path;
   form.mnuFile_Click(frmEstimate::kLoad);
   EXPECT_EQ(ws.fileFilterList, "*.* *.EST ");
-  EXPECT_EQ(ws.estimate.estimateState, 1);
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
   EXPECT_EQ(form.Label1.caption, " Job Details");
   EXPECT_FALSE(form.ScrollBar.visible);
   EXPECT_EQ(form.width(), 60) << "the job details view fits the smaller window";
@@ -179,7 +179,7 @@ TEST_F(EstimateWindowTest, LoadingAgainKeepsTheColumnShown) {
   form.HScroll1.SetValue(21);
   host.choice = path;
   form.mnuFile_Click(frmEstimate::kLoad);
-  form.mnuEdit_Click(kEstimateScheduleView);
+  form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   EXPECT_EQ(form.HScroll1.value(), 21);
   EXPECT_EQ(form.view().cursor.hOffset, 21);
   Key(kRight);
@@ -251,13 +251,13 @@ TEST_F(EstimateWindowTest, TheWheelScrollsTheGridThreeLines) {
   EXPECT_EQ(form.VScroll1.value(), 100);
 
   // The summary scrolls its lines the same way.
-  form.mnuView_Click(1);
+  form.mnuView_Click(frmEstimate::kViewSummary);
   const std::string fourth = form.Picture1.RowText(3);
   wheel(Kind::WheelDown, 5);
   EXPECT_EQ(form.view().cursor.topItem, 4);
   EXPECT_EQ(form.Picture1.RowText(0), fourth);
 
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmEstimate::kViewJobDetails);
   const std::string details = form.Picture1.RowText(0);
   const int value = form.VScroll1.value();
   wheel(Kind::WheelDown, 5);
@@ -281,7 +281,7 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
   user.QueueText("\r");                      // "New file has been created"
   form.mnuFile_Click(frmEstimate::kCreateNew);
   EXPECT_EQ(ws.estimate.job.estimateItemCount, kNewEstimateLines);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.estimateFileName, dir.File("FRESH.EST"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "FRESH.EST")) << "nothing written yet";
 
@@ -293,9 +293,9 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
 
   host.choice = dir.File("FRESH.EST");
   form.mnuFile_Click(frmEstimate::kLoad);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 20);
-  form.mnuEdit_Click(kTenderScheduleView);
+  form.mnuEdit_Click(frmEstimate::kEditTenderSchedule);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
 }
 
@@ -303,7 +303,7 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
 // still stood where the summary left it.
 TEST_F(EstimateWindowTest, CreateNewAfterAScrolledSummaryShowsItsFirstLine) {
   OpenOn(WriteEstimate(100));
-  form.mnuView_Click(1);
+  form.mnuView_Click(frmEstimate::kViewSummary);
   Key(kEnd);
   ASSERT_GT(form.VScroll1.value(), kNewEstimateLines);
   user.QueueText(dir.File("FRESH") + "\r");  // the new-file prompt
@@ -311,7 +311,7 @@ TEST_F(EstimateWindowTest, CreateNewAfterAScrolledSummaryShowsItsFirstLine) {
   form.mnuFile_Click(frmEstimate::kCreateNew);
   EXPECT_EQ(form.VScroll1.max(), kNewEstimateLines);
   EXPECT_EQ(form.VScroll1.value(), 1);
-  form.mnuEdit_Click(kEstimateScheduleView);
+  form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " New Estimate");
   EXPECT_EQ(BarRow(), 0);
   EXPECT_EQ(form.VScroll1.value(), 1);
@@ -344,10 +344,10 @@ TEST_F(EstimateWindowTest, ABoxOverTheJobDetailsLeavesTheBarOnLineOne) {
     form.Show();
     host.choice = WriteEstimate(3);
     form.mnuFile_Click(frmEstimate::kLoad);
-    ASSERT_EQ(form.view().viewMode, kJobDetailsView);
+    ASSERT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
     c.show();
     ASSERT_EQ(user.pending(), 0u);
-    form.mnuEdit_Click(kEstimateScheduleView);
+    form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
     EXPECT_EQ(BarRow(), 0);
     EXPECT_EQ(form.ScrollBar.caption[0], '\x10') << "the bar stands on a line";
     std::string dialog;
@@ -378,9 +378,9 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_NE(box.find("CSV file import successful !"), std::string::npos) << box;
   EXPECT_NE(box.find("Total items imported :  3"), std::string::npos) << box;
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 3);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_EQ(ws.estimate.estimateFileName, dir.File("house.EST"));
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "house.EST"));
 
   // Cancel in the save prompt or the file dialog keeps the estimate.
@@ -393,7 +393,7 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_EQ(user.pending(), 0u);
 
   // A line with text for a number keeps the lines before it, and the profit is the new one's.
-  ws.estimate.estimateState = 1;
+  ws.estimate.estimateState = DocState::kUnchanged;
   dir.Write("bad.csv", "a,1,m,1,1,1,1\nb,lots,m,1,1,1,1\n");
   host.choice = dir.File("bad.csv");
   ws.profitFactor = Money::FromDouble(3.0);
@@ -422,13 +422,13 @@ TEST_F(EstimateWindowTest, SavingAnImportAsksBeforeReplacingAFileOfItsName) {
   form.mnuFile_Click(frmEstimate::kSave);
   EXPECT_NE(box.find("Do you want to overwrite it"), std::string::npos) << box;
   EXPECT_EQ(dir.Read("house.EST"), "the estimate that was there");
-  EXPECT_EQ(ws.estimate.estimateState, 2) << "still to be saved";
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified) << "still to be saved";
 
   user.QueueText("y");
   user.QueueText("\r");  // "File was Saved"
   form.mnuFile_Click(frmEstimate::kSave);
   EXPECT_NE(dir.Read("house.EST"), "the estimate that was there");
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 
   user.QueueText("\r");  // the name is the user's now: no second question
   form.mnuFile_Click(frmEstimate::kSave);
@@ -449,7 +449,8 @@ TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave
       << box;
   EXPECT_EQ(box.find("SESAME"), std::string::npos) << "the typing is hidden";
   EXPECT_EQ(ws.estimate.job.password, "open sesame");
-  EXPECT_EQ(ws.estimate.estimateState, 1) << "setting it alone changes nothing to save";
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged)
+      << "setting it alone changes nothing to save";
 
   user.QueueText("\r");  // "File was Saved"
   form.mnuFile_Click(frmEstimate::kSave);
@@ -467,19 +468,19 @@ TEST_F(EstimateWindowTest, APasswordSetIsTrimmedLowerCasedAndEncryptsTheNextSave
 TEST_F(EstimateWindowTest, CommandsNeedAnEstimate) {
   form.Show();
   user.QueueText("\r");
-  form.mnuEdit_Click(kEstimateScheduleView);
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
   user.QueueText("\r");
   form.mnuFile_Click(frmEstimate::kSave);
   user.QueueText("\r");
   form.Picture1_DblClick();  // the job details of no estimate
   EXPECT_EQ(user.pending(), 0u) << "each showed the no-file box";
-  EXPECT_EQ(ws.estimate.estimateState, 0);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kNone);
 }
 
 TEST_F(EstimateWindowTest, ClosingWithChangesAsksAndCancelKeepsItOpen) {
   OpenOn(WriteEstimate(3));
-  ws.estimate.estimateState = 2;
+  ws.estimate.estimateState = DocState::kModified;
   std::string question;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     question = Screen();
@@ -493,7 +494,7 @@ TEST_F(EstimateWindowTest, ClosingWithChangesAsksAndCancelKeepsItOpen) {
   user.QueueText("n");
   form.mnuFile_Click(frmEstimate::kExit);
   EXPECT_FALSE(form.visible());
-  EXPECT_EQ(ws.estimate.estimateState, 0);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kNone);
 }
 
 // Moving the bar by one line changes two rows of the screen (and the scroll bar's thumb at
@@ -536,7 +537,7 @@ TEST_F(EstimateWindowTest, EditingCommandsFromButtonsHotKeysAndTheMenuBar) {
   EXPECT_EQ(ItemOnRow(0), 8);
   EXPECT_EQ(BarRow(), 0);
   EXPECT_EQ(form.VScroll1.value(), 8);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
 }
 
 TEST_F(EstimateWindowTest, FindReachesALineBeyondWhatTheScrollBarLastKnew) {
@@ -548,8 +549,8 @@ TEST_F(EstimateWindowTest, FindReachesALineBeyondWhatTheScrollBarLastKnew) {
   const Case cases[] = {
       {"after the summary's 41 lines",
        [this] {
-         form.mnuView_Click(1);
-         form.mnuEdit_Click(kEstimateScheduleView);
+         form.mnuView_Click(frmEstimate::kViewSummary);
+         form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
        },
        80},
       {"after lines added by a button",
@@ -584,11 +585,12 @@ TEST_F(EstimateWindowTest, AViewTooLargeToTotalEndsQuietly) {
   items[1].unitCost = 1e15f;
   dir.Write("BIG.EST", SerializeEstimate(JobDetails{}, items, ""));
   OpenOn(dir.File("BIG.EST"));
-  for (int entry = 2; entry <= 5; ++entry) {
+  for (int entry = frmEstimate::kViewSectionsByValue; entry <= frmEstimate::kViewSectionLabour;
+       ++entry) {
     EXPECT_NO_THROW(form.mnuView_Click(entry)) << entry;
     EXPECT_EQ(user.pending(), 0u) << entry;
   }
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
@@ -605,8 +607,8 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   dir.Write("S.EST", SerializeEstimate(job, items, ""));
   OpenOn(dir.File("S.EST"));
 
-  form.mnuView_Click(1);
-  EXPECT_EQ(form.view().viewMode, kSummaryView);
+  form.mnuView_Click(frmEstimate::kViewSummary);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kSummaryView);
   EXPECT_EQ(form.Label1.caption, "  Summary");
   EXPECT_FALSE(form.ScrollBar.visible);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), "  Job Details");
@@ -614,8 +616,8 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   Key(kEnd);
   EXPECT_EQ(form.view().cursor.topItem, kSummaryLines - form.GridRows());
 
-  form.mnuView_Click(2);
-  EXPECT_EQ(form.view().viewMode, kSectionValueView);
+  form.mnuView_Click(frmEstimate::kViewSectionsByValue);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kSectionValueView);
   ASSERT_TRUE(form.List1.visible);
   EXPECT_FALSE(form.Picture1.visible) << "the list takes the grid's place";
   EXPECT_TRUE(form.List1.HasFocus());
@@ -628,7 +630,7 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   form.List1_KeyDown(enter, 0);
   EXPECT_FALSE(form.List1.visible);
   EXPECT_TRUE(form.Picture1.visible);
-  EXPECT_EQ(form.view().viewMode, kEstimateScheduleView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kEstimateScheduleView);
   EXPECT_EQ(ItemOnRow(0), 0);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), std::string(10, ' ') + " Roof");
 }
@@ -646,8 +648,8 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   Key(tk::key::kReturn);
   EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
   EXPECT_EQ(ws.estimate.items[1].description.str().substr(0, 8), "Item XYZ");
-  EXPECT_EQ(ws.estimate.estimateState, 2);
-  EXPECT_EQ(ws.EditMode, 0);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
+  EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
   EXPECT_EQ(BarItem(), 2);
   EXPECT_EQ(form.Picture1.RowText(0).substr(10, 8), "Item XYZ");
 
@@ -664,14 +666,14 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
   EXPECT_EQ(ws.estimate.currentItem, 4);
 
   // A double click in the job details view edits the job details.
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmEstimate::kViewJobDetails);
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     dialog = Screen();
     u.QueueKey(tk::key::kEscape);
   });
   form.Picture1_DblClick();
   EXPECT_NE(dialog.find("Edit Job Details"), std::string::npos) << dialog;
-  EXPECT_EQ(form.view().viewMode, kJobDetailsView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kJobDetailsView);
 }
 
 // The Print and Edit menus show "Profit & Loss" with its ampersand, and P picks it.
@@ -690,7 +692,7 @@ TEST_F(EstimateWindowTest, TheProfitAndLossEntriesShowTheirAmpersand) {
   user.QueueKey('E', tk::kAltMask);
   user.QueueText("p");
   app.RunUntilIdle();
-  EXPECT_EQ(form.view().viewMode, kProfitLossView);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kProfitLossView);
 }
 
 TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {

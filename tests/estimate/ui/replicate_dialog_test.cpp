@@ -24,26 +24,26 @@ class ReplicateDialogTest : public testing::WindowTest {
     ws.estimate.items[2] = EstimateLine("Blockwork", 4, "m2", 20, 2, 15, 0);
     ws.estimate.items[3] = EstimateLine(" WALLS", 0, "", 0, 0, 0, 0);
     ws.estimate.job.estimateItemCount = 3;
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
     ws.estimate.currentItem = 1;
     SizeDbaseTable(ws.dbase, 10);
     ws.dbase.items[1] = MaterialLine("TIM-100", "Sawn softwood 100x50", "m", 2.5f, 0.1f, 14);
     ws.dbase.items[2] = MaterialLine("TIM-075", "Sawn softwood 75x50", "m", 1.9f, 0.1f, 14);
     ws.dbase.items[3] = MaterialLine("", "", "", 0, 0, 0);
     ws.dbase.details.dbaseItemCount = 3;
-    ws.dbase.dbaseState = 1;
+    ws.dbase.dbaseState = DocState::kUnchanged;
     ws.dbase.currentDbaseItem = 1;
   }
 
   // As a caller does: EditMode first, then a dialog of its own, shown modally until it closes.
-  void Open(std::int16_t mode) {
+  void Open(EditTarget mode) {
     ws.EditMode = mode;
     Replicate dialog{app, ws};
     form = &dialog;
     dialog.Show(tk::ShowMode::Modal);
     form = nullptr;
     EXPECT_FALSE(dialog.visible());
-    EXPECT_EQ(ws.EditMode, 0);
+    EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
   }
   bool Checked(int box) const {
     return form->Check1[static_cast<std::size_t>(box)]->value() == tk::CheckBox::kChecked;
@@ -81,14 +81,14 @@ TEST_F(ReplicateDialogTest, InTheEstimateTheKeysTickTheBoxesAndOkCopies) {
     Key(tk::key::kSpace);  // Quantity
     Key('O', tk::kAltMask);
   });
-  Open(1);
+  Open(EditTarget::kEstimateItem);
   EXPECT_EQ(ws.estimate.items[2].description, ws.estimate.items[1].description);
   EXPECT_EQ(ws.estimate.items[2].quantity, 12);
   EXPECT_EQ(ws.estimate.items[2].unitCost, 20) << "not ticked";
   EXPECT_EQ(ws.estimate.items[3].description, ws.estimate.items[1].description)
       << "the heading filled: Fill Empty Entries was left ticked";
   EXPECT_EQ(ws.estimate.items[3].actualCost, 0);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
 }
 
 TEST_F(ReplicateDialogTest, InTheDatabaseTheMouseTicksTheItemCodeAndTheMenuSaysOk) {
@@ -105,12 +105,12 @@ TEST_F(ReplicateDialogTest, InTheDatabaseTheMouseTicksTheItemCodeAndTheMenuSaysO
     EXPECT_EQ(CheckedBoxes(), "-X-----");
     EXPECT_TRUE(user.ClickText("OK")) << Screen();
   });
-  Open(2);
+  Open(EditTarget::kMaterialItem);
   EXPECT_EQ(ws.dbase.items[2].itemCode.str(), ws.dbase.items[1].itemCode.str());
   EXPECT_EQ(ws.dbase.items[3].itemCode.str(), ws.dbase.items[1].itemCode.str());
   EXPECT_EQ(ws.dbase.items[3].description.str(), std::string(30, ' ')) << "not ticked";
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 // The refused count keeps the dialog open with the focus back on the count, its text chosen,
@@ -132,11 +132,11 @@ TEST_F(ReplicateDialogTest, AFiveCharacterCountIsRefusedAndOneAbove2000ClosesWit
     user.QueueText("2001");
     Key('O', tk::kAltMask);
   });
-  Open(1);
+  Open(EditTarget::kEstimateItem);
   EXPECT_NE(refusal.find("Value out of Range !"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("Error"), std::string::npos);
   EXPECT_EQ(ws.estimate.items[2].quantity, 4);
-  EXPECT_EQ(ws.estimate.estimateState, 1) << "nothing copied, nothing marked";
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged) << "nothing copied, nothing marked";
 }
 
 TEST_F(ReplicateDialogTest, EscapeCancels) {
@@ -144,9 +144,9 @@ TEST_F(ReplicateDialogTest, EscapeCancels) {
     form->Check1[Replicate::kQuantityBox]->SetValue(tk::CheckBox::kChecked);
     Key(tk::key::kEscape);
   });
-  Open(1);
+  Open(EditTarget::kEstimateItem);
   EXPECT_EQ(ws.estimate.items[2].quantity, 4);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 }  // namespace

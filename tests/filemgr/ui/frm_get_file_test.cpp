@@ -31,7 +31,7 @@ class GetFileTest : public testing::WindowTest {
   }
 
   // Shows the dialog as a caller does, running the queued input and steps until it closes.
-  void Open(std::int16_t mode, const std::string& selected, const std::string& filters) {
+  void Open(FileDialogMode mode, const std::string& selected, const std::string& filters) {
     ws.fileDialogMode = mode;
     ws.selectedFileName = selected;
     ws.fileFilterList = filters;
@@ -87,12 +87,12 @@ TEST_F(GetFileTest, LoadRefusesAWrongTypeAndAMissingFileAndTakesOneThatIsThere) 
     Type(Path("SUB/X.EST"));  // a name with its own directory is taken as it stands
     Key(kReturn);
   });
-  Open(kLoadMode, ".EST", "*.* *.EST ");
+  Open(FileDialogMode::kLoad, ".EST", "*.* *.EST ");
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_NE(seen[0].find("Incorrect File Type"), std::string::npos) << seen[0];
   EXPECT_NE(seen[0].find("must have a .EST file extension"), std::string::npos);
   EXPECT_NE(seen[1].find("Unable to open selected File"), std::string::npos) << seen[1];
-  EXPECT_EQ(ws.fileDialogMode, kLoadMode);
+  EXPECT_EQ(ws.fileDialogMode, FileDialogMode::kLoad);
   EXPECT_EQ(ws.selectedFileName, Path("SUB/X.EST"));
 }
 
@@ -101,8 +101,8 @@ TEST_F(GetFileTest, AClickedFileIsTakenByADoubleClickAsNamedOnDisk) {
     user.QueueDoubleClick(form.ClientRect().row + form.File1.top + RowOf(form.File1, "job2.est"),
                           form.ClientRect().col + form.File1.left + 2);
   });
-  Open(kLoadMode, ".EST", "*.* *.EST ");
-  EXPECT_EQ(ws.fileDialogMode, kLoadMode);
+  Open(FileDialogMode::kLoad, ".EST", "*.* *.EST ");
+  EXPECT_EQ(ws.fileDialogMode, FileDialogMode::kLoad);
   EXPECT_EQ(ws.selectedFileName, Path("job2.est"));
 }
 
@@ -120,10 +120,11 @@ TEST_F(GetFileTest, SaveOntoAnExistingFileAsksAndLeavesItWhole) {
       user.QueueText(std::string(1, answer));
     });
     if (answer == 'n') Then([&] { Key(kEscape); });
-    Open(kSaveMode, ".EST", "*.EST ");
+    Open(FileDialogMode::kSave, ".EST", "*.EST ");
     EXPECT_NE(question.find("There is already a file called"), std::string::npos) << question;
     EXPECT_NE(question.find("Overwrite File"), std::string::npos);
-    EXPECT_EQ(ws.fileDialogMode, answer == 'y' ? kSaveMode : 0);
+    EXPECT_EQ(ws.fileDialogMode,
+              answer == 'y' ? FileDialogMode::kSave : FileDialogMode::kCancelled);
     EXPECT_EQ(ws.selectedFileName, answer == 'y' ? Path("JOB1.EST") : "");
     EXPECT_EQ(dir.Read("JOB1.EST"), "JOB1.EST") << "the caller's save replaces it";
   }
@@ -136,15 +137,15 @@ TEST_F(GetFileTest, TheMaskFollowsTheExtensionAndMatchesAnyCase) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"WOOD.DBE", "wood.dbe"}));
     Key(kEscape);
   });
-  Open(kLoadMode, ".DBE", "*.* *.DBE ");
+  Open(FileDialogMode::kLoad, ".DBE", "*.* *.DBE ");
   Then([&] {
     EXPECT_EQ(form.Combo1.ListCount(), 1);  // none given: "*.* " alone
     EXPECT_EQ(form.Combo1.text(), "*.*");
     Alt('F');
     user.QueueText("x");  // File > Exit is Cancel
   });
-  Open(kLoadMode, "", "");
-  EXPECT_EQ(ws.fileDialogMode, 0);
+  Open(FileDialogMode::kLoad, "", "");
+  EXPECT_EQ(ws.fileDialogMode, FileDialogMode::kCancelled);
   EXPECT_EQ(ws.selectedFileName, "");
 }
 
@@ -154,8 +155,8 @@ TEST_F(GetFileTest, TheFileManagersOkClosesWithoutATest) {
     EXPECT_TRUE(Shows("File Name    : *.*"));
     Alt('O');
   });
-  Open(kFileManagerMode, "*.*", "*.* *.EST *.DBE *.LIS ");
-  EXPECT_EQ(ws.fileDialogMode, 0);
+  Open(FileDialogMode::kFileManager, "*.*", "*.* *.EST *.DBE *.LIS ");
+  EXPECT_EQ(ws.fileDialogMode, FileDialogMode::kCancelled);
   EXPECT_EQ(ws.selectedFileName, Path("*.*"));
 }
 
@@ -164,8 +165,8 @@ TEST_F(GetFileTest, ClosingOtherwiseIsCancel) {
     form.Unload();
     user.QueueResize(25, 80);  // the next event lets the dialog's loop see it gone
   });
-  Open(kLoadMode, ".EST", "*.EST ");
-  EXPECT_EQ(ws.fileDialogMode, 0);
+  Open(FileDialogMode::kLoad, ".EST", "*.EST ");
+  EXPECT_EQ(ws.fileDialogMode, FileDialogMode::kCancelled);
   EXPECT_EQ(ws.selectedFileName, "");
 }
 
@@ -206,7 +207,7 @@ TEST_F(GetFileTest, CopyRenameAndEraseByMouseAndKeys) {
     EXPECT_EQ(RowOf(form.File1, "MOVED.EST"), -1);
     Key(kEscape);
   });
-  Open(kFileManagerMode, "*.*", "*.* *.EST *.DBE *.LIS ");
+  Open(FileDialogMode::kFileManager, "*.*", "*.* *.EST *.DBE *.LIS ");
   EXPECT_EQ(dir.Read("JOB1.EST"), "JOB1.EST");
 }
 
@@ -223,7 +224,7 @@ TEST_F(GetFileTest, AFailedCopyOffersRetry) {
     user.QueueText("r");  // Retry
   });
   Then([&] { Key(kEscape); });
-  Open(kFileManagerMode, "*.*", "*.* ");
+  Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_EQ(dir.Read("SAFE.DBE"), "WOOD.DBE");
 }
 
@@ -252,7 +253,7 @@ TEST_F(GetFileTest, MoveIsRefusedWithinADirectoryAndDoneIntoAnother) {
     Alt('M');
   });
   Then([&] { Key(kEscape); });
-  Open(kFileManagerMode, "*.*", "*.* ");
+  Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_FALSE(fs::exists(dir.path() / "JOB1.EST"));
   EXPECT_EQ(dir.Read("SUB/JOB1.EST"), "JOB1.EST");
   EXPECT_EQ(form.memory().moveStep, 0);
@@ -290,7 +291,7 @@ TEST_F(GetFileTest, MakeAndEraseDirectories) {
   });
   Then([&] { user.QueueText("y"); });
   Then([&] { Key(kEscape); });
-  Open(kFileManagerMode, "*.*", "*.* ");
+  Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_FALSE(fs::exists(dir.path() / "NEW"));
   EXPECT_TRUE(fs::exists(dir.path() / "SUB/X.EST"));
 }
@@ -315,7 +316,7 @@ TEST_F(GetFileTest, AListedNameWithAColonNamesItsOwnFile) {
     EXPECT_EQ(ws.selectedFileName, "x:y.est");
     Key(kEscape);
   });
-  Open(kFileManagerMode, "*.*", "*.* ");
+  Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_FALSE(fs::exists(dir.path() / "SUB/a:b.est"));
   EXPECT_EQ(dir.Read("a:b.est"), "at home");
 }
@@ -337,7 +338,7 @@ TEST_F(GetFileTest, AVanishedDirectoryKeepsTheListsAsTheyWere) {
     EXPECT_NE(RowOf(form.File1, "JOB1.EST"), -1);
     Key(kEscape);
   });
-  Open(kFileManagerMode, "*.*", "*.* ");
+  Open(FileDialogMode::kFileManager, "*.*", "*.* ");
 }
 
 }  // namespace

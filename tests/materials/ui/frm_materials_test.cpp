@@ -98,8 +98,8 @@ TEST_F(MaterialsWindowTest, LoadingShowsTheFileDetailsAndNothingElseActsThere) {
   host.choice = path;
   form.mnuFile_Click(frmMaterials::kLoad);
   EXPECT_EQ(ws.fileFilterList, "*.* *.DBE ");
-  EXPECT_EQ(ws.dbase.dbaseState, 1);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
   EXPECT_EQ(form.Label1.caption, " File Details");
   EXPECT_EQ(form.Label2.caption, "");
   EXPECT_FALSE(form.ScrollBar.visible);
@@ -120,7 +120,7 @@ TEST_F(MaterialsWindowTest, LoadingShowsTheFileDetailsAndNothingElseActsThere) {
   for (const int key : {static_cast<int>(tk::key::kInsert), static_cast<int>('S'), kDown, kEnd})
     Key(key);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 3);
-  EXPECT_EQ(ws.dbase.dbaseState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
   EXPECT_EQ(user.pending(), 0u) << "no box came";
 }
 
@@ -208,7 +208,7 @@ TEST_F(MaterialsWindowTest, SidewaysTheMarkStandsInTheFirstVisibleColumn) {
   EXPECT_EQ(form.ScrollBar.caption.substr(0, 6), "\x10     ");
   EXPECT_EQ(form.Label1.caption.substr(0, 6), "Code  ");
   // The scroll bar acts in the file details view too; the details keep their columns.
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmMaterials::kViewDbaseDetails);
   form.HScroll1.SetValue(5);
   EXPECT_EQ(form.view().cursor.hOffset, 5);
   EXPECT_EQ(form.Label1.caption, " File Details");
@@ -285,11 +285,11 @@ TEST_F(MaterialsWindowTest, EveryPathThatNeedsADatabaseSaysSoWithoutOne) {
     EXPECT_NE(box.find("No File Loaded !"), std::string::npos);
     EXPECT_EQ(user.pending(), 0u);
   }
-  EXPECT_EQ(ws.dbase.dbaseState, 0);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
   // Find Duplicate Items finds nothing to ask about.
   form.mnuUtils_Click(frmMaterials::kFindDuplicateItems);
-  EXPECT_EQ(ws.dbase.dbaseState, 0);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
 }
 
 TEST_F(MaterialsWindowTest, CreateNewSaveAndCloseAskingFirst) {
@@ -298,7 +298,7 @@ TEST_F(MaterialsWindowTest, CreateNewSaveAndCloseAskingFirst) {
   user.QueueText("\r");                      // "New file has been created"
   form.mnuFile_Click(frmMaterials::kCreateNew);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 10);
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
   EXPECT_EQ(ws.dbase.details.dbaseFileName, dir.File("FRESH.DBE"));
   EXPECT_EQ(TrimRight(form.Picture1.RowText(1)), " Dbase Description : Empty Data Base");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "FRESH.DBE")) << "nothing written yet";
@@ -318,7 +318,7 @@ TEST_F(MaterialsWindowTest, CreateNewSaveAndCloseAskingFirst) {
   const std::string saved = dir.Read("FRESH.DBE");
   ASSERT_EQ(saved.size(), (20u + 10u) * 64u);
   EXPECT_EQ(saved.substr(20 * 64 + 12, 15), "Empty Data Base");
-  EXPECT_EQ(ws.dbase.dbaseState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
 
   // Save As writes under the name chosen; sorting alone leaves nothing to ask about.
   host.choice = dir.File("COPY.DBE");
@@ -329,7 +329,7 @@ TEST_F(MaterialsWindowTest, CreateNewSaveAndCloseAskingFirst) {
   form.mnuUtils_Click(frmMaterials::kSortOnCode);
   form.mnuFile_Click(frmMaterials::kExit);
   EXPECT_FALSE(form.visible());
-  EXPECT_EQ(ws.dbase.dbaseState, 0);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
 }
 
 TEST_F(MaterialsWindowTest, AFailedOrCancelledLoadLeavesNoDatabase) {
@@ -337,7 +337,7 @@ TEST_F(MaterialsWindowTest, AFailedOrCancelledLoadLeavesNoDatabase) {
   host.choice.clear();  // Cancel in the file dialog keeps the database
   form.mnuFile_Click(frmMaterials::kLoad);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 3);
-  EXPECT_EQ(ws.dbase.dbaseState, 1);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
 
   // Five items announced, one there.
   dir.Write("BAD.DBE", dir.Read("WOOD.DBE").substr(0, 21 * 64).replace(2 * 64, 2, " 5"));
@@ -346,9 +346,9 @@ TEST_F(MaterialsWindowTest, AFailedOrCancelledLoadLeavesNoDatabase) {
   host.choice = dir.File("BAD.DBE");
   form.mnuFile_Click(frmMaterials::kLoad);
   EXPECT_NE(box.find("File Error"), std::string::npos) << box;
-  EXPECT_EQ(ws.dbase.dbaseState, 0);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kNone);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 0);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
 }
 
 TEST_F(MaterialsWindowTest, TheMarksShowInTheMenuBarAndOtherCommandsDropThem) {
@@ -376,7 +376,7 @@ TEST_F(MaterialsWindowTest, TheMarksShowInTheMenuBarAndOtherCommandsDropThem) {
   form.mnuTop_Click(frmMaterials::kCopyCommand);
   EXPECT_EQ(copyCaption(), "Copy");
   EXPECT_EQ(ws.dbase.items[3], ws.dbase.items[1]);
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
 
   // Move twice on the same item keeps the mark.
   Key('M');
@@ -424,13 +424,13 @@ TEST_F(MaterialsWindowTest, ReplicateWorksOnTheDatabase) {
   });
   Key('R');
   EXPECT_NE(dialog.find("Item Code"), std::string::npos) << dialog;
-  EXPECT_EQ(ws.EditMode, 0);
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
+  EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
 }
 
 TEST_F(MaterialsWindowTest, EditDetailsEditsTheHeader) {
   OpenOn(WriteDbase(2));
-  form.mnuView_Click(0);
+  form.mnuView_Click(frmMaterials::kViewDbaseDetails);
   std::string dialog;
   user.WhenIdle([&](tk::testing::ScriptedUser& u) {
     dialog = Screen();
@@ -441,7 +441,7 @@ TEST_F(MaterialsWindowTest, EditDetailsEditsTheHeader) {
   EXPECT_NE(dialog.find("Edit Data Base Details"), std::string::npos) << dialog;
   EXPECT_EQ(TrimRight(ws.dbase.details.description.str()), "Roofing");
   EXPECT_EQ(TrimRight(form.Picture1.RowText(1)), " Dbase Description : Roofing");
-  EXPECT_EQ(ws.dbase.dbaseState, 2);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
 }
 
 // The estimate window behind: a schedule of lines without quantities.
@@ -450,8 +450,8 @@ class TransferTest : public MaterialsWindowTest {
   void OpenEstimate() {
     estimate.Show();
     ws.estimate.job.estimateItemCount = 5;
-    ws.estimate.estimateState = 1;
-    estimate.mnuEdit_Click(kEstimateScheduleView);
+    ws.estimate.estimateState = DocState::kUnchanged;
+    estimate.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   }
   int EstimateBarRow() const { return estimate.ScrollBar.top - estimate.Picture1.top; }
 };
@@ -467,9 +467,9 @@ TEST_F(TransferTest, ItemAfterItemIntoTheEstimatesLines) {
   EXPECT_EQ(first.description.str().substr(0, 8), "Item 001");
   EXPECT_EQ(first.quantity, 4);
   EXPECT_EQ(first.totalHours, 6);
-  EXPECT_EQ(ws.estimate.estimateState, 2);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
   EXPECT_TRUE(ws.summaryStale);
-  EXPECT_EQ(ws.transferSignal, 0);
+  EXPECT_EQ(ws.transferSignal, TransferSignal::kNone);
   // The two windows share the screen, the estimate above; its bar moved on a line.
   EXPECT_EQ(estimate.top(), 1);
   EXPECT_EQ(estimate.height(), 13);
@@ -533,23 +533,23 @@ TEST_F(TransferTest, NoEstimateNoTransfer) {
   Key('T');
   EXPECT_NE(box.find("You must Load or Create an Estimate"), std::string::npos) << box;
   EXPECT_EQ(form.width(), 80);
-  EXPECT_EQ(ws.estimate.estimateState, 0);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kNone);
 }
 
 TEST_F(MaterialsWindowTest, AutoCostHandsADatabaseOverByClosingAndShowingTheWindow) {
   OpenOn(WriteDbase(3));
   const std::string other = WriteDbase(7, "ROOF.DBE");
   // What the AutoCost window does to show a listed database.
-  ws.dbase.dbaseState = 0;
-  ws.AutoCostState = kAutoCostHandOver;
+  ws.dbase.dbaseState = DocState::kNone;
+  ws.AutoCostState = AutoCostPhase::kHandingOver;
   ws.selectedFileName = other;
   form.Unload();
   form.Show();
-  EXPECT_EQ(ws.AutoCostState, 0);
+  EXPECT_EQ(ws.AutoCostState, AutoCostPhase::kIdle);
   EXPECT_EQ(ws.dbase.details.dbaseFileName, other);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 7);
-  EXPECT_EQ(ws.dbase.dbaseState, 1);
-  EXPECT_EQ(form.view().viewMode, kFileDetailsView);
+  EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kFileDetailsView);
   EXPECT_EQ(form.Picture1.RowText(3).substr(0, 23), " Total Items       : 7 ");
 }
 
@@ -576,7 +576,7 @@ TEST_F(MaterialsWindowTest, PrintListsTheDatabaseWhereTheDialogSays) {
       << listing;
   EXPECT_FALSE(ws.printChannel.isOpen());
   EXPECT_TRUE(form.visible());
-  EXPECT_EQ(form.view().viewMode, kItemListView);
+  EXPECT_EQ(form.view().viewMode, MaterialsViewMode::kItemListView);
   EXPECT_EQ(form.Picture1.RowText(0), firstRow);
 
   // Cancel in the dialog prints nothing.

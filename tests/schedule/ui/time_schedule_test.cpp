@@ -73,7 +73,7 @@ class TimeScheduleTest : public testing::WindowTest {
   void Lines(const std::vector<EstimateItem>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) ws.estimate.items[i + 1] = items[i];
     ws.estimate.job.estimateItemCount = static_cast<std::int16_t>(items.size());
-    ws.estimate.estimateState = 1;
+    ws.estimate.estimateState = DocState::kUnchanged;
   }
   // Walls of 70 hours (5 days with 2 men) and a roof of 28 (2 days).
   void WallsAndRoof() {
@@ -121,7 +121,7 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
   WallsAndRoof();
   Open();
   EXPECT_EQ(form.caption, "Time Schedule");
-  EXPECT_EQ(form.barView(), kScheduleBarView);
+  EXPECT_EQ(form.barView(), ScheduleView::kScheduleBarView);
   EXPECT_EQ(form.Label1.caption, AsRow(kWeeks));
   EXPECT_EQ(form.Label2.caption, AsRow(kRuler));
   EXPECT_EQ(form.Picture1.RowText(0), AsRow("Walls             |----+" + Repeat("    |", 11)));
@@ -130,11 +130,12 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
   EXPECT_EQ(form.ScrollBar.caption, form.Picture1.RowText(0));
   EXPECT_EQ(BarRow(), 0);
   EXPECT_EQ(form.VScroll1.max(), 2);
-  EXPECT_EQ(ws.estimate.estimateState, 1) << "the recomputation does not mark the estimate";
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged)
+      << "the recomputation does not mark the estimate";
   EXPECT_EQ(ws.estimate.items[5].hourlyRate, 7) << "the figures are in the headings";
 
   Key('E', tk::kAltMask);
-  EXPECT_EQ(form.barView(), kScheduleTableView);
+  EXPECT_EQ(form.barView(), ScheduleView::kScheduleTableView);
   EXPECT_EQ(form.Label1.caption, AsRow("Section" + std::string(22, ' ') +
                                        " Estimated Days     Days from    Start     End"));
   EXPECT_EQ(form.Label2.caption, AsRow("       " + std::string(22, ' ') +
@@ -143,7 +144,7 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
   EXPECT_EQ(form.Picture1.RowText(1), AsRow(TableRow(" Roof", 2, 0, 0, 6, 7)));
 
   Key('V', tk::kAltMask);
-  EXPECT_EQ(form.barView(), kScheduleBarView);
+  EXPECT_EQ(form.barView(), ScheduleView::kScheduleBarView);
   EXPECT_EQ(form.Label1.caption, AsRow(kWeeks));
   EXPECT_EQ(form.Picture1.RowText(1), AsRow("Roof              |    |--  |" + Repeat("    |", 10)));
 }
@@ -202,7 +203,7 @@ TEST_F(TimeScheduleTest, TheKeysMoveTheBarAndScrollTheGrid) {
     EXPECT_EQ(form.VScroll1.max(), 60);
   }
   EXPECT_TRUE(host.opened.empty());
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 }
 
 TEST_F(TimeScheduleTest, TheWindowShowsAtMost199Lines) {
@@ -289,13 +290,28 @@ TEST_F(TimeScheduleTest, EnterEditsTheSectionInTheTable) {
     const char* what;
     std::vector<std::string> answers;  // typed into the boxes in turn; "" is Esc
     std::string roof;                  // the roof's line afterwards
-    int state;
+    DocState state;
   } cases[] = {
-      {"12 days, 3 before the walls end", {"12", "-3"}, TableRow(" Roof", 2, 12, -3, 3, 14), 2},
-      {"the estimate again, the day after", {"0", "0"}, TableRow(" Roof", 2, 0, 0, 6, 7), 2},
-      {"365 and 61 are ignored", {"365", "61"}, TableRow(" Roof", 2, 0, 0, 6, 7), 2},
-      {"the second box cancelled keeps its figure", {"4", ""}, TableRow(" Roof", 2, 4, 0, 6, 9), 2},
-      {"the first box cancelled ends the edit", {""}, TableRow(" Roof", 2, 0, 0, 6, 7), 1},
+      {"12 days, 3 before the walls end",
+       {"12", "-3"},
+       TableRow(" Roof", 2, 12, -3, 3, 14),
+       DocState::kModified},
+      {"the estimate again, the day after",
+       {"0", "0"},
+       TableRow(" Roof", 2, 0, 0, 6, 7),
+       DocState::kModified},
+      {"365 and 61 are ignored",
+       {"365", "61"},
+       TableRow(" Roof", 2, 0, 0, 6, 7),
+       DocState::kModified},
+      {"the second box cancelled keeps its figure",
+       {"4", ""},
+       TableRow(" Roof", 2, 4, 0, 6, 9),
+       DocState::kModified},
+      {"the first box cancelled ends the edit",
+       {""},
+       TableRow(" Roof", 2, 0, 0, 6, 7),
+       DocState::kUnchanged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -365,7 +381,7 @@ TEST_F(TimeScheduleTest, EnterInTheBarChartOnlyRedraws) {
   Key(kDown);
   Key(kReturn);  // a box would wait for an answer and fail the test
   EXPECT_EQ(BarRow(), 1);
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_EQ(TrimRight(ws.estimate.items[5].units.str()), "");
 }
 
@@ -380,7 +396,7 @@ TEST_F(TimeScheduleTest, TheFocusRecomputesTheSchedule) {
   form.Show();
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), TableRow(" Walls", 10, 0, 0, 1, 10));
   EXPECT_EQ(TrimRight(form.Picture1.RowText(1)), TableRow(" Roof", 8, 0, 0, 11, 18));
-  EXPECT_EQ(ws.estimate.estimateState, 1);
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
 
   // The headings gone: the box, and nothing left of the schedule that was shown.
   ws.estimate.items[1].description = "Walls";
@@ -542,7 +558,7 @@ TEST_F(TimeScheduleTest, ExitTheWindowMenuAndF1) {
   Key(tk::key::kF1);
   EXPECT_EQ(host.opened, std::vector<WindowNumber>{kHelpWindow});
   host.opened.clear();
-  for (int entry = 0; entry <= 4; ++entry) form.mnuWindow_Click(entry);
+  for (int entry = kMainWindow; entry <= kHelpWindow; ++entry) form.mnuWindow_Click(entry);
   EXPECT_EQ(host.opened, (std::vector<WindowNumber>{kMainWindow, kEstimateWindow, kMaterialsWindow,
                                                     kAutoCostWindow, kHelpWindow}));
   EXPECT_TRUE(form.loaded());
