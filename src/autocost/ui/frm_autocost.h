@@ -6,10 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "autocost/autocost_run.h"
-#include "autocost/dbase_list.h"
+#include "autocost/dbase_list_commands.h"
 #include "autocost/quick_cost.h"
 #include "tk/command_button.h"
 #include "tk/form.h"
@@ -75,52 +76,77 @@ class frmAutoCost : public tk::Form {
   void Picture1_KeyDown(int& keyCode, int shift);
 
   // The window's shared words.
-  bool listLoaded() const { return listLoaded_; }
-  int listRecordCount() const { return listRecordCount_; }
+  bool listLoaded() const { return list_.has_value(); }
+  int listRecordCount() const { return list_ ? list_->recordCount : 0; }
   bool stopRequested() const { return stopRequested_; }
   int currentBuildingType() const { return buildingType_; }
   float totalArea() const { return totalArea_; }
   const BuildingTypeRate& rates() const { return rates_; }
 
   void DrawInfoPanel();
-  void LoadDbaseList();
-  // Writes record 1 from line 0 and the count; false after Cancel.
-  bool SaveListHeader();
-  void UnloadDbaseList();
-  void CreateDbaseList();
-  void AddDbaseToList();
-  void RemoveDbaseFromList();
-  void EditListDescription();
-  void SortDbaseList(bool byDescription);
-  void CheckDbaseList();
-  void FindDuplicateDbases();
-  void ViewListedDbase();
-  void StartAutoCost(int index);
 
  private:
   class Progress;
+  // The menus', buttons' and keys' tables of commands (frm_autocost.cpp).
+  struct Bindings;
   void AddMenus();
+
+  // --- the list (frm_autocost_list.cpp) ---
   std::vector<std::string> Lines() const;
+  void ShowLines(const std::vector<std::string>& lines, int select);
   // List1 in Picture1's place, with the focus: a list is open.
   void ShowList();
-  void ShowLines(const std::vector<std::string>& lines, int select);
-  // Writes the image over the open list; false after Cancel.
-  bool WriteList(const DbaseListFile& image, std::string_view shownName);
-  bool RequireList();
   // The file dialog for loading, on `pattern`; false when cancelled.
   bool ChooseFile(const char* extension, const char* pattern);
+  bool RequireList();
+  // How List1 follows a command that removes entries between its questions.
+  ListFollower Follower();
+  void LoadList();
+  void SaveList();
+  void UnloadDbaseList();
+  void CreateList();
+  void AddDbase();
+  void RemoveDbase();
+  void EditDescription();
+  void SortOnName();
+  void SortOnDescription();
+  void Sort(bool byDescription);
+  void CheckDbases();
+  void FindDuplicates();
+  void ViewListedDbase();
+  // The keys Insert and Delete press the buttons.
+  void PressAdd();
+  void PressRemove();
+
+  // --- costing (frm_autocost_run.cpp) ---
+  // What every entry of the AutoCost menu does first; false when it goes no further.
+  bool BeginCosting(bool asksForList);
+  void CostAllOfEstimate();
+  void OfferMatchingSection();
+  void OfferSectionForAll();
   void OfferSections();
+  void CancelSectionChoice();
   void ContinueSectionCost();
+  void CostWithLoadedDbase();
+  void EditMinWordMatches();
   void RunCosting(CostScope scope);
   void FinishStart();
 
+  // --- Picture1 and QuickCost (frm_autocost_panel.cpp) ---
+  // The heading of a run's progress for the database it has reached, and the item and line.
+  void ShowCostingDatabase(std::string_view fileName, std::string_view description);
+  void ShowCostingReached(int item, int line);
+  void EditArea();
+  void EditRates();
+  void SaveRates();
+
+  void Exit();
+
   Workspace& ws_;
-  bool listLoaded_ = false;
-  int listRecordCount_ = 0;
   bool stopRequested_ = true;
   bool running_ = false;
-  std::optional<DbaseListFile> list_;
-  int costScope_ = 0;
+  std::optional<DbaseList> list_;
+  CostScope costScope_ = kScopeAllListed;
   int costFirstLine_ = 1;
   int costLastLine_ = 0;
   BuildingTypeRate rates_{};
