@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <vector>
 
 #include "autocost/dbase_list.h"
 #include "core/messages.h"
@@ -27,37 +29,140 @@ std::string Line(std::string_view label, std::int64_t value) {
   return std::string(label) + DecimalText(value);
 }
 
-bool CostLoaded(EstimateDoc& estimate, DbaseDoc& dbase, const CostOptions& options,
-                const LineWordIndex& index, AutoCostResult& result, CostProgress& progress) {
-  const auto items = TableItems(dbase.items, dbase.details.dbaseItemCount);
-  progress.BeginDatabase(dbase.details.dbaseFileName, dbase.details.description.view());
-  const std::int32_t before = result.stats.totalMatches;
-  const bool finished = CostWithDbase(estimate, items, options, index, result.stats, progress);
-  if (result.stats.totalMatches != before) result.changed = true;
+// One run's documents and choices, shared by its steps.
+struct Costing {
+  Dialogs& ui;
+  FileLayer& files;
+  EstimateDoc& estimate;
+  DbaseDoc& dbase;
+  const AutoCostRun& run;
+  CostProgress& progress;
+  const CostOptions& options;
+  const LineWordIndex& index;
+  // The database being loaded, then the last one loaded.
+  std::string& selected;
+  AutoCostResult result;
+};
+
+// The two questions; nothing after Cancel at either.
+std::optional<CostOptions> AskCostOptions(Dialogs& ui, std::int16_t minWordMatches) {
+  const int replace = ui.MsgBox("Replace any existing Estimate rates",
+                                vbYesNoCancel + vbQuestion + vbDefaultButton2, "Replace Rates");
+  if (replace == vbCancel) return std::nullopt;
+  const int zero = ui.MsgBox("Cost Estimate items with no Quantity",
+                             vbYesNoCancel + vbQuestion + vbDefaultButton2, "Cost Zero Quantity");
+  if (zero == vbCancel) return std::nullopt;
+  return CostOptions{minWordMatches, replace == vbYes, zero == vbYes};
+}
+
+// The entries of the list file `selected`, which is emptied once read; nothing after Cancel,
+// for a file that is no list, or for a list without databases (with the box that says so).
+std::optional<std::vector<DbaseListEntry>> ListedEntries(Dialogs& ui, FileLayer& files,
+                                                         std::string& selected) {
+  const auto list = OpenDbaseList(ui, files, selected);
+  if (!list) return std::nullopt;
+  const auto data = ParseDbaseList(list->bytes());
+  if (data->recordCount < 2) {
+    ui.MsgBox("No Material Data Bases are in the .LIS file -" + std::string(kBlankLine) +
+                  ShownFileName(selected) + std::string(kBlankLine) +
+                  "Add Data Bases to the .LIS file before using it",
+              vbOKOnly + vbExclamation, "Error");
+    return std::nullopt;
+  }
+  selected.clear();
+  return data->entries;
+}
+
+std::string LocatedName(const AutoCostRun& run, const DbaseListEntry& entry) {
+  return run.locateListed ? run.locateListed(FullName(entry)) : FullName(entry);
+}
+
+bool CostLoaded(Costing& c) {
+  const auto items = TableItems(c.dbase.items, c.dbase.details.dbaseItemCount);
+  c.progress.BeginDatabase(c.dbase.details.dbaseFileName, c.dbase.details.description.view());
+  const std::int32_t before = c.result.stats.totalMatches;
+  const bool finished =
+      CostWithDbase(c.estimate, items, c.options, c.index, c.result.stats, c.progress);
+  if (c.result.stats.totalMatches != before) c.result.changed = true;
   return finished;
 }
 
-// Loads a listed database and costs with it; a blank name, a file that would not load and
-// a database without items are passed over.
-bool CostListed(Dialogs& ui, FileLayer& files, EstimateDoc& estimate, DbaseDoc& dbase,
-                const std::string& name, const CostOptions& options, const LineWordIndex& index,
-                AutoCostResult& result, CostProgress& progress) {
-  if (Trim(name).empty()) return true;
-  LoadDbase(ui, files, dbase, name);
-  if (dbase.details.dbaseItemCount < 1) return true;
-  return CostLoaded(estimate, dbase, options, index, result, progress);
+// Loads the listed database `selected` and costs with it; a blank name, a file that would not
+// load and a database without items are passed over.
+bool CostListed(Costing& c) {
+  if (Trim(c.selected).empty()) return true;
+  LoadDbase(c.ui, c.files, c.dbase, c.selected);
+  if (c.dbase.details.dbaseItemCount < 1) return true;
+  return CostLoaded(c);
 }
 
 // Runs one database's costing; an error offers Retry, which costs with that database again
 // from the statistics it started with. False after Cancel.
 template <class Step>
-bool Guarded(Dialogs& ui, AutoCostResult& result, Step&& step) {
-  const CostStatistics before = result.stats;
+bool Guarded(Costing& c, Step&& step) {
+  const CostStatistics before = c.result.stats;
   return RunWithRetry(step, [&](const std::exception&) {
-    result.stats = before;
-    return ui.MsgBox("Unknown error occurred while Auto Costing", vbRetryCancel + vbCritical,
-                     "Error") == vbRetry;
+    c.result.stats = before;
+    return c.ui.MsgBox("Unknown error occurred while Auto Costing", vbRetryCancel + vbCritical,
+                       "Error") == vbRetry;
   });
+}
+
+// The steps of the scopes: each false when the run ends without its statistics.
+using ScopeStep = bool (*)(Costing& c, const std::vector<DbaseListEntry>& entries);
+
+// Every listed database in turn, until the run is stopped.
+bool CostWithEveryListed(Costing& c, const std::vector<DbaseListEntry>& entries) {
+  for (const auto& entry : entries) {
+    c.selected = LocatedName(c.run, entry);
+    bool finished = true;
+    if (!Guarded(c, [&] { finished = CostListed(c); })) return false;
+    if (!finished || c.progress.StopRequested()) break;
+  }
+  return true;
+}
+
+// The last listed database whose description the section's heading holds.
+bool CostWithMatching(Costing& c, const std::vector<DbaseListEntry>& entries) {
+  const auto headingLine = static_cast<std::size_t>(c.run.range.first - 1);
+  const std::string heading = headingLine < c.estimate.items.size()
+                                  ? ToLowerAscii(c.estimate.items[headingLine].description.view())
+                                  : std::string();
+  bool matched = false;
+  for (const auto& entry : entries) {
+    if (heading.find(ToLowerAscii(TrimRight(entry.dbaseDescription.view()))) == std::string::npos)
+      continue;
+    c.selected = LocatedName(c.run, entry);
+    matched = true;
+  }
+  if (!matched) {
+    c.ui.MsgBox(std::string("Estimate Section Name does NOT match any Data Base") +
+                    std::string(lineBreak) + "description, either change the Section Name and/or" +
+                    std::string(lineBreak) + "relevant Data Base description to match each other",
+                vbOKOnly + vbExclamation, "No Section Match");
+    return false;
+  }
+  return Guarded(c, [&] { CostListed(c); });
+}
+
+bool CostWithLoaded(Costing& c, const std::vector<DbaseListEntry>& /*entries*/) {
+  return Guarded(c, [&] { CostLoaded(c); });
+}
+
+constexpr struct {
+  CostScope scope;
+  ScopeStep step;
+} kScopeSteps[] = {
+    {kScopeAllListed, CostWithEveryListed},
+    {kScopeSectionMatch, CostWithMatching},
+    {kScopeLoaded, CostWithLoaded},
+    {kScopeSectionAll, CostWithEveryListed},
+};
+
+ScopeStep StepOf(CostScope scope) {
+  for (const auto& s : kScopeSteps)
+    if (s.scope == scope) return s.step;
+  return nullptr;
 }
 
 }  // namespace
@@ -132,89 +237,27 @@ std::string StatisticsText(const CostStatistics& stats, int itemsCosted, CostSco
 AutoCostResult RunAutoCost(Dialogs& ui, FileLayer& files, const System& system,
                            EstimateDoc& estimate, DbaseDoc& dbase, const AutoCostRun& run,
                            CostProgress& progress) {
-  AutoCostResult result;
-  const int replace = ui.MsgBox("Replace any existing Estimate rates",
-                                vbYesNoCancel + vbQuestion + vbDefaultButton2, "Replace Rates");
-  if (replace == vbCancel) return result;
-  const int zero = ui.MsgBox("Cost Estimate items with no Quantity",
-                             vbYesNoCancel + vbQuestion + vbDefaultButton2, "Cost Zero Quantity");
-  if (zero == vbCancel) return result;
-  const CostOptions options{run.minWordMatches, replace == vbYes, zero == vbYes};
-
+  const auto options = AskCostOptions(ui, run.minWordMatches);
+  if (!options) return {};
   progress.Start();
   const auto started = system.Now();
   std::string& selected = *run.selectedFileName;
   std::vector<DbaseListEntry> entries;
   if (run.scope != kScopeLoaded) {
-    const auto list = OpenDbaseList(ui, files, selected);
-    if (!list) return result;
-    const auto data = ParseDbaseList(list->bytes());
-    if (data->recordCount < 2) {
-      ui.MsgBox("No Material Data Bases are in the .LIS file -" + std::string(kBlankLine) +
-                    ShownFileName(selected) + std::string(kBlankLine) +
-                    "Add Data Bases to the .LIS file before using it",
-                vbOKOnly + vbExclamation, "Error");
-      return result;
-    }
-    entries = data->entries;
-    selected.clear();
+    auto listed = ListedEntries(ui, files, selected);
+    if (!listed) return {};
+    entries = std::move(*listed);
   }
 
   const LineWordIndex index(estimate.items, run.range);
-  switch (run.scope) {
-    case kScopeAllListed:
-    case kScopeSectionAll:
-      for (const auto& entry : entries) {
-        selected = run.locateListed ? run.locateListed(FullName(entry)) : FullName(entry);
-        bool finished = true;
-        if (!Guarded(ui, result, [&] {
-              finished = CostListed(ui, files, estimate, dbase, selected, options, index, result,
-                                    progress);
-            }))
-          return result;
-        if (!finished || progress.StopRequested()) break;
-      }
-      break;
-    case kScopeSectionMatch: {
-      const auto headingLine = static_cast<std::size_t>(run.range.first - 1);
-      const std::string heading = headingLine < estimate.items.size()
-                                      ? ToLowerAscii(estimate.items[headingLine].description.view())
-                                      : std::string();
-      bool matched = false;
-      for (const auto& entry : entries) {
-        if (heading.find(ToLowerAscii(TrimRight(entry.dbaseDescription.view()))) ==
-            std::string::npos)
-          continue;
-        selected = run.locateListed ? run.locateListed(FullName(entry)) : FullName(entry);
-        matched = true;
-      }
-      if (!matched) {
-        ui.MsgBox(std::string("Estimate Section Name does NOT match any Data Base") +
-                      std::string(lineBreak) +
-                      "description, either change the Section Name and/or" +
-                      std::string(lineBreak) + "relevant Data Base description to match each other",
-                  vbOKOnly + vbExclamation, "No Section Match");
-        return result;
-      }
-      if (!Guarded(ui, result, [&] {
-            CostListed(ui, files, estimate, dbase, selected, options, index, result, progress);
-          }))
-        return result;
-      break;
-    }
-    case kScopeLoaded:
-      if (!Guarded(ui, result,
-                   [&] { CostLoaded(estimate, dbase, options, index, result, progress); }))
-        return result;
-      break;
-    default:
-      return result;
-  }
-  result.ran = true;
-  ui.MsgBox(StatisticsText(result.stats, ItemsCosted(estimate, run.range), run.scope,
-                           options.replaceRates, started, system.Now()),
+  Costing c{ui, files, estimate, dbase, run, progress, *options, index, selected, {}};
+  const ScopeStep step = StepOf(run.scope);
+  if (!step || !step(c, entries)) return c.result;
+  c.result.ran = true;
+  ui.MsgBox(StatisticsText(c.result.stats, ItemsCosted(estimate, run.range), run.scope,
+                           options->replaceRates, started, system.Now()),
             vbOKOnly + vbInformation, "Statistics");
-  return result;
+  return c.result;
 }
 
 }  // namespace korva
