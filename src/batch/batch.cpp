@@ -70,6 +70,15 @@ struct Parser {
   CLI::Option* dbaseFile = nullptr;
 
   explicit Parser(Commands& c);
+  // Each command with its options, in the order the help lists them.
+  void AddReport(Commands& c);
+  void AddAutoCost(Commands& c);
+  void AddSchedule(Commands& c);
+  void AddExport(Commands& c);
+  void AddImportCsv(Commands& c);
+  void AddConvert(Commands& c);
+  void AddCheck(Commands& c);
+  void AddDbase(Commands& c);
 
   // An option naming a file that the command reads.
   CLI::Option* AddInput(CLI::App* sub, const std::string& flags, std::string& name,
@@ -112,7 +121,18 @@ Parser::Parser(Commands& c) {
       "Exit status: 0 done, 1 a file could not be read or written, is damaged or was "
       "refused, 2 the command line is wrong. Nothing is written to an output file unless the "
       "whole result is good. Settings (KORVA.INI) come from the program's home.");
+  AddReport(c);
+  AddAutoCost(c);
+  AddSchedule(c);
+  AddExport(c);
+  AddImportCsv(c);
+  AddConvert(c);
+  AddCheck(c);
+  AddDbase(c);
+  commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase};
+}
 
+void Parser::AddReport(Commands& c) {
   report = app.add_subcommand("report", "print a report of an estimate, as Print to a file does");
   AddInput(report, "FILE", c.report.file, "the estimate (.EST)")->required();
   report->add_option("--layout", c.report.layout, "one of " + Joined(ReportLayoutNames()))
@@ -122,7 +142,9 @@ Parser::Parser(Commands& c) {
   report->add_flag("--no-date", c.report.noDate, "leave the date and time out of the heading");
   company = report->add_option("--company", c.company, "print this company name in the heading");
   AddPasswordFile(report, c.report.passwordFile);
+}
 
+void Parser::AddAutoCost(Commands& c) {
   autocost = app.add_subcommand(
       "autocost", "price an estimate from materials databases, as the AutoCost window does");
   AddInput(autocost, "FILE", c.autocost.file, "the estimate (.EST); it is never changed")
@@ -152,7 +174,9 @@ Parser::Parser(Commands& c) {
                  ->check(CLI::Range(2, 9));
   AddOutput(autocost, c.autocost.out, "the priced estimate (.EST)", true);
   AddPasswordFile(autocost, c.autocost.passwordFile);
+}
 
+void Parser::AddSchedule(Commands& c) {
   schedule = app.add_subcommand(
       "schedule", "the time schedule of an estimate: its table, or the chart or the CSV export");
   AddInput(schedule, "FILE", c.schedule.file, "the estimate (.EST)")->required();
@@ -164,7 +188,9 @@ Parser::Parser(Commands& c) {
   schedule->add_flag("--utf8", c.schedule.utf8, "write UTF-8 instead of code page 437");
   AddOutput(schedule, c.schedule.out, "the output file (default standard output)");
   AddPasswordFile(schedule, c.schedule.passwordFile);
+}
 
+void Parser::AddExport(Commands& c) {
   exportCsv = app.add_subcommand(
       "export", "an item view as a spreadsheet file (CSV), with a last row of totals");
   AddInput(exportCsv, "FILE", c.exportCsv.file, "the estimate (.EST)")->required();
@@ -172,7 +198,9 @@ Parser::Parser(Commands& c) {
       ->check(CLI::IsMember(ExportViewNames()));
   AddOutput(exportCsv, c.exportCsv.out, "the CSV file (default standard output)");
   AddPasswordFile(exportCsv, c.exportCsv.passwordFile);
+}
 
+void Parser::AddImportCsv(Commands& c) {
   importCsv = app.add_subcommand("import-csv",
                                  "make an estimate of a comma-separated file, seven fields a line");
   AddInput(importCsv, "IN", c.importCsv.file, "the CSV file")->required();
@@ -180,7 +208,9 @@ Parser::Parser(Commands& c) {
                       "write the first lines that an estimate holds of a longer file (with a "
                       "warning) instead of refusing it");
   AddOutput(importCsv, c.importCsv.out, "the new estimate (.EST)", true);
+}
 
+void Parser::AddConvert(Commands& c) {
   convert = app.add_subcommand(
       "convert",
       "write an estimate or a materials database of any older format in the current one");
@@ -189,43 +219,78 @@ Parser::Parser(Commands& c) {
       ->required();
   AddOutput(convert, c.convert.out, "the file in the current format", true);
   AddPasswordFile(convert, c.convert.passwordFile);
+}
 
+void Parser::AddCheck(Commands& c) {
   check = app.add_subcommand(
       "check", "read each file and tell its format, counts and any damage, one line each");
   check->add_option("FILE", c.checkFiles, "estimates, databases, lists and settings files")
       ->required();
+}
 
+void Parser::AddDbase(Commands& c) {
   dbase = app.add_subcommand(
       "dbase", "a materials database: its printed listing, or its items as a CSV file");
   AddInput(dbase, "FILE", c.dbase.file, "the database (.DBE)")->required();
-  commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase};
   dbase->add_flag("--csv", c.dbase.csv, "the items as comma-separated values");
   dbase->add_flag("--utf8", c.dbase.utf8, "write the listing in UTF-8 instead of code page 437");
   AddOutput(dbase, c.dbase.out, "the output file (default standard output)");
 }
 
-int Dispatch(Parser& p, Commands& c, BatchIo& io) {
-  if (p.report->parsed()) {
-    if (*p.company) c.report.company = c.company;
-    RunReportCommand(c.report, io);
-  } else if (p.autocost->parsed()) {
-    if (!*p.list && !*p.dbaseFile) throw UsageError{"autocost: give --list or --dbase"};
-    if (*p.section) c.autocost.section = c.section;
-    if (*p.minWords) c.autocost.minWords = c.minWords;
-    RunAutoCostCommand(c.autocost, io);
-  } else if (p.schedule->parsed()) {
-    RunScheduleCommand(c.schedule, io);
-  } else if (p.exportCsv->parsed()) {
-    RunExportCommand(c.exportCsv, io);
-  } else if (p.importCsv->parsed()) {
-    RunImportCsvCommand(c.importCsv, io);
-  } else if (p.convert->parsed()) {
-    RunConvertCommand(c.convert, io);
-  } else if (p.check->parsed()) {
-    return RunCheckCommand(c.checkFiles, io) ? 0 : kBatchDataError;
-  } else if (p.dbase->parsed()) {
-    RunDbaseCommand(c.dbase, io);
-  }
+// What each command runs, with what its options need first; it returns the exit status.
+using Runner = int (*)(const Parser& p, Commands& c, BatchIo& io);
+constexpr struct {
+  CLI::App* Parser::*command;
+  Runner run;
+} kRunners[] = {
+    {&Parser::report,
+     [](const Parser& p, Commands& c, BatchIo& io) {
+       if (*p.company) c.report.company = c.company;
+       RunReportCommand(c.report, io);
+       return 0;
+     }},
+    {&Parser::autocost,
+     [](const Parser& p, Commands& c, BatchIo& io) {
+       if (!*p.list && !*p.dbaseFile) throw UsageError{"autocost: give --list or --dbase"};
+       if (*p.section) c.autocost.section = c.section;
+       if (*p.minWords) c.autocost.minWords = c.minWords;
+       RunAutoCostCommand(c.autocost, io);
+       return 0;
+     }},
+    {&Parser::schedule,
+     [](const Parser&, Commands& c, BatchIo& io) {
+       RunScheduleCommand(c.schedule, io);
+       return 0;
+     }},
+    {&Parser::exportCsv,
+     [](const Parser&, Commands& c, BatchIo& io) {
+       RunExportCommand(c.exportCsv, io);
+       return 0;
+     }},
+    {&Parser::importCsv,
+     [](const Parser&, Commands& c, BatchIo& io) {
+       RunImportCsvCommand(c.importCsv, io);
+       return 0;
+     }},
+    {&Parser::convert,
+     [](const Parser&, Commands& c, BatchIo& io) {
+       RunConvertCommand(c.convert, io);
+       return 0;
+     }},
+    {&Parser::check,
+     [](const Parser&, Commands& c, BatchIo& io) {
+       return RunCheckCommand(c.checkFiles, io) ? 0 : kBatchDataError;
+     }},
+    {&Parser::dbase,
+     [](const Parser&, Commands& c, BatchIo& io) {
+       RunDbaseCommand(c.dbase, io);
+       return 0;
+     }},
+};
+
+int Dispatch(const Parser& p, Commands& c, BatchIo& io) {
+  for (const auto& runner : kRunners)
+    if ((p.*runner.command)->parsed()) return runner.run(p, c, io);
   return 0;
 }
 
