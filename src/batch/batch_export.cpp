@@ -13,134 +13,89 @@ namespace korva {
 
 namespace {
 
-enum class Column {
-  Quote,
-  Description,
-  Quantity,
-  Units,
-  UnitCost,
-  TotalHours,
-  HourlyRate,
-  Material,
-  Labour,
-  CostPerUnit,
-  Actual,
-  Profit
-};
-
-struct ExportView {
-  std::string name;
-  ViewMode viewMode;
-  std::vector<Column> columns;
-};
-
-const std::vector<ExportView>& ExportViews() {
-  using C = Column;
-  static const std::vector<ExportView> views{
-      {"estimate",
-       ViewMode::kEstimateScheduleView,
-       {C::Quote, C::Description, C::Quantity, C::Units, C::UnitCost, C::TotalHours,
-        C::HourlyRate}},
-      {"enhanced",
-       ViewMode::kEnhancedEstimateView,
-       {C::Quote, C::Description, C::Quantity, C::Units, C::UnitCost, C::TotalHours, C::HourlyRate,
-        C::Material, C::Labour}},
-      {"cost-per-unit",
-       ViewMode::kCostPerUnitView,
-       {C::Quote, C::Description, C::Units, C::CostPerUnit}},
-      {"clients-copy", ViewMode::kClientsCopyView, {C::Quote, C::Description, C::Units}},
-      {"tender", ViewMode::kTenderScheduleView, {C::Description, C::Quantity, C::Units}},
-      {"profit-loss",
-       ViewMode::kProfitLossView,
-       {C::Quote, C::Description, C::Quantity, C::Units, C::Actual, C::Profit}},
-  };
-  return views;
-}
-
-std::string Title(Column column) {
-  switch (column) {
-    case Column::Quote:
-      return "Quote";
-    case Column::Description:
-      return "Item Description";
-    case Column::Quantity:
-      return "Quantity";
-    case Column::Units:
-      return "Units";
-    case Column::UnitCost:
-      return "Cost 1 Unit";
-    case Column::TotalHours:
-      return "Total Hours";
-    case Column::HourlyRate:
-      return "Cost Hour";
-    case Column::Material:
-      return "Material Totals";
-    case Column::Labour:
-      return "Labour Totals";
-    case Column::CostPerUnit:
-      return "Cost per 1 unit";
-    case Column::Actual:
-      return "Actual Cost";
-    case Column::Profit:
-      return "Profit or Loss";
-  }
-  return "";
-}
-
 std::string Cents(Money value) {
   return PlainDecimal(value, 2);
 }
 
-std::string Cell(Column column, const EstimateItem& item, Money factor) {
-  const Money quote = ItemQuote(item, factor);
-  switch (column) {
-    case Column::Quote:
-      return Cents(quote);
-    case Column::Description:
-      return CsvText(item.description.view());
-    case Column::Quantity:
-      return PlainNumber(item.quantity);
-    case Column::Units:
-      return CsvText(item.units.view());
-    case Column::UnitCost:
-      return PlainNumber(item.unitCost);
-    case Column::TotalHours:
-      return PlainNumber(item.totalHours);
-    case Column::HourlyRate:
-      return PlainNumber(item.hourlyRate);
-    case Column::Material:
-      return Cents(MaterialTotal(item));
-    case Column::Labour:
-      return Cents(LabourTotal(item));
-    case Column::CostPerUnit:
-      return Cents(CostOfOneUnitFor(item, quote));
-    case Column::Actual:
-      return Cents(Money::FromSingle(item.actualCost));
-    case Column::Profit:
-      return Cents(quote - Money::FromSingle(item.actualCost));
-  }
-  return "";
+Money SumOverItems(std::span<const EstimateItem> items, Money (*figure)(const EstimateItem&)) {
+  Money sum;
+  for (const EstimateItem& item : items)
+    if (!IsHeading(item)) sum += figure(item);
+  return sum;
 }
 
-std::string TotalCell(Column column, std::span<const EstimateItem> items,
-                      const ReportTotals& totals) {
-  Money sum;
-  switch (column) {
-    case Column::Quote:
-      return Cents(Money::FromDouble(totals.quote));
-    case Column::Actual:
-      return Cents(Money::FromDouble(totals.actual));
-    case Column::Profit:
-      return Cents(Money::FromDouble(static_cast<float>(totals.quote - totals.actual)));
-    case Column::Material:
-    case Column::Labour:
-      for (const EstimateItem& item : items)
-        if (!IsHeading(item))
-          sum += column == Column::Material ? MaterialTotal(item) : LabourTotal(item);
-      return Cents(sum);
-    default:
-      return "";
-  }
+// A column of the export: its title, its cell on a costed line (given the line's quote) and
+// its cell in the row of totals, which only some columns fill.
+struct Column {
+  const char* title;
+  std::string (*cell)(const EstimateItem& item, Money quote);
+  std::string (*total)(std::span<const EstimateItem> items, const ReportTotals& totals) = nullptr;
+};
+
+using Items = std::span<const EstimateItem>;
+
+constexpr Column kQuote{
+    "Quote", [](const EstimateItem&, Money quote) { return Cents(quote); },
+    [](Items, const ReportTotals& t) { return Cents(Money::FromDouble(t.quote)); }};
+constexpr Column kDescription{"Item Description", [](const EstimateItem& item, Money) {
+                                return CsvText(item.description.view());
+                              }};
+constexpr Column kQuantity{
+    "Quantity", [](const EstimateItem& item, Money) { return PlainNumber(item.quantity); }};
+constexpr Column kUnits{"Units",
+                        [](const EstimateItem& item, Money) { return CsvText(item.units.view()); }};
+constexpr Column kUnitCost{
+    "Cost 1 Unit", [](const EstimateItem& item, Money) { return PlainNumber(item.unitCost); }};
+constexpr Column kTotalHours{
+    "Total Hours", [](const EstimateItem& item, Money) { return PlainNumber(item.totalHours); }};
+constexpr Column kHourlyRate{
+    "Cost Hour", [](const EstimateItem& item, Money) { return PlainNumber(item.hourlyRate); }};
+constexpr Column kMaterial{
+    "Material Totals", [](const EstimateItem& item, Money) { return Cents(MaterialTotal(item)); },
+    [](Items items, const ReportTotals&) { return Cents(SumOverItems(items, MaterialTotal)); }};
+constexpr Column kLabour{
+    "Labour Totals", [](const EstimateItem& item, Money) { return Cents(LabourTotal(item)); },
+    [](Items items, const ReportTotals&) { return Cents(SumOverItems(items, LabourTotal)); }};
+constexpr Column kCostPerUnit{"Cost per 1 unit", [](const EstimateItem& item, Money quote) {
+                                return Cents(CostOfOneUnitFor(item, quote));
+                              }};
+constexpr Column kActual{
+    "Actual Cost",
+    [](const EstimateItem& item, Money) { return Cents(Money::FromSingle(item.actualCost)); },
+    [](Items, const ReportTotals& t) { return Cents(Money::FromDouble(t.actual)); }};
+constexpr Column kProfit{"Profit or Loss",
+                         [](const EstimateItem& item, Money quote) {
+                           return Cents(quote - Money::FromSingle(item.actualCost));
+                         },
+                         [](Items, const ReportTotals& t) {
+                           return Cents(Money::FromDouble(static_cast<float>(t.quote - t.actual)));
+                         }};
+
+struct ExportView {
+  std::string name;
+  ViewMode viewMode;
+  std::vector<const Column*> columns;
+};
+
+const std::vector<ExportView>& ExportViews() {
+  static const std::vector<ExportView> views{
+      {"estimate",
+       ViewMode::kEstimateScheduleView,
+       {&kQuote, &kDescription, &kQuantity, &kUnits, &kUnitCost, &kTotalHours, &kHourlyRate}},
+      {"enhanced",
+       ViewMode::kEnhancedEstimateView,
+       {&kQuote, &kDescription, &kQuantity, &kUnits, &kUnitCost, &kTotalHours, &kHourlyRate,
+        &kMaterial, &kLabour}},
+      {"cost-per-unit",
+       ViewMode::kCostPerUnitView,
+       {&kQuote, &kDescription, &kUnits, &kCostPerUnit}},
+      {"clients-copy", ViewMode::kClientsCopyView, {&kQuote, &kDescription, &kUnits}},
+      {"tender", ViewMode::kTenderScheduleView, {&kDescription, &kQuantity, &kUnits}},
+      {"profit-loss",
+       ViewMode::kProfitLossView,
+       {&kQuote, &kDescription, &kQuantity, &kUnits, &kActual, &kProfit}},
+  };
+  return views;
 }
 
 }  // namespace
@@ -162,21 +117,23 @@ std::string ExportText(const EstimateDoc& doc, const std::string& viewName) {
   const auto items = TableItems(doc.items, doc.job.estimateItemCount);
 
   std::vector<std::string> titles{"Section"};
-  for (const Column column : view->columns) titles.push_back(Title(column));
+  for (const Column* column : view->columns) titles.push_back(column->title);
   std::string text = CsvRow(titles);
   std::string section;
   for (const EstimateItem& item : items) {
     if (KindOf(item) == LineKind::SectionHeading) section = CsvText(item.description.view());
     if (IsHeading(item)) continue;
+    const Money quote = ItemQuote(item, factor);
     std::vector<std::string> row{section};
-    for (const Column column : view->columns) row.push_back(Cell(column, item, factor));
+    for (const Column* column : view->columns) row.push_back(column->cell(item, quote));
     text += CsvRow(row);
   }
   const ReportTotals totals = ItemReportTotals(items, factor);
   std::vector<std::string> last{"Total"};
-  for (const Column column : view->columns)
-    last.push_back(
-        view->viewMode == ViewMode::kTenderScheduleView ? "" : TotalCell(column, items, totals));
+  for (const Column* column : view->columns)
+    last.push_back(view->viewMode == ViewMode::kTenderScheduleView || !column->total
+                       ? ""
+                       : column->total(items, totals));
   text += CsvRow(last);
   return text;
 }
