@@ -7,16 +7,17 @@ namespace korva {
 
 namespace {
 
+constexpr int kButtonSet = 7;  // the low bits of a style
+
 // The answer that makes the asking step give up: Cancel where there is one, else No or OK.
 int GivingUp(int style) {
-  switch (style & 7) {
-    case vbOKOnly:
-      return vbOK;
-    case vbYesNo:
-      return vbNo;
-    default:
-      return vbCancel;
-  }
+  constexpr struct {
+    int buttons;
+    int answer;
+  } kWithoutCancel[] = {{vbOKOnly, vbOK}, {vbYesNo, vbNo}};
+  for (const auto& [buttons, answer] : kWithoutCancel)
+    if ((style & kButtonSet) == buttons) return answer;
+  return vbCancel;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The file commands: import a CSV file, convert an older file, check files, list a database.
 #include <algorithm>
+#include <iterator>
 
 #include "autocost/dbase_list.h"
 #include "autocost/quick_cost.h"
@@ -41,14 +42,13 @@ FileKind KindByName(const std::string& path) {
 }
 
 std::string FormatName(int format) {
-  switch (format) {
-    case kOlderTextFormat:
-      return "older text format";
-    case kCurrentFormat:
-      return "current format";
-    default:
-      return "older binary format";
-  }
+  constexpr struct {
+    FileFormat format;
+    std::string_view name;
+  } kNames[] = {{kOlderTextFormat, "older text format"}, {kCurrentFormat, "current format"}};
+  for (const auto& [known, name] : kNames)
+    if (known == format) return std::string(name);
+  return "older binary format";
 }
 
 std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
@@ -61,7 +61,7 @@ struct CheckLine {
   bool sound = true;
 };
 
-CheckLine CheckEstimate(std::string_view bytes, const BatchIo& io) {
+CheckLine CheckEstimate(std::string_view bytes, BatchIo& io) {
   const auto data = ParseEstimateFile(bytes, io.estimateItemLimit - 1);
   if (!data || (!data->verifier.empty() && !IsWellFormedVerifier(data->verifier)))
     return {"damaged: not an estimate file", false};
@@ -75,7 +75,7 @@ CheckLine CheckEstimate(std::string_view bytes, const BatchIo& io) {
   return line;
 }
 
-CheckLine CheckDbase(std::string_view bytes, const BatchIo& io) {
+CheckLine CheckDbase(std::string_view bytes, BatchIo& io) {
   const auto data = ParseDbaseFile(bytes, io.dbaseItemLimit - 1);
   if (!data) return {"damaged: not a materials database file", false};
   CheckLine line{"materials database, " + FormatName(data->format) + ", " +
@@ -102,13 +102,13 @@ CheckLine CheckList(std::string_view bytes, BatchIo& io) {
   return line;
 }
 
-CheckLine CheckSettings(std::string_view bytes) {
+CheckLine CheckSettings(std::string_view bytes, BatchIo&) {
   if (!ParseSettingsText(bytes))
     return {"settings, out of date: the program replaces it with the defaults", false};
   return {"settings, current version"};
 }
 
-CheckLine CheckRates(std::string_view bytes) {
+CheckLine CheckRates(std::string_view bytes, BatchIo&) {
   std::string line = "building-type rates";
   const BuildingTypeRate rates = ParseRatesFile(bytes);
   for (std::size_t i = 0; i < rates.size(); ++i)
@@ -116,44 +116,55 @@ CheckLine CheckRates(std::string_view bytes) {
   return {line};
 }
 
-// What a file of that kind is, as a refusal names it.
-std::string_view KindText(FileKind kind) {
-  switch (kind) {
-    case FileKind::Estimate:
-      return "an estimate";
-    case FileKind::Dbase:
-      return "a materials database";
-    case FileKind::List:
-      return "a database list";
-    case FileKind::Settings:
-      return "a settings file";
-    case FileKind::Rates:
-      return "a building-type rates file";
-    default:
-      return "a file of the program";
+void ConvertEstimate(BatchDialogs& ui, BatchIo& io, const ConvertCommand& c) {
+  EstimateDoc doc;
+  LoadEstimateFile(ui, io, c.file, doc);
+  const auto content = EstimateFileContent(ui, doc);
+  if (!content) Fail(ui, "unable to make the estimate file");
+  WriteResult(ui, io, c.out, *content);
+}
+
+void ConvertDbase(BatchDialogs& ui, BatchIo& io, const ConvertCommand& c) {
+  DbaseDoc doc;
+  // Saved, the items beyond the table would be lost, as for an estimate.
+  if (LoadDbaseFile(ui, io, c.file, doc)) {
+    ShowNotAllOfFileLoaded(ui);
+    ThrowIfFailed(ui);
   }
+  WriteResult(ui, io, c.out,
+              SerializeDbase(doc.details, TableItems(doc.items, doc.details.dbaseItemCount)));
+}
+
+// Each kind of file the program reads: what a refusal calls it, how check reads it, and how
+// convert writes it in the current format (nothing for the kinds that have one format only).
+constexpr struct {
+  FileKind kind;
+  std::string_view text;
+  CheckLine (*check)(std::string_view bytes, BatchIo& io);
+  void (*convert)(BatchDialogs& ui, BatchIo& io, const ConvertCommand& c);
+} kKinds[] = {
+    {FileKind::Estimate, "an estimate", CheckEstimate, ConvertEstimate},
+    {FileKind::Dbase, "a materials database", CheckDbase, ConvertDbase},
+    {FileKind::List, "a database list", CheckList, nullptr},
+    {FileKind::Settings, "a settings file", CheckSettings, nullptr},
+    {FileKind::Rates, "a building-type rates file", CheckRates, nullptr},
+};
+
+const auto* KindEntry(FileKind kind) {
+  const auto found = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                  [&](const auto& entry) { return entry.kind == kind; });
+  return found == std::end(kKinds) ? nullptr : found;
 }
 
 CheckLine CheckFile(const std::string& path, BatchIo& io) {
-  if (const auto tooLarge = TooLargeToRead(io, path, KindText(KindByName(path))))
+  const auto* kind = KindEntry(KindByName(path));
+  if (const auto tooLarge = TooLargeToRead(io, path, kind ? kind->text : "a file of the program"))
     return {*tooLarge, false};
   std::string bytes;
   if (const int e = io.files.ReadWhole(path, bytes); e != 0)
     return {"unable to read: " + ErrorDescription(e), false};
-  switch (KindByName(path)) {
-    case FileKind::Estimate:
-      return CheckEstimate(bytes, io);
-    case FileKind::Dbase:
-      return CheckDbase(bytes, io);
-    case FileKind::List:
-      return CheckList(bytes, io);
-    case FileKind::Settings:
-      return CheckSettings(bytes);
-    case FileKind::Rates:
-      return CheckRates(bytes);
-    default:
-      return {"unknown kind of file (not .EST, .DBE, .LIS, KORVA.INI or ATYPES.INI)", false};
-  }
+  if (!kind) return {"unknown kind of file (not .EST, .DBE, .LIS, KORVA.INI or ATYPES.INI)", false};
+  return kind->check(bytes, io);
 }
 
 std::string DbaseCsv(const DbaseDoc& doc) {
@@ -197,29 +208,10 @@ void RunImportCsvCommand(const ImportCsvCommand& c, BatchIo& io) {
 void RunConvertCommand(const ConvertCommand& c, BatchIo& io) {
   BatchDialogs ui;
   SetPasswordSource(ui, io, c.passwordFile);
-  switch (KindByName(c.file)) {
-    case FileKind::Estimate: {
-      EstimateDoc doc;
-      LoadEstimateFile(ui, io, c.file, doc);
-      const auto content = EstimateFileContent(ui, doc);
-      if (!content) Fail(ui, "unable to make the estimate file");
-      WriteResult(ui, io, c.out, *content);
-      return;
-    }
-    case FileKind::Dbase: {
-      DbaseDoc doc;
-      // Saved, the items beyond the table would be lost, as for an estimate.
-      if (LoadDbaseFile(ui, io, c.file, doc)) {
-        ShowNotAllOfFileLoaded(ui);
-        ThrowIfFailed(ui);
-      }
-      WriteResult(ui, io, c.out,
-                  SerializeDbase(doc.details, TableItems(doc.items, doc.details.dbaseItemCount)));
-      return;
-    }
-    default:
-      throw BatchError{c.file + ": only estimates (.EST) and materials databases (.DBE) convert"};
-  }
+  const auto* kind = KindEntry(KindByName(c.file));
+  if (!kind || !kind->convert)
+    throw BatchError{c.file + ": only estimates (.EST) and materials databases (.DBE) convert"};
+  kind->convert(ui, io, c);
 }
 
 bool RunCheckCommand(const std::vector<std::string>& files, BatchIo& io) {

@@ -1,6 +1,7 @@
 #include "core/messages.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "core/cp437.h"
 #include "core/errors.h"
@@ -21,37 +22,45 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
-// The advice of the file-access box, "" for an error that has none.
+// The advice of the file-access box, for the errors that have one: a line or two.
+struct Advice {
+  std::string_view first;
+  std::string_view second = {};
+};
+
+constexpr Advice kCheckNames{"Check drive, directory and file names", "are valid"};
+
+constexpr struct {
+  int number;
+  Advice advice;
+} kFileAdvice[] = {
+    {err::kFileAlreadyOpen, {"File already in use by another program"}},
+    {err::kDeviceIOError, {"Disk may be unformatted or have a fault"}},
+    {err::kFileAlreadyExists, {"Use a different file name"}},
+    {err::kDiskFull, {"Use another drive or insert disk if", "removable media being used"}},
+    {err::kBadFileName, kCheckNames},
+    {err::kPathFileAccessError, kCheckNames},
+    {err::kPathNotFound, kCheckNames},
+    {err::kTooManyFiles, {"Close down any other programs"}},
+    {err::kDeviceUnavailable,
+     {"Drive does not exist, no disk in drive or", "network drive not connected"}},
+    {err::kPermissionDenied, {"Disk may be write protected or file in", "use by another program"}},
+    {err::kDiskNotReady, {"Insert a disk if removable media being used"}},
+    {err::kDiskMediaError, {"There may be a physical flaw with the disk"}},
+    {err::kRenameAcrossDisks, {"It is not possible to rename a file using", "a different drive"}},
+};
+
+// "" for an error that has no advice.
 std::string FileAdvice(int errorNumber) {
-  switch (errorNumber) {
-    case err::kFileAlreadyOpen:
-      return "File already in use by another program";
-    case err::kDeviceIOError:
-      return "Disk may be unformatted or have a fault";
-    case err::kFileAlreadyExists:
-      return "Use a different file name";
-    case err::kDiskFull:
-      return Lines({"Use another drive or insert disk if", "removable media being used"});
-    case err::kBadFileName:
-    case err::kPathFileAccessError:
-    case err::kPathNotFound:
-      return Lines({"Check drive, directory and file names", "are valid"});
-    case err::kTooManyFiles:
-      return "Close down any other programs";
-    case err::kDeviceUnavailable:
-      return Lines({"Drive does not exist, no disk in drive or", "network drive not connected"});
-    case err::kPermissionDenied:
-      return Lines({"Disk may be write protected or file in", "use by another program"});
-    case err::kDiskNotReady:
-      return "Insert a disk if removable media being used";
-    case err::kDiskMediaError:
-      return "There may be a physical flaw with the disk";
-    case err::kRenameAcrossDisks:
-      return Lines({"It is not possible to rename a file using", "a different drive"});
-    default:
-      return "";
+  for (const auto& [number, advice] : kFileAdvice) {
+    if (number != errorNumber) continue;
+    return advice.second.empty() ? std::string(advice.first) : Lines({advice.first, advice.second});
   }
+  return "";
 }
+
+// What ShowNoFileLoaded says is missing, by NoFileKind.
+constexpr std::string_view kMissingFile[] = {"n Estimate", " Materials Data Base", " List File"};
 
 // Retry/Cancel boxes answer Retry or Cancel, whatever closed them otherwise.
 int RetryOrCancel(int answer) {
@@ -111,9 +120,8 @@ bool AgreesToOverwrite(Dialogs& ui, std::string_view name) {
 }
 
 void ShowNoFileLoaded(Dialogs& ui, NoFileKind kind) {
-  const std::string_view what = kind == NoFileKind::kDbase      ? " Materials Data Base"
-                                : kind == NoFileKind::kListFile ? " List File"
-                                                                : "n Estimate";
+  const auto k = static_cast<std::size_t>(kind);
+  const std::string_view what = kMissingFile[k < std::size(kMissingFile) ? k : 0];
   ui.MsgBox("You must Load or Create a" + std::string(what), vbOKOnly + vbExclamation,
             "No File Loaded !");
 }
