@@ -239,53 +239,44 @@ void Parser::AddDbase(Commands& c) {
 
 // What each command runs, with what its options need first; it returns the exit status.
 using Runner = int (*)(const Parser& p, Commands& c, BatchIo& io);
+
+// A command that runs on its options as they were parsed.
+template <auto options, auto run>
+int AsParsed(const Parser&, Commands& c, BatchIo& io) {
+  run(c.*options, io);
+  return 0;
+}
+
+int Report(const Parser& p, Commands& c, BatchIo& io) {
+  if (*p.company) c.report.company = c.company;
+  RunReportCommand(c.report, io);
+  return 0;
+}
+
+int AutoCost(const Parser& p, Commands& c, BatchIo& io) {
+  if (!*p.list && !*p.dbaseFile) throw UsageError{"autocost: give --list or --dbase"};
+  if (*p.section) c.autocost.section = c.section;
+  if (*p.minWords) c.autocost.minWords = c.minWords;
+  RunAutoCostCommand(c.autocost, io);
+  return 0;
+}
+
+int Check(const Parser&, Commands& c, BatchIo& io) {
+  return RunCheckCommand(c.checkFiles, io) ? 0 : kBatchDataError;
+}
+
 constexpr struct {
   CLI::App* Parser::*command;
   Runner run;
 } kRunners[] = {
-    {&Parser::report,
-     [](const Parser& p, Commands& c, BatchIo& io) {
-       if (*p.company) c.report.company = c.company;
-       RunReportCommand(c.report, io);
-       return 0;
-     }},
-    {&Parser::autocost,
-     [](const Parser& p, Commands& c, BatchIo& io) {
-       if (!*p.list && !*p.dbaseFile) throw UsageError{"autocost: give --list or --dbase"};
-       if (*p.section) c.autocost.section = c.section;
-       if (*p.minWords) c.autocost.minWords = c.minWords;
-       RunAutoCostCommand(c.autocost, io);
-       return 0;
-     }},
-    {&Parser::schedule,
-     [](const Parser&, Commands& c, BatchIo& io) {
-       RunScheduleCommand(c.schedule, io);
-       return 0;
-     }},
-    {&Parser::exportCsv,
-     [](const Parser&, Commands& c, BatchIo& io) {
-       RunExportCommand(c.exportCsv, io);
-       return 0;
-     }},
-    {&Parser::importCsv,
-     [](const Parser&, Commands& c, BatchIo& io) {
-       RunImportCsvCommand(c.importCsv, io);
-       return 0;
-     }},
-    {&Parser::convert,
-     [](const Parser&, Commands& c, BatchIo& io) {
-       RunConvertCommand(c.convert, io);
-       return 0;
-     }},
-    {&Parser::check,
-     [](const Parser&, Commands& c, BatchIo& io) {
-       return RunCheckCommand(c.checkFiles, io) ? 0 : kBatchDataError;
-     }},
-    {&Parser::dbase,
-     [](const Parser&, Commands& c, BatchIo& io) {
-       RunDbaseCommand(c.dbase, io);
-       return 0;
-     }},
+    {&Parser::report, Report},
+    {&Parser::autocost, AutoCost},
+    {&Parser::schedule, AsParsed<&Commands::schedule, RunScheduleCommand>},
+    {&Parser::exportCsv, AsParsed<&Commands::exportCsv, RunExportCommand>},
+    {&Parser::importCsv, AsParsed<&Commands::importCsv, RunImportCsvCommand>},
+    {&Parser::convert, AsParsed<&Commands::convert, RunConvertCommand>},
+    {&Parser::check, Check},
+    {&Parser::dbase, AsParsed<&Commands::dbase, RunDbaseCommand>},
 };
 
 int Dispatch(const Parser& p, Commands& c, BatchIo& io) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "autocost/list_records.h"
 #include "core/numtext.h"
 #include "materials/dbase_formats.h"
 #include "support/sample_records.h"
@@ -17,13 +18,7 @@
 namespace korva {
 namespace {
 
-std::string Entry(std::string_view path, std::string_view file, std::string_view description) {
-  DbaseListEntry entry;
-  entry.dbasePath = path;
-  entry.dbaseFile = file;
-  entry.dbaseDescription = description;
-  return EncodeEntry(entry);
-}
+using testing::ListEntryRecord;
 
 class DbaseListCommandsTest : public ::testing::Test {
  protected:
@@ -74,9 +69,10 @@ TEST_F(DbaseListCommandsTest, ListsAreCreatedAddedToAndRemovedFromOnDisk) {
     ASSERT_TRUE(AddDbaseToList(ui, files, *list, dir.File(name), 500));
   EXPECT_EQ(list->recordCount, 3);
   EXPECT_EQ(dir.Read("NEW.LIS"), EncodeHeader(MakeHeader(kNewListDescription, 3)) +
-                                     Entry(Home(), "MASONRY.DBE", "Brickwork") +
-                                     Entry(Home(), "ROOFING.DBE", "Roof"));
-  EXPECT_EQ(list->lines[2], ListEntryText(DecodeEntry(Entry(Home(), "ROOFING.DBE", "Roof"))));
+                                     ListEntryRecord(Home(), "MASONRY.DBE", "Brickwork") +
+                                     ListEntryRecord(Home(), "ROOFING.DBE", "Roof"));
+  EXPECT_EQ(list->lines[2],
+            ListEntryText(DecodeEntry(ListEntryRecord(Home(), "ROOFING.DBE", "Roof"))));
 
   // The first goes, the second moves up; the file keeps its length, the count drops.
   ASSERT_TRUE(RemoveDbaseFromList(ui, files, *list, 1));
@@ -84,7 +80,7 @@ TEST_F(DbaseListCommandsTest, ListsAreCreatedAddedToAndRemovedFromOnDisk) {
   const std::string removed = dir.Read("NEW.LIS");
   ASSERT_EQ(removed.size(), 3u * kListRecordSize);
   EXPECT_EQ(removed.substr(0, 280), EncodeHeader(MakeHeader(kNewListDescription, 2)) +
-                                        Entry(Home(), "ROOFING.DBE", "Roof"));
+                                        ListEntryRecord(Home(), "ROOFING.DBE", "Roof"));
 
   // The description: its first 50 characters, and the file reads back as the list.
   const auto description = AskListDescription(ui.Type(std::string(60, 'd')), *list);
@@ -104,7 +100,7 @@ TEST_F(DbaseListCommandsTest, ListsAreCreatedAddedToAndRemovedFromOnDisk) {
 TEST_F(DbaseListCommandsTest, RefusalsTellWhyAndChangeNothing) {
   WriteDbase("LONGERNAME.DBE", "Long");
   dir.Write("NOTADB.DBE", std::string(100, 'x'));
-  DbaseList list = Open({Entry("", "A.DBE", "Alpha")});
+  DbaseList list = Open({ListEntryRecord("", "A.DBE", "Alpha")});
   const std::string file = dir.Read("L.LIS");
   struct Case {
     const char* what;
@@ -148,7 +144,7 @@ TEST_F(DbaseListCommandsTest, RefusalsTellWhyAndChangeNothing) {
 }
 
 TEST_F(DbaseListCommandsTest, AFullListTakesNoMore) {
-  DbaseList list = Open(std::vector<std::string>(98, Entry("", "A.DBE", "A")));
+  DbaseList list = Open(std::vector<std::string>(98, ListEntryRecord("", "A.DBE", "A")));
   EXPECT_TRUE(HasRoomForDbase(ui, list));
   WriteDbase("B.DBE", "Bee");
   ASSERT_TRUE(AddDbaseToList(ui, files, list, dir.File("B.DBE"), 500));
@@ -161,8 +157,8 @@ TEST_F(DbaseListCommandsTest, AFullListTakesNoMore) {
 // Every write of a command fails and is cancelled: the file and the list stay as they were.
 TEST_F(DbaseListCommandsTest, ACancelledWriteLeavesTheFileAndTheListAsTheyWere) {
   WriteDbase("B.DBE", "Bee");
-  const std::vector<std::string> entries = {Entry("", "C.DBE", "Gamma"),
-                                            Entry("", "A.DBE", "Alpha")};
+  const std::vector<std::string> entries = {ListEntryRecord("", "C.DBE", "Gamma"),
+                                            ListEntryRecord("", "A.DBE", "Alpha")};
   const struct {
     const char* what;
     std::function<bool(DbaseList&)> command;
@@ -191,8 +187,8 @@ TEST_F(DbaseListCommandsTest, ACancelledWriteLeavesTheFileAndTheListAsTheyWere) 
 }
 
 TEST_F(DbaseListCommandsTest, SortsAreWrittenOnceAndOnlyWhenSomethingMoved) {
-  DbaseList list =
-      Open({Entry("", "C.DBE", "beta"), Entry("", "B.DBE", "Beta"), Entry("", "A.DBE", "alpha")});
+  DbaseList list = Open({ListEntryRecord("", "C.DBE", "beta"), ListEntryRecord("", "B.DBE", "Beta"),
+                         ListEntryRecord("", "A.DBE", "alpha")});
   ASSERT_TRUE(SortDbaseList(ui, files, list, true));
   EXPECT_EQ(Files(list), (std::vector<std::string>{"B.DBE", "A.DBE", "C.DBE"}));
   ASSERT_TRUE(SortDbaseList(ui, files, list, false));
@@ -209,8 +205,9 @@ TEST_F(DbaseListCommandsTest, SortsAreWrittenOnceAndOnlyWhenSomethingMoved) {
 
 TEST_F(DbaseListCommandsTest, TheCheckAsksOfEachMissingFileAndTheWindowFollows) {
   WriteDbase("HERE.DBE", "Here");
-  DbaseList list = Open({Entry("", "GONE1.DBE", "1"), Entry(Home(), "HERE.DBE", "2"),
-                         Entry("", "GONE2.DBE", "3"), Entry("", "GONE3.DBE", "4")});
+  DbaseList list =
+      Open({ListEntryRecord("", "GONE1.DBE", "1"), ListEntryRecord(Home(), "HERE.DBE", "2"),
+            ListEntryRecord("", "GONE2.DBE", "3"), ListEntryRecord("", "GONE3.DBE", "4")});
   // Remove the first; keep the second; the third's removal is cancelled at its write, and
   // the check goes on past it.
   files.FailNth(FileOp::Write, 2, EIO);
@@ -229,9 +226,9 @@ TEST_F(DbaseListCommandsTest, TheCheckAsksOfEachMissingFileAndTheWindowFollows) 
 }
 
 TEST_F(DbaseListCommandsTest, DuplicatesAreTheSameFileInAnyLetterCase) {
-  DbaseList list =
-      Open({Entry("/d/", "A.DBE", "1"), Entry("/d/", "b.dbe", "2"), Entry("/D/", "a.dbe", "3"),
-            Entry("/d/", "A.DBE", "4"), Entry("/d/", "B.DBE", "5")});
+  DbaseList list = Open({ListEntryRecord("/d/", "A.DBE", "1"), ListEntryRecord("/d/", "b.dbe", "2"),
+                         ListEntryRecord("/D/", "a.dbe", "3"), ListEntryRecord("/d/", "A.DBE", "4"),
+                         ListEntryRecord("/d/", "B.DBE", "5")});
   // A's second copy is kept, its third erased; B's second erased.
   ui.Answer(vbNo).Answer(vbYes).Answer(vbYes).Answer(vbOK);
   FindDuplicateDbases(ui, files, list, follower);

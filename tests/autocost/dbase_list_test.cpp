@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "autocost/list_records.h"
 #include "core/numtext.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -10,13 +11,7 @@
 namespace korva {
 namespace {
 
-std::string Entry(std::string_view path, std::string_view file, std::string_view description) {
-  DbaseListEntry entry;
-  entry.dbasePath = path;
-  entry.dbaseFile = file;
-  entry.dbaseDescription = description;
-  return EncodeEntry(entry);
-}
+using testing::ListEntryRecord;
 
 TEST(DbaseListRecordsTest, FieldsLieAtTheirBytes) {
   const std::string header = EncodeHeader(MakeHeader(std::string(60, 'd'), 4));
@@ -25,7 +20,7 @@ TEST(DbaseListRecordsTest, FieldsLieAtTheirBytes) {
   EXPECT_EQ(header.substr(78, 12), " 4          ");
   EXPECT_EQ(header.substr(90), std::string(50, ' '));
 
-  const std::string entry = Entry("/data/", "WOOD.DBE", "Timber");
+  const std::string entry = ListEntryRecord("/data/", "WOOD.DBE", "Timber");
   EXPECT_EQ(entry.substr(0, 78), "/data/" + std::string(72, ' '));
   EXPECT_EQ(entry.substr(78, 12), "WOOD.DBE    ");
   EXPECT_EQ(entry.substr(90), "Timber" + std::string(44, ' '));
@@ -34,7 +29,7 @@ TEST(DbaseListRecordsTest, FieldsLieAtTheirBytes) {
   EXPECT_EQ(ListEntryText(back),
             "WOOD.DBE     Timber" + std::string(19, ' ') + " /data/" + std::string(14, ' '));
   EXPECT_EQ(ListEntryText(back).size(), 59u);
-  EXPECT_EQ(FullName(DecodeEntry(Entry("C:\\KORVA\\", "A.DBE", ""))), "C:/KORVA/A.DBE");
+  EXPECT_EQ(FullName(DecodeEntry(ListEntryRecord("C:\\KORVA\\", "A.DBE", ""))), "C:/KORVA/A.DBE");
 }
 
 TEST(DbaseListRecordsTest, NamesSplitAtTheLastSlashAndMustFitTheirFields) {
@@ -67,8 +62,8 @@ TEST(DbaseListRecordsTest, NamesSplitAtTheLastSlashAndMustFitTheirFields) {
 }
 
 TEST(DbaseListRecordsTest, ListsAreReadOnlyAsFarAsTheirCount) {
-  const std::string a = Entry("", "A.DBE", "Alpha");
-  const std::string b = Entry("", "B.DBE", "Beta");
+  const std::string a = ListEntryRecord("", "A.DBE", "Alpha");
+  const std::string b = ListEntryRecord("", "B.DBE", "Beta");
   struct Case {
     const char* what;
     std::string bytes;
@@ -113,7 +108,7 @@ TEST(DbaseListFileTest, ADamagedListIsRefusedAndAWriteReplacesTheWholeFile) {
   auto list = OpenDbaseList(ui, files, dir.File("A.LIS"));
   ASSERT_TRUE(list);
   DbaseListFile image = *list;
-  image.SetRecord(3, Entry("", "C.DBE", "Gamma"));
+  image.SetRecord(3, ListEntryRecord("", "C.DBE", "Gamma"));
   EXPECT_EQ(image.Record(2), std::string(140, ' '));
   // A failed write, cancelled, leaves both the file and the list as they were.
   files.FailNth(FileOp::Write, 1, EIO);

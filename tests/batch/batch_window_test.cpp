@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "autocost/dbase_list.h"
+#include "autocost/list_records.h"
 #include "autocost/ui/frm_autocost.h"
 #include "batch/batch_commands.h"
 #include "batch_fixture.h"
@@ -26,12 +27,9 @@ namespace {
 
 using testing::MaterialLine;
 
+// The entry of `file` in the folder `dir`.
 std::string Entry(const std::string& dir, std::string_view file, std::string_view description) {
-  DbaseListEntry entry;
-  entry.dbasePath = dir + "/";
-  entry.dbaseFile = file;
-  entry.dbaseDescription = description;
-  return EncodeEntry(entry);
+  return testing::ListEntryRecord(dir + "/", file, description);
 }
 
 class WindowBatchTest : public ::testing::Test, protected testing::BatchFixture {
@@ -261,10 +259,7 @@ TEST_F(WindowBatchTest, AListedDatabaseThatCannotBeReadIsPassedOverAsTheWindowDo
 // run that can read none of them prices nothing and fails.
 TEST_F(WindowBatchTest, AListFindsItsDatabasesBesideItAndFailsWhenNoneCanBeRead) {
   const auto bare = [](std::string_view file, std::string_view description) {
-    DbaseListEntry entry;
-    entry.dbaseFile = file;
-    entry.dbaseDescription = description;
-    return EncodeEntry(entry);
+    return testing::ListEntryRecord("", file, description);
   };
   std::filesystem::create_directory(dir.path() / "books");
   for (const char* book : {"MASONRY.DBE", "ROOFING.DBE"})

@@ -7,6 +7,7 @@
 
 #include <deque>
 
+#include "autocost/list_records.h"
 #include "core/numtext.h"
 #include "materials/dbase_formats.h"
 #include "support/fake_system.h"
@@ -19,15 +20,9 @@
 namespace korva {
 namespace {
 
-using testing::MaterialLine;
+using testing::ListEntryRecord;
 
-std::string Entry(std::string_view path, std::string_view file, std::string_view description) {
-  DbaseListEntry entry;
-  entry.dbasePath = path;
-  entry.dbaseFile = file;
-  entry.dbaseDescription = description;
-  return EncodeEntry(entry);
-}
+using testing::MaterialLine;
 
 class AutoCostWindowTest : public ::testing::Test {
  protected:
@@ -126,7 +121,8 @@ TEST_F(AutoCostWindowTest, AListIsCreatedAddedToRemovedFromAndReadBackTheSame) {
   const std::string added = dir.Read("TRADES.LIS");
   ASSERT_EQ(added.size(), 4u * 140);
   EXPECT_EQ(added.substr(78, 12), " 4          ");
-  EXPECT_EQ(added.substr(140, 140), Entry(dir.path().string() + "/", "MASONRY.DBE", "Brickwork"));
+  EXPECT_EQ(added.substr(140, 140),
+            ListEntryRecord(dir.path().string() + "/", "MASONRY.DBE", "Brickwork"));
 
   // Removing the second entry moves the third up; the file keeps its length.
   form.List1.SetListIndex(2);
@@ -160,7 +156,7 @@ TEST_F(AutoCostWindowTest, AListIsCreatedAddedToRemovedFromAndReadBackTheSame) {
 
 TEST_F(AutoCostWindowTest, EveryWayOfAddingStopsAtTheLimit) {
   Open();
-  std::vector<std::string> entries(99, Entry("", "A.DBE", "A"));
+  std::vector<std::string> entries(99, ListEntryRecord("", "A.DBE", "A"));
   WriteList("FULL.LIS", entries);
   LoadList("FULL.LIS");
   ASSERT_EQ(form.List1.ListCount(), MaxListLines);
@@ -207,8 +203,8 @@ TEST_F(AutoCostWindowTest, ANameThatDoesNotFitItsFieldIsRefused) {
 TEST_F(AutoCostWindowTest, SortsCheckAndTheListedDatabaseIsHandedOver) {
   Open();
   WriteDbase("A.DBE", "Alpha", {MaterialLine("1", "x", "m", 1, 1, 1)});
-  WriteList("S.LIS", {Entry("", "C.DBE", "beta"), Entry("", "B.DBE", "Beta"),
-                      Entry(dir.path().string() + "/", "A.DBE", "alpha")});
+  WriteList("S.LIS", {ListEntryRecord("", "C.DBE", "beta"), ListEntryRecord("", "B.DBE", "Beta"),
+                      ListEntryRecord(dir.path().string() + "/", "A.DBE", "alpha")});
   LoadList("S.LIS");
   form.mnuEditList_Click(frmAutoCost::kSortOnDescription);
   auto lines = ListLines();
@@ -257,8 +253,8 @@ class AutoCostRunTest : public AutoCostWindowTest {
                 MaterialLine("B2", "Block wall", "m2", 12, 1, 15)});
     WriteDbase("ROOFING.DBE", "Roof",
                {MaterialLine("R1", "roof tiles concrete", "m2", 9, 0.5f, 16)});
-    WriteList("TRADES.LIS", {Entry(dir.path().string() + "/", "MASONRY.DBE", "Brickwork"),
-                             Entry(dir.path().string() + "/", "ROOFING.DBE", "Roof")});
+    WriteList("TRADES.LIS", {ListEntryRecord(dir.path().string() + "/", "MASONRY.DBE", "Brickwork"),
+                             ListEntryRecord(dir.path().string() + "/", "ROOFING.DBE", "Roof")});
     Estimate({Line(" Brickwork"), Line("build face brick wall in bond", 10), Line("block wall", 4),
               Line(" Roofing"), Line("concrete roof tiles", 50), Line("Gutters", 8)});
     form.onEstimateCosted = [this] { ++redrawn; };
@@ -341,7 +337,7 @@ TEST_F(AutoCostRunTest, RefusalsLeaveTheEstimateAsItWas) {
     std::string title;
   };
   WriteList("EMPTY.LIS", {});
-  WriteList("NOMATCH.LIS", {Entry("", "X.DBE", "Plumbing")});
+  WriteList("NOMATCH.LIS", {ListEntryRecord("", "X.DBE", "Plumbing")});
   const Case cases[] = {
       {"no estimate",
        [&] { ws.estimate.estimateState = DocState::kNone; },
