@@ -83,6 +83,36 @@ CostScope ScopeOf(const AutoCostCommand& c) {
   return c.matching ? kScopeSectionMatch : kScopeSectionAll;
 }
 
+// The run the options ask for; `selectedFileName` is the run's list file.
+AutoCostRun RunOf(const AutoCostCommand& c, BatchIo& io, const EstimateDoc& estimate,
+                  const AppSettings& settings, std::string& selectedFileName) {
+  AutoCostRun run;
+  run.scope = ScopeOf(c);
+  run.range = {1, estimate.job.estimateItemCount};
+  if (c.section) {
+    if (!IsCostSectionHeading(estimate, *c.section))
+      throw BatchError{"line " + std::to_string(*c.section) + " of " + c.file +
+                       " is no section heading"};
+    run.range = SectionCostRange(estimate, *c.section);
+  }
+  run.minWordMatches = static_cast<std::int16_t>(c.minWords.value_or(settings.minWordMatches));
+  selectedFileName = c.list;
+  run.selectedFileName = &selectedFileName;
+  run.locateListed = [&io, &c](const std::string& name) { return ListedFile(io, c.list, name); };
+  return run;
+}
+
+// The statistics box's lines; on standard error when the estimate went to standard output.
+void ReportStatistics(const BatchDialogs& ui, BatchIo& io, const AutoCostCommand& c) {
+  const bool toStandardError = IsStandardOutput(c.out);
+  std::ostream& report = toStandardError ? io.err : io.out;
+  std::string text = ui.Kept("Statistics");
+  for (char& ch : text)
+    if (ch == lineBreak[0]) ch = '\n';
+  report << ReportTextToUtf8(text) << "\n" << std::flush;
+  if (!toStandardError && !report) throw BatchError{"unable to write to standard output"};
+}
+
 }  // namespace
 
 void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
@@ -95,20 +125,8 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   SizeDbaseTable(dbase, io.dbaseItemLimit);
   ResetToEmptyDbase(dbase);
   if (!c.dbase.empty()) LoadDbaseFile(ui, io, c.dbase, dbase);
-
-  AutoCostRun run;
-  run.scope = ScopeOf(c);
-  run.range = {1, estimate.job.estimateItemCount};
-  if (c.section) {
-    if (!IsCostSectionHeading(estimate, *c.section))
-      throw BatchError{"line " + std::to_string(*c.section) + " of " + c.file +
-                       " is no section heading"};
-    run.range = SectionCostRange(estimate, *c.section);
-  }
-  run.minWordMatches = static_cast<std::int16_t>(c.minWords.value_or(settings.minWordMatches));
-  std::string selectedFileName = c.list;
-  run.selectedFileName = &selectedFileName;
-  run.locateListed = [&](const std::string& name) { return ListedFile(io, c.list, name); };
+  std::string selectedFileName;
+  const AutoCostRun run = RunOf(c, io, estimate, settings, selectedFileName);
 
   ui.Answer("Replace Rates", c.keepRates ? vbNo : vbYes);
   ui.Answer("Cost Zero Quantity", c.skipZeroQuantity ? vbNo : vbYes);
@@ -134,14 +152,7 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   const auto content = EstimateFileContent(ui, estimate);
   if (!content) Fail(ui, "unable to make the estimate file");
   WriteResult(ui, io, c.out, *content);
-  // The statistics box's lines; on standard error when the estimate went to standard output.
-  const bool toStandardError = IsStandardOutput(c.out);
-  std::ostream& report = toStandardError ? io.err : io.out;
-  std::string text = ui.Kept("Statistics");
-  for (char& ch : text)
-    if (ch == lineBreak[0]) ch = '\n';
-  report << ReportTextToUtf8(text) << "\n" << std::flush;
-  if (!toStandardError && !report) throw BatchError{"unable to write to standard output"};
+  ReportStatistics(ui, io, c);
 }
 
 }  // namespace korva
