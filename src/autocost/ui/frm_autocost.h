@@ -92,7 +92,6 @@ class frmAutoCost : public tk::Form {
   void AddMenus();
 
   // --- the list (frm_autocost_list.cpp) ---
-  std::vector<std::string> Lines() const;
   void ShowLines(const std::vector<std::string>& lines, int select);
   // List1 in Picture1's place, with the focus: a list is open.
   void ShowList();
@@ -140,7 +139,7 @@ class frmAutoCost : public tk::Form {
   void EditRates();
   void SaveRates();
 
-  void Exit();
+  void Exit();  // (frm_autocost.cpp)
 
   Workspace& ws_;
   bool stopRequested_ = true;

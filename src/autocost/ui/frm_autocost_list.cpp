@@ -17,12 +17,6 @@ const std::string kBlank = kBr + kBr;
 
 }  // namespace
 
-std::vector<std::string> frmAutoCost::Lines() const {
-  std::vector<std::string> lines;
-  for (int i = 0; i < List1.ListCount(); ++i) lines.push_back(List1.List(i));
-  return lines;
-}
-
 void frmAutoCost::ShowLines(const std::vector<std::string>& lines, int select) {
   List1.Clear();
   for (const auto& line : lines) List1.AddItem(line);
