@@ -100,6 +100,8 @@ struct Parser {
   // Every output named goes through here before the command runs: an empty name is no
   // file, and an output that is one of the command's inputs would destroy it.
   void CheckOutputs() const;
+  // The files the parsed options of `command` write, standard output left out.
+  std::vector<std::string> FilesWrittenBy(const CLI::App* command) const;
 };
 
 void Parser::CheckOutputs() const {
@@ -114,13 +116,22 @@ void Parser::CheckOutputs() const {
   }
 }
 
+std::vector<std::string> Parser::FilesWrittenBy(const CLI::App* command) const {
+  std::vector<std::string> files;
+  for (const NamedFile& out : outputs)
+    if (out.command == command && out.option->count() > 0 && *out.name != "-")
+      files.push_back(*out.name);
+  return files;
+}
+
 Parser::Parser(Commands& c) {
   app.set_version_flag("--version", kVersion);
   app.require_subcommand(1);
   app.footer(
       "Exit status: 0 done, 1 a file could not be read or written, is damaged or was "
-      "refused, 2 the command line is wrong. Nothing is written to an output file unless the "
-      "whole result is good. Settings (KORVA.INI) come from the program's home.");
+      "refused, 2 the command line is wrong (an output that is one of the inputs too). "
+      "Nothing is written to an output file unless the whole result is good. Settings "
+      "(KORVA.INI) come from the program's home.");
   AddReport(c);
   AddAutoCost(c);
   AddSchedule(c);
@@ -306,6 +317,9 @@ int RunBatch(const std::vector<std::string>& args, BatchIo& io) {
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     parser.app.parse(reversed);
     parser.CheckOutputs();
+    // The databases a list names are known only once it is read: each output is held
+    // against them then.
+    commands.autocost.outputs = parser.FilesWrittenBy(parser.autocost);
     return Dispatch(parser, commands, io);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {

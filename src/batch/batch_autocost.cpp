@@ -63,18 +63,19 @@ std::string ListedFile(BatchIo& io, const std::string& list, const std::string& 
   return io.files.Exists(beside) == 0 ? beside : name;
 }
 
-// The list must be there and sound; the databases it names are inputs, which the output
-// must not replace.
+// The list must be there and sound; the databases it names are inputs, which no output
+// must replace.
 void CheckList(BatchDialogs& ui, BatchIo& io, const AutoCostCommand& c) {
   RefuseOversized(io, c.list, "a database list");
   const auto list = OpenDbaseList(ui, io.files, c.list);
   ThrowIfFailed(ui);
   if (!list) throw BatchError{"unable to read the list " + c.list};
-  if (c.out == "-") return;
+  if (c.outputs.empty()) return;
   const auto data = ParseDbaseList(list->bytes());
   for (const DbaseListEntry& entry : data->entries)
     if (const std::string name = FullName(entry); !Trim(name).empty())
-      RefuseOutputOverInput(c.out, ListedFile(io, c.list, name));
+      for (const std::string& out : c.outputs)
+        RefuseOutputOverInput(out, ListedFile(io, c.list, name));
 }
 
 CostScope ScopeOf(const AutoCostCommand& c) {

@@ -57,6 +57,7 @@ struct AutoCostCommand {
   std::optional<int> minWords;
   std::string out;
   std::string passwordFile;
+  std::vector<std::string> outputs;  // every file an output option names, filled by the parser
 };
 void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io);
 
