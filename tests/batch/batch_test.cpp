@@ -295,8 +295,10 @@ TEST_F(BatchTest, ADatabaseLongerThanTheTableIsNeverWrittenShort) {
   dbaseItemLimit = 3;  // two items of the four
   DbaseDetails details;
   std::vector<MaterialItem> items;
-  for (const char* code : {"A1", "A2", "A3", "A4"})
-    items.push_back(testing::MaterialLine(code, "Brick", "m2", 20, 1.5f, 15));
+  // Told apart by descriptions with a space, which the temporary folder's name in the
+  // listing's heading never holds.
+  for (const char* description : {"Brick one", "Brick two", "Brick three", "Brick four"})
+    items.push_back(testing::MaterialLine("B1", description, "m2", 20, 1.5f, 15));
   dir.Write("LONG.DBE", SerializeDbase(details, items));
   const std::string original = dir.Read("LONG.DBE");
   for (const std::string& out : {Path("OUT.DBE"), Path("LONG.DBE")}) {
@@ -316,8 +318,8 @@ TEST_F(BatchTest, ADatabaseLongerThanTheTableIsNeverWrittenShort) {
     EXPECT_EQ(run.err, "korva: warning: " + Path("LONG.DBE") +
                            " holds more items than the program can hold: only the first 2 are "
                            "listed\n");
-    EXPECT_NE(run.out.find("A2"), std::string::npos);
-    EXPECT_EQ(run.out.find("A3"), std::string::npos);
+    EXPECT_NE(run.out.find("Brick two"), std::string::npos);
+    EXPECT_EQ(run.out.find("Brick three"), std::string::npos);
   }
 }
 
