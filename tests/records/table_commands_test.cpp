@@ -1,17 +1,16 @@
 // The item tables' commands over both kinds of record, under the estimate's rules and the
-// database's: the items are lettered, so that each case reads the order of the items as a
-// word ('.' a blank item).
+// database's, on small tables of lettered items.
 #include "records/table_commands.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "estimate/estimate_item.h"
 #include "materials/material_item.h"
-#include "support/sample_records.h"
+#include "support/lettered_items.h"
 #include "support/scripted_dialogs.h"
 
 namespace korva {
@@ -24,49 +23,19 @@ constexpr RecordRules kLikeTheEstimate{
 constexpr RecordRules kLikeTheDatabase{
     .addClearsFirstNew = false, .eraseKeepsFiller = false, .moveOntoItselfKeepsMark = true};
 
-// Item i of a lettered table: "A", "B", ... with the letter's number in its filler.
-template <class Item>
-Item Lettered(int i) {
-  const std::string letter(1, static_cast<char>('A' + i - 1));
-  Item item;
-  if constexpr (std::is_same_v<Item, EstimateItem>) {
-    item = testing::EstimateLine(letter, 1.0f * i, "m2", 2.5f, 1, 10, 0);
-  } else {
-    item = testing::MaterialLine("C-" + letter, letter, "m2", 1.0f * i, 0.5f, 12);
-  }
-  item.filler[0] = static_cast<std::uint8_t>(i);
-  return item;
-}
-
 // A table of `n` lettered items that holds at most nine.
 template <class Item>
 struct Table {
-  explicit Table(int n) : records(10), count(static_cast<std::int16_t>(n)) {
-    for (int i = 1; i <= n; ++i) records[static_cast<std::size_t>(i)] = Lettered<Item>(i);
+  explicit Table(int n) : records(kLimit), count(static_cast<std::int16_t>(n)) {
+    const std::vector<Item> items = testing::LetteredItems<Item>(n);
+    std::copy(items.begin(), items.end(), records.begin() + 1);
   }
   ItemTable<Item> At(int item) {
     current = static_cast<std::int16_t>(item);
     return {records, count, current, kLimit, state};
   }
-  std::string Letters() const {
-    std::string word;
-    for (int i = 1; i <= count; ++i) {
-      const char first = records[static_cast<std::size_t>(i)].description[0];
-      word += first == ' ' ? '.' : first;
-    }
-    return word;
-  }
-  // The work record and every record after the last item blank but for their filler bytes,
-  // as the next Add expects.
-  bool BlankOutsideTheItems() const {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (i >= 1 && i <= static_cast<std::size_t>(count)) continue;
-      Item blank = records[i];
-      blank.filler = {};
-      if (!(blank == Item{})) return false;
-    }
-    return true;
-  }
+  std::string Letters() const { return testing::Letters(records, count); }
+  bool BlankOutsideTheItems() const { return testing::BlankOutsideTheItems(records, count); }
 
   static constexpr std::int16_t kLimit = 10;
   std::vector<Item> records;
@@ -181,7 +150,7 @@ TYPED_TEST(TableCommandsTest, AnErasedRecordComesBackAsTheNextNewItem) {
     Table<TypeParam> table(5);
     ScriptedDialogs ui;
     if (c.leftoverPastTheEnd) {
-      table.records[6] = Lettered<TypeParam>(9);
+      table.records[6] = testing::LetteredItem<TypeParam>(9);
     } else {
       EraseCurrentItem(table.At(2), ui, c.rules);
     }
