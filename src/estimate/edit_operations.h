@@ -9,6 +9,7 @@
 #include "estimate/estimate_doc.h"
 #include "estimate/estimate_view.h"
 #include "itemgrid/copy_marks.h"
+#include "records/table_commands.h"
 
 namespace korva {
 
@@ -32,15 +33,6 @@ void ClearItem(EstimateDoc& doc, int i);
 // afterwards.
 void SwapItems(EstimateDoc& doc, int a, int b);
 
-enum class AddOutcome {
-  kNoNumber,   // Add Several was given no number (or one below 1): the window stays as it is
-  kOverLimit,  // refused with the limit's message
-  kAdded,
-};
-inline bool RedrawsAfter(AddOutcome outcome) {
-  return outcome != AddOutcome::kNoNumber;
-}
-
 // Blank lines inserted before the current line (the bar then stands on the first of them).
 AddOutcome AddOneItem(EstimateDoc& doc, Dialogs& ui);
 // Asks how many.
@@ -58,9 +50,8 @@ void CopyStep(EstimateDoc& doc, EstimateView& view, Dialogs& ui, bool& summarySt
 // between close up towards where it was.
 void MoveStep(EstimateDoc& doc, EstimateView& view, Dialogs& ui, bool& summaryStale, StepHint hint);
 
-// The captions of the top-level Copy and Move commands: framed by arrows while marked.
-std::string CopyCommandCaption(const EstimateView& view);
-std::string MoveCommandCaption(const EstimateView& view);
+// The captions of the top-level Copy and Move commands (CopyCommandCaption(view) and
+// MoveCommandCaption(view)) are those of records/table_commands.h.
 
 // Asks for a text (offering `lastAnswer`, which keeps the answer) and puts the first line
 // holding it, without regard to case, at the top of the grid with the bar on it; the search

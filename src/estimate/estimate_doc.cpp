@@ -24,4 +24,9 @@ void ResetToEmptyEstimate(EstimateDoc& doc) {
   doc.estimateState = DocState::kNone;
 }
 
+ItemTable<EstimateItem> ItemTableOf(EstimateDoc& doc) {
+  return {doc.items, doc.job.estimateItemCount, doc.currentItem, doc.estimateItemLimit,
+          doc.estimateState};
+}
+
 }  // namespace korva

@@ -9,6 +9,7 @@
 #include "core/doc_state.h"
 #include "core/fixed_text.h"
 #include "estimate/estimate_item.h"
+#include "records/item_table.h"
 
 namespace korva {
 
@@ -43,5 +44,7 @@ inline constexpr std::int16_t kNewEstimateLines = 20;
 void SizeEstimateTable(EstimateDoc& doc, std::int16_t limit);
 // The empty estimate (what ClearEstimate resets to).
 void ResetToEmptyEstimate(EstimateDoc& doc);
+// The lines as the commands that change them as a whole see them.
+ItemTable<EstimateItem> ItemTableOf(EstimateDoc& doc);
 
 }  // namespace korva

@@ -1,23 +1,13 @@
 #include "estimate/replicate.h"
 
-#include <algorithm>
-
 #include "core/numtext.h"
+#include "records/table_commands.h"
 
 namespace korva {
 
 namespace {
 
 constexpr std::size_t kCountChars = 4;
-
-void CopyFields(const EstimateItem& from, EstimateItem& to, const EstimateFieldChoice& fields) {
-  if (fields.description) to.description = from.description;
-  if (fields.quantity) to.quantity = from.quantity;
-  if (fields.units) to.units = from.units;
-  if (fields.unitCost) to.unitCost = from.unitCost;
-  if (fields.totalHours) to.totalHours = from.totalHours;
-  if (fields.hourlyRate) to.hourlyRate = from.hourlyRate;
-}
 
 }  // namespace
 
@@ -33,16 +23,16 @@ ReplicateCount ReadReplicateCount(std::string_view text) {
 
 void ReplicateEstimateItem(EstimateDoc& doc, int n, const EstimateFieldChoice& fields,
                            bool fillEmptyEntries) {
-  const int source = doc.currentItem;
-  const int last = std::min(source + n, static_cast<int>(doc.job.estimateItemCount));
-  const EstimateItem& from = doc.items[static_cast<std::size_t>(source)];
-  for (int i = source; i <= last; ++i) {
-    EstimateItem& to = doc.items[static_cast<std::size_t>(i)];
-    // Judged on the line as it was, before anything is copied into it.
-    if (IsHeading(to) && !fillEmptyEntries) continue;
-    CopyFields(from, to, fields);
-  }
-  doc.estimateState = DocState::kModified;
+  const auto copyFields = [&](const EstimateItem& from, EstimateItem& to) {
+    CopyChosenFields(from, to,
+                     {fields.description, fields.quantity, fields.units, fields.unitCost,
+                      fields.totalHours, fields.hourlyRate},
+                     &EstimateItem::description, &EstimateItem::quantity, &EstimateItem::units,
+                     &EstimateItem::unitCost, &EstimateItem::totalHours, &EstimateItem::hourlyRate);
+  };
+  // Judged on the line as it was, before anything is copied into it.
+  const auto passOver = [&](const EstimateItem& to) { return IsHeading(to) && !fillEmptyEntries; };
+  ReplicateCurrentItem(ItemTableOf(doc), n, copyFields, passOver);
 }
 
 }  // namespace korva

@@ -8,10 +8,12 @@ void SizeDbaseTable(DbaseDoc& doc, std::int16_t limit) {
 }
 
 void ClearDbaseItem(DbaseDoc& doc, int i) {
-  MaterialItem& item = doc.items[static_cast<std::size_t>(i)];
-  const auto filler = item.filler;
-  item = MaterialItem{};
-  item.filler = filler;
+  ClearRecord(doc.items[static_cast<std::size_t>(i)]);
+}
+
+ItemTable<MaterialItem> ItemTableOf(DbaseDoc& doc) {
+  return {doc.items, doc.details.dbaseItemCount, doc.currentDbaseItem, doc.dbaseItemLimit,
+          doc.dbaseState};
 }
 
 void ResetToEmptyDbase(DbaseDoc& doc) {

@@ -9,6 +9,7 @@
 #include "core/doc_state.h"
 #include "core/fixed_text.h"
 #include "materials/material_item.h"
+#include "records/item_table.h"
 
 namespace korva {
 
@@ -38,6 +39,8 @@ inline constexpr std::string_view kEmptyDbaseDescription = "Empty Data Base";
 
 // Record i blanked: spaces in the texts, 0 in the numbers; its filler bytes are kept.
 void ClearDbaseItem(DbaseDoc& doc, int i);
+// The items as the commands that change them as a whole see them.
+ItemTable<MaterialItem> ItemTableOf(DbaseDoc& doc);
 // No database: every record blank at the table's size, item 1 described as empty, the header
 // blank, no items, no file, state kNone.
 void ResetToEmptyDbase(DbaseDoc& doc);

@@ -2,13 +2,13 @@
 
 #include "core/messages.h"
 #include "core/numtext.h"
-#include "itemgrid/grid_search.h"
 
 namespace korva {
 
 namespace {
 
-constexpr int kWorkRecord = 0;
+constexpr RecordRules kDbaseRules{
+    .addClearsFirstNew = false, .eraseKeepsFiller = false, .moveOntoItselfKeepsMark = true};
 constexpr const char* kDuplicateTitle = "Find Duplicate";
 // The part of a grid row a duplicate is shown by: the description, the unit and the cost of
 // one unit, each after a space.
@@ -44,25 +44,11 @@ std::string DuplicateQuestion(const MaterialItem& first, const MaterialItem& sec
 }  // namespace
 
 void SwapDbaseItems(DbaseDoc& doc, int a, int b) {
-  Item(doc, kWorkRecord) = Item(doc, a);
-  Item(doc, a) = Item(doc, b);
-  Item(doc, b) = Item(doc, kWorkRecord);
-  Item(doc, kWorkRecord).description = "";
+  SwapRecords(ItemTableOf(doc).records, a, b);
 }
 
 bool AddDbaseItems(DbaseDoc& doc, Dialogs& ui, int n) {
-  if (n < 1) return false;
-  const int count = ItemCount(doc);
-  if (count + n > doc.dbaseItemLimit - 1) {
-    ShowExceedsLimit(ui);
-    return false;
-  }
-  // The blank records after the end come up to the current item as the items move down.
-  for (int k = count; k >= doc.currentDbaseItem; --k) SwapDbaseItems(doc, k, k + n);
-  doc.details.dbaseItemCount = static_cast<std::int16_t>(count + n);
-  ClearDbaseItem(doc, kWorkRecord);
-  doc.dbaseState = DocState::kModified;
-  return true;
+  return InsertBlankItems(ItemTableOf(doc), ui, n, kDbaseRules) == AddOutcome::kAdded;
 }
 
 bool AddSeveralDbaseItems(DbaseDoc& doc, Dialogs& ui) {
@@ -70,52 +56,21 @@ bool AddSeveralDbaseItems(DbaseDoc& doc, Dialogs& ui) {
 }
 
 void RemoveItem(DbaseDoc& doc, MaterialsView& view, int c) {
-  const int count = ItemCount(doc) - 1;
-  doc.details.dbaseItemCount = static_cast<std::int16_t>(count);
-  // A blank record travels to just past the new last item, so that the records after the
-  // last item stay blank.
-  Item(doc, c) = MaterialItem{};
-  for (int k = c; k <= count; ++k) SwapDbaseItems(doc, k, k + 1);
-  ClearDbaseItem(doc, kWorkRecord);
-  if (doc.currentDbaseItem > count) --view.cursor.barRow;
-  doc.dbaseState = DocState::kModified;
+  if (RemoveItemAt(ItemTableOf(doc), c, kDbaseRules) == EraseOutcome::kErasedLast)
+    --view.cursor.barRow;
 }
 
 void EraseDbaseItem(DbaseDoc& doc, MaterialsView& view, Dialogs& ui) {
-  if (ItemCount(doc) < 2) {
-    ShowEraseNeedsTwo(ui);
-    return;
-  }
-  RemoveItem(doc, view, doc.currentDbaseItem);
+  if (EraseCurrentItem(ItemTableOf(doc), ui, kDbaseRules) == EraseOutcome::kErasedLast)
+    --view.cursor.barRow;
 }
 
 void CopyStep(DbaseDoc& doc, MaterialsView& view, Dialogs& ui, StepHint hint) {
-  if (hint == StepHint::kShow && view.copySource == 0) ShowCopyHint(ui);
-  view.moveSource = 0;
-  if (view.copySource == 0) {
-    view.copySource = doc.currentDbaseItem;
-    return;
-  }
-  Item(doc, doc.currentDbaseItem) = Item(doc, view.copySource);
-  view.copySource = 0;
-  doc.dbaseState = DocState::kModified;
+  CopyItemStep(ItemTableOf(doc), {view.copySource, view.moveSource}, ui, hint);
 }
 
 void MoveStep(DbaseDoc& doc, MaterialsView& view, Dialogs& ui, StepHint hint) {
-  if (hint == StepHint::kShow && view.moveSource == 0) ShowMoveHint(ui);
-  view.copySource = 0;
-  const int source = view.moveSource;
-  const int target = doc.currentDbaseItem;
-  if (source == 0) {
-    view.moveSource = target;
-    return;
-  }
-  if (source == target) return;  // the mark stays for a move elsewhere
-  for (int k = source; k > target; --k) SwapDbaseItems(doc, k, k - 1);
-  for (int k = source + 1; k <= target; ++k) SwapDbaseItems(doc, k, k - 1);
-  ClearDbaseItem(doc, kWorkRecord);
-  view.moveSource = 0;
-  doc.dbaseState = DocState::kModified;
+  MoveItemStep(ItemTableOf(doc), {view.copySource, view.moveSource}, ui, hint, kDbaseRules);
 }
 
 void DropMarks(MaterialsView& view) {
@@ -123,28 +78,8 @@ void DropMarks(MaterialsView& view) {
   view.moveSource = 0;
 }
 
-std::string CopyCommandCaption(const MaterialsView& view) {
-  return MarkedCaption("Copy", view.copySource != 0);
-}
-
-std::string MoveCommandCaption(const MaterialsView& view) {
-  return MarkedCaption("Move", view.moveSource != 0);
-}
-
 bool FindText(DbaseDoc& doc, MaterialsView& view, Dialogs& ui, std::string& lastAnswer) {
-  const std::string key = ToLowerAscii(PromptFindText(ui, lastAnswer));
-  if (key.empty()) return false;
-  const auto found = SearchFromNext(doc.currentDbaseItem, ItemCount(doc), [&](int k) {
-    return ToLowerAscii(Item(doc, k).description.view()).find(key) != std::string::npos;
-  });
-  if (!found) {
-    ShowSearchFailed(ui);
-    return false;
-  }
-  doc.currentDbaseItem = static_cast<std::int16_t>(*found);
-  view.cursor.topItem = *found;
-  view.cursor.barRow = 0;
-  return true;
+  return FindInDescriptions(ItemTableOf(doc), view.cursor, ui, lastAnswer);
 }
 
 void SortItems(DbaseDoc& doc, SortKey key) {

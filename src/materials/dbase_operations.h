@@ -10,6 +10,7 @@
 #include "itemgrid/copy_marks.h"
 #include "materials/dbase_doc.h"
 #include "materials/materials_view.h"
+#include "records/table_commands.h"
 
 namespace korva {
 
@@ -53,9 +54,8 @@ void MoveStep(DbaseDoc& doc, MaterialsView& view, Dialogs& ui, StepHint hint);
 // Both marks dropped, as any other command does.
 void DropMarks(MaterialsView& view);
 
-// The captions of the top-level Copy and Move commands: framed by arrows while marked.
-std::string CopyCommandCaption(const MaterialsView& view);
-std::string MoveCommandCaption(const MaterialsView& view);
+// The captions of the top-level Copy and Move commands (CopyCommandCaption(view) and
+// MoveCommandCaption(view)) are those of records/table_commands.h.
 
 // Asks for a text (offering `lastAnswer`, which keeps the answer) and puts the first item
 // whose description holds it, without regard to case, at the top of the grid with the bar on

@@ -1,74 +1,30 @@
-// The estimate's editing commands on small item tables: the lines are lettered, so that each
-// case reads the order of the lines as a word ('.' a blank line).
+// The estimate's editing commands on small item tables of lettered lines.
 #include "estimate/edit_operations.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "support/lettered_items.h"
 #include "support/sample_records.h"
 #include "support/scripted_dialogs.h"
 
 namespace korva {
 namespace {
 
+using testing::BlankOutsideTheItems;
 using testing::EstimateLine;
+using testing::Letters;
 using testing::ScriptedDialogs;
+using testing::Select;
 
 // Thirteen usable lines: records 1..13 of 0..14.
-constexpr std::int16_t kLimit = 14;
-
 EstimateDoc Estimate(const std::vector<EstimateItem>& lines) {
-  EstimateDoc doc;
-  SizeEstimateTable(doc, kLimit);
-  for (std::size_t i = 0; i < lines.size(); ++i) doc.items[i + 1] = lines[i];
-  doc.job.estimateItemCount = static_cast<std::int16_t>(lines.size());
-  doc.estimateState = DocState::kUnchanged;
-  return doc;
+  return testing::DocumentOf(SizeEstimateTable, 14, lines);
 }
 
-// Lines "A", "B", ... each with its own quantity and cost, and filler bytes that a whole
-// record copy carries.
 EstimateDoc Lettered(int n) {
-  std::vector<EstimateItem> lines;
-  for (int i = 0; i < n; ++i) {
-    auto line =
-        EstimateLine(std::string(1, static_cast<char>('A' + i)), i + 1.0f, "m2", 2.5f, 1, 10, 0);
-    line.filler[0] = static_cast<std::uint8_t>(i + 1);
-    lines.push_back(line);
-  }
-  return Estimate(lines);
-}
-
-std::string Letters(const EstimateDoc& doc) {
-  std::string word;
-  for (int i = 1; i <= doc.job.estimateItemCount; ++i) {
-    const char first = doc.items[static_cast<std::size_t>(i)].description[0];
-    word += first == ' ' ? '.' : first;
-  }
-  return word;
-}
-
-// Blank but for the filler bytes, which clearing leaves as they were.
-bool Blank(EstimateItem item) {
-  item.filler = {};
-  return item == EstimateItem{};
-}
-
-// The work record and every record after the last line are blank, as the next Add expects.
-bool BlankOutsideTheLines(const EstimateDoc& doc) {
-  if (!Blank(doc.items[0])) return false;
-  for (std::size_t i = static_cast<std::size_t>(doc.job.estimateItemCount) + 1;
-       i < doc.items.size(); ++i)
-    if (!Blank(doc.items[i])) return false;
-  return true;
-}
-
-// The bar on line i, at the top of the grid.
-void Select(EstimateDoc& doc, EstimateView& view, int i) {
-  view.cursor.topItem = i;
-  view.cursor.barRow = 0;
-  doc.currentItem = static_cast<std::int16_t>(i);
+  return Estimate(testing::LetteredItems<EstimateItem>(n));
 }
 
 TEST(EditOperationsTest, AddInsertsBlankLinesBeforeTheCurrentLine) {
@@ -111,7 +67,7 @@ TEST(EditOperationsTest, AddInsertsBlankLinesBeforeTheCurrentLine) {
     EXPECT_EQ(doc.estimateState,
               c.outcome == AddOutcome::kAdded ? DocState::kModified : DocState::kUnchanged);
     EXPECT_EQ(doc.currentItem, c.current);
-    EXPECT_TRUE(BlankOutsideTheLines(doc));
+    EXPECT_TRUE(BlankOutsideTheItems(doc));
   }
 }
 
@@ -152,7 +108,7 @@ TEST(EditOperationsTest, EraseClosesTheGapAndKeepsTheBarAmongTheLines) {
     EXPECT_EQ(doc.estimateState, DocState::kModified);
     EXPECT_TRUE(summaryStale);
     EXPECT_TRUE(ui.shown.empty()) << "no question";
-    EXPECT_TRUE(BlankOutsideTheLines(doc));
+    EXPECT_TRUE(BlankOutsideTheItems(doc));
   }
 }
 
@@ -230,7 +186,7 @@ TEST(EditOperationsTest, MoveTakesTheLineOutAndPutsItInAtTheTarget) {
     EXPECT_EQ(view.moveSource, 0);
     EXPECT_EQ(doc.estimateState, DocState::kModified);
     EXPECT_TRUE(summaryStale);
-    EXPECT_TRUE(BlankOutsideTheLines(doc));
+    EXPECT_TRUE(BlankOutsideTheItems(doc));
   }
 }
 

@@ -1,71 +1,32 @@
-// The materials database's commands on small item tables: the items are lettered, so that each
-// case reads the order of the items as a word ('.' a blank item).
+// The materials database's commands on small item tables of lettered items.
 #include "materials/dbase_operations.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "support/lettered_items.h"
 #include "support/sample_records.h"
 #include "support/scripted_dialogs.h"
 
 namespace korva {
 namespace {
 
+using testing::BlankOutsideTheItems;
+using testing::Letters;
 using testing::MaterialLine;
 using testing::ScriptedDialogs;
+using testing::Select;
 
 // Fifteen usable items: records 1..15 of 0..16.
 constexpr std::int16_t kLimit = 16;
 
 DbaseDoc Dbase(const std::vector<MaterialItem>& items) {
-  DbaseDoc doc;
-  SizeDbaseTable(doc, kLimit);
-  for (std::size_t i = 0; i < items.size(); ++i) doc.items[i + 1] = items[i];
-  doc.details.dbaseItemCount = static_cast<std::int16_t>(items.size());
-  doc.dbaseState = DocState::kUnchanged;
-  return doc;
+  return testing::DocumentOf(SizeDbaseTable, kLimit, items);
 }
 
-// Items "A", "B", ... coded "C-A", "C-B", ..., each with its own cost and filler bytes.
 DbaseDoc Lettered(int n) {
-  std::vector<MaterialItem> items;
-  for (int i = 0; i < n; ++i) {
-    const std::string letter(1, static_cast<char>('A' + i));
-    auto item = MaterialLine("C-" + letter, letter, "m2", i + 1.0f, 0.5f, 12);
-    item.filler[0] = static_cast<std::uint8_t>(i + 1);
-    items.push_back(item);
-  }
-  return Dbase(items);
-}
-
-std::string Letters(const DbaseDoc& doc) {
-  std::string word;
-  for (int i = 1; i <= doc.details.dbaseItemCount; ++i) {
-    const char first = doc.items[static_cast<std::size_t>(i)].description[0];
-    word += first == ' ' ? '.' : first;
-  }
-  return word;
-}
-
-bool Blank(MaterialItem item) {
-  item.filler = {};
-  return item == MaterialItem{};
-}
-
-// The work record and every record after the last item are blank, as the next Add expects.
-bool BlankOutsideTheItems(const DbaseDoc& doc) {
-  if (!Blank(doc.items[0])) return false;
-  for (std::size_t i = static_cast<std::size_t>(doc.details.dbaseItemCount) + 1;
-       i < doc.items.size(); ++i)
-    if (!Blank(doc.items[i])) return false;
-  return true;
-}
-
-void Select(DbaseDoc& doc, MaterialsView& view, int i) {
-  view.cursor.topItem = i;
-  view.cursor.barRow = 0;
-  doc.currentDbaseItem = static_cast<std::int16_t>(i);
+  return Dbase(testing::LetteredItems<MaterialItem>(n));
 }
 
 TEST(DbaseOperationsTest, AddInsertsBlankItemsBeforeTheCurrentOne) {

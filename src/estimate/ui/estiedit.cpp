@@ -1,12 +1,12 @@
+// The item dialog's pages: the controls of each mode's page laid out, and the page of the mode
+// shown when the dialog loads.
 #include "estimate/ui/estiedit.h"
 
 #include <algorithm>
 
-#include "core/edit_fields.h"
 #include "estimate/item_fields.h"
 #include "materials/item_fields.h"
 #include "tk/caption.h"
-#include "tk/keys.h"
 
 namespace korva {
 
@@ -116,20 +116,6 @@ constexpr int kButtonGap = 2;
 constexpr int kButtonPadding = 4;  // "< " and " >"
 constexpr int kButtonsTabIndex = 20;
 
-// The item to edit: `index` kept within the items of a table of `tableSize` elements; 0 when
-// the table holds none.
-std::int16_t ItemInRange(std::int16_t index, std::int16_t count, std::size_t tableSize) {
-  const int last = std::min(std::max<int>(count, 1), static_cast<int>(tableSize) - 1);
-  if (last < 1) return 0;
-  return static_cast<std::int16_t>(std::clamp<int>(index, 1, last));
-}
-
-// One item on in `direction` when there is one, else the same.
-std::int16_t SteppedIndex(std::int16_t index, std::int16_t count, int direction) {
-  const int next = index + direction;
-  return next >= 1 && next <= count ? static_cast<std::int16_t>(next) : index;
-}
-
 }  // namespace
 
 Estiedit::Estiedit(tk::Application& app, Workspace& ws)
@@ -159,8 +145,12 @@ std::span<const std::size_t> Estiedit::MaxLengths(EditTarget mode) const {
   }
 }
 
+bool Estiedit::HasPage() const {
+  return KnownMode(mode_);
+}
+
 int Estiedit::LastField() const {
-  return KnownMode(mode_) ? static_cast<int>(Fields(mode_).size()) - 1 : 0;
+  return HasPage() ? static_cast<int>(Fields(mode_).size()) - 1 : 0;
 }
 
 void Estiedit::AddPage(EditTarget mode) {
@@ -270,7 +260,7 @@ void Estiedit::LayOutButtons(int row) {
 
 void Estiedit::Form_Load() {
   mode_ = ws_.EditMode;
-  const bool known = KnownMode(mode_);
+  const bool known = HasPage();
   const PageLayout& layout = LayoutOf(known ? mode_ : EditTarget::kEstimateItem);
   caption = layout.caption;
   // The frame, the page and the row of buttons under it.
@@ -299,246 +289,6 @@ void Estiedit::Form_Unload(int& /*cancel*/) {
   if (!ws_.estimate.items.empty()) ws_.estimate.items[0].description = "";
   if (!ws_.dbase.items.empty()) ws_.dbase.items[0].description = "";
   ws_.EditMode = EditTarget::kClosed;
-}
-
-// --- the fields shown and stored ---
-
-template <std::size_t N>
-std::array<std::string, N> Estiedit::FieldTexts(EditTarget mode) const {
-  std::array<std::string, N> texts;
-  const auto& fields = Fields(mode);
-  for (std::size_t i = 0; i < N && i < fields.size(); ++i) texts[i] = fields[i]->text();
-  return texts;
-}
-
-void Estiedit::PutFieldTexts(EditTarget mode, std::span<const std::string> texts) {
-  const auto& fields = Fields(mode);
-  for (std::size_t i = 0; i < texts.size() && i < fields.size(); ++i) fields[i]->SetText(texts[i]);
-}
-
-void Estiedit::ShowRecord() {
-  switch (mode_) {
-    case EditTarget::kEstimateItem:
-      ShowEstimateItem();
-      break;
-    case EditTarget::kMaterialItem:
-      ShowMaterialItem();
-      break;
-    case EditTarget::kJobDetails:
-      PutFieldTexts(mode_, JobDetailFieldTexts(ws_.estimate.job));
-      break;
-    case EditTarget::kDbaseDetails:
-      PutFieldTexts(mode_, DbaseDetailFieldTexts(ws_.dbase.details));
-      break;
-    default:
-      break;
-  }
-}
-
-void Estiedit::StoreRecord() {
-  switch (mode_) {
-    case EditTarget::kEstimateItem:
-      StoreEstimateItem();
-      break;
-    case EditTarget::kMaterialItem:
-      StoreMaterialItem();
-      break;
-    case EditTarget::kJobDetails:
-      StoreJobDetails(FieldTexts<kJobDetailFieldCount>(mode_), ws_.estimate.job,
-                      ws_.estimate.estimateState);
-      break;
-    case EditTarget::kDbaseDetails:
-      StoreDbaseDetails(FieldTexts<kDbaseDetailFieldCount>(mode_), ws_.dbase.details,
-                        ws_.dbase.dbaseState);
-      break;
-    default:
-      break;
-  }
-}
-
-void Estiedit::ShowEstimateItem() {
-  EstimateDoc& doc = ws_.estimate;
-  doc.currentItem = ItemInRange(doc.currentItem, doc.job.estimateItemCount, doc.items.size());
-  const EstimateItem shown =
-      doc.currentItem > 0 ? doc.items[static_cast<std::size_t>(doc.currentItem)] : EstimateItem();
-  const EstimateItemTexts texts = EstimateItemFieldTexts(shown);
-  PutFieldTexts(EditTarget::kEstimateItem, texts);
-  snapshot_ = EstimateItemSnapshot(texts);
-}
-
-void Estiedit::StoreEstimateItem() {
-  EstimateDoc& doc = ws_.estimate;
-  const std::int16_t at = ItemInRange(doc.currentItem, doc.job.estimateItemCount, doc.items.size());
-  if (at == 0) return;
-  EstimateItemTexts texts = FieldTexts<kEstimateItemFieldCount>(EditTarget::kEstimateItem);
-  korva::StoreEstimateItem(texts, doc.items[static_cast<std::size_t>(at)], doc.items[0], snapshot_,
-                           doc.estimateState, ws_.summaryStale);
-  PutFieldTexts(EditTarget::kEstimateItem, texts);
-}
-
-void Estiedit::ShowMaterialItem() {
-  DbaseDoc& doc = ws_.dbase;
-  doc.currentDbaseItem =
-      ItemInRange(doc.currentDbaseItem, doc.details.dbaseItemCount, doc.items.size());
-  const MaterialItem shown = doc.currentDbaseItem > 0
-                                 ? doc.items[static_cast<std::size_t>(doc.currentDbaseItem)]
-                                 : MaterialItem();
-  const MaterialItemTexts texts = MaterialItemFieldTexts(shown);
-  PutFieldTexts(EditTarget::kMaterialItem, texts);
-  snapshot_ = MaterialItemSnapshot(texts);
-}
-
-void Estiedit::StoreMaterialItem() {
-  DbaseDoc& doc = ws_.dbase;
-  const std::int16_t at =
-      ItemInRange(doc.currentDbaseItem, doc.details.dbaseItemCount, doc.items.size());
-  if (at == 0) return;
-  MaterialItemTexts texts = FieldTexts<kMaterialItemFieldCount>(EditTarget::kMaterialItem);
-  korva::StoreMaterialItem(texts, doc.items[static_cast<std::size_t>(at)], snapshot_,
-                           doc.dbaseState);
-  PutFieldTexts(EditTarget::kMaterialItem, texts);
-}
-
-void Estiedit::ShowItemCosts() {
-  if (mode_ != EditTarget::kEstimateItem) return;
-  const ItemCosts costs =
-      ComputeItemCosts(FieldTexts<kEstimateItemFieldCount>(EditTarget::kEstimateItem),
-                       ws_.estimate.job.profitPercent);
-  lblCost[kMaterialCost]->caption = ItemCostText(costs.material);
-  lblCost[kLabourCost]->caption = ItemCostText(costs.labour);
-  lblCost[kNetCost]->caption = ItemCostText(costs.net);
-  lblCost[kQuoteCost]->caption = ItemCostText(costs.quote);
-}
-
-// --- focus, keys and stepping ---
-
-void Estiedit::FocusField(int n) {
-  ShowItemCosts();
-  if (!KnownMode(mode_)) return;
-  const auto& fields = Fields(mode_);
-  if (n >= 0 && n < static_cast<int>(fields.size()))
-    FocusControl(fields[static_cast<std::size_t>(n)]);
-}
-
-void Estiedit::Step(int direction) {
-  StoreRecord();
-  if (mode_ == EditTarget::kEstimateItem) {
-    EstimateDoc& doc = ws_.estimate;
-    doc.currentItem = SteppedIndex(doc.currentItem, doc.job.estimateItemCount, direction);
-  } else {
-    DbaseDoc& doc = ws_.dbase;
-    doc.currentDbaseItem =
-        SteppedIndex(doc.currentDbaseItem, doc.details.dbaseItemCount, direction);
-  }
-  ShowRecord();
-  ShowItemCosts();
-}
-
-void Estiedit::FieldKeyDown(int index, int& keyCode) {
-  switch (keyCode) {
-    case tk::key::kPageDown:
-    case tk::key::kPageUp:
-      if (Steps()) Step(keyCode == tk::key::kPageDown ? 1 : -1);
-      return;
-    case tk::key::kEscape:
-      keyCode = 0;
-      Command1_Click(kCancel);
-      return;
-    case tk::key::kReturn:
-    case tk::key::kDown:
-      keyCode = 0;
-      if (index < LastField()) {
-        FocusField(index + 1);
-      } else {
-        FocusControl(Command1[kOk]);
-      }
-      return;
-    case tk::key::kUp:
-      keyCode = 0;
-      if (index > 0) {
-        FocusField(index - 1);
-      } else {
-        FocusControl(Command1[Steps() ? kPrevious : kCancel]);
-      }
-      return;
-    default:
-      return;
-  }
-}
-
-void Estiedit::FieldKeyPress(tk::TextBox& field, std::size_t maxLength, int& ch) {
-  if (ch < ' ' || ch == 127) return;  // editing keys, not characters
-  std::string text = field.text();
-  std::size_t caret = field.selStart();
-  const std::size_t selectionEnd = caret + field.selLength();
-  if (!MakeRoomToType(text, caret, maxLength)) {
-    ch = 0;
-    return;
-  }
-  if (text == field.text()) return;
-  field.SetText(text);
-  field.SetSelection(caret, std::min(selectionEnd, text.size()) - caret);
-}
-
-void Estiedit::Text1_KeyDown(int index, int& keyCode, int /*shift*/) {
-  FieldKeyDown(index, keyCode);
-}
-void Estiedit::Text1_KeyPress(int index, int& ch) {
-  FieldKeyPress(*Text1[static_cast<std::size_t>(index)], kEstimateItemMaxLengths[index], ch);
-}
-void Estiedit::Text1_KeyUp(int /*index*/, int& /*keyCode*/, int /*shift*/) {
-  ShowItemCosts();
-}
-void Estiedit::Text2_KeyDown(int index, int& keyCode, int /*shift*/) {
-  FieldKeyDown(index, keyCode);
-}
-void Estiedit::Text2_KeyPress(int index, int& ch) {
-  FieldKeyPress(*Text2[static_cast<std::size_t>(index)], kMaterialItemMaxLengths[index], ch);
-}
-void Estiedit::Text3_KeyDown(int index, int& keyCode, int /*shift*/) {
-  FieldKeyDown(index, keyCode);
-}
-void Estiedit::Text3_KeyPress(int index, int& ch) {
-  FieldKeyPress(*Text3[static_cast<std::size_t>(index)], kJobDetailMaxLengths[index], ch);
-}
-void Estiedit::Text4_KeyDown(int index, int& keyCode, int /*shift*/) {
-  FieldKeyDown(index, keyCode);
-}
-void Estiedit::Text4_KeyPress(int index, int& ch) {
-  FieldKeyPress(*Text4[static_cast<std::size_t>(index)], kDbaseDetailMaxLengths[index], ch);
-}
-
-void Estiedit::Command1_KeyDown(int index, int& keyCode, int /*shift*/) {
-  const int lastButton = Steps() ? kPrevious : kCancel;
-  if (keyCode == tk::key::kDown && index == lastButton) {
-    keyCode = 0;
-    FocusField(0);
-  } else if (keyCode == tk::key::kUp && index == kOk) {
-    keyCode = 0;
-    FocusField(LastField());
-  }
-}
-
-void Estiedit::Command1_Click(int index) {
-  switch (index) {
-    case kOk:
-      if (mode_ == EditTarget::kEstimateItem || mode_ == EditTarget::kJobDetails)
-        ws_.estimate.estimateState = DocState::kModified;
-      if (mode_ == EditTarget::kMaterialItem || mode_ == EditTarget::kDbaseDetails)
-        ws_.dbase.dbaseState = DocState::kModified;
-      StoreRecord();
-      Unload();
-      return;
-    case kCancel:
-      Unload();
-      return;
-    case kNext:
-    case kPrevious:
-      if (Steps()) Step(index == kNext ? 1 : -1);
-      return;
-    default:
-      return;
-  }
 }
 
 }  // namespace korva

@@ -74,6 +74,8 @@ class Estiedit : public tk::Form {
   std::vector<tk::Label*>& Labels(EditTarget mode) const { return *labels_[PageOf(mode)]; }
   tk::Frame& Page(EditTarget mode) const { return *pages_[PageOf(mode)]; }
   std::span<const std::size_t> MaxLengths(EditTarget mode) const;
+  // Whether the mode has a page of its own (any other gets the estimate item's size and no page).
+  bool HasPage() const;
   bool Steps() const {
     return mode_ == EditTarget::kEstimateItem || mode_ == EditTarget::kMaterialItem;
   }
