@@ -1,5 +1,6 @@
 #include "workspace/file_choice.h"
 
+#include "core/dialogs.h"
 #include "filemgr/new_file_name.h"
 
 namespace korva {
@@ -11,7 +12,8 @@ bool AskFileDialog(Workspace& ws, FileDialogMode mode, const std::string& start)
   return ws.fileDialogMode == mode;
 }
 
-bool AskNewFileName(Workspace& ws, const std::string& extension) {
+bool AskNewFile(Workspace& ws, DocKind kind, const std::string& extension) {
+  if (ConfirmSaveChanges(ws, kind) == vbCancel) return false;
   const std::string kept = ws.selectedFileName;
   ws.selectedFileName = extension;
   if (PromptNewFileName(ws.ui, ws.files, ws.selectedFileName) == -1) return true;

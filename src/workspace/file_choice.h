@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "workspace/confirm_save.h"
 #include "workspace/workspace.h"
 
 namespace korva {
@@ -11,8 +12,10 @@ namespace korva {
 // show): true when a file was chosen, its name in selectedFileName.
 bool AskFileDialog(Workspace& ws, FileDialogMode mode, const std::string& start);
 
-// The new-file prompt for a name with `extension`: true with the name in selectedFileName;
-// when the user gave up, false with selectedFileName as it was.
-bool AskNewFileName(Workspace& ws, const std::string& extension);
+// Create New's questions: the changes to the document of `kind` saved or dropped as the user
+// answers (ConfirmSaveChanges), then the new-file prompt for a name with `extension`. True
+// with the name in selectedFileName; when the user cancelled or gave up, false with
+// selectedFileName as it was.
+bool AskNewFile(Workspace& ws, DocKind kind, const std::string& extension);
 
 }  // namespace korva

@@ -63,7 +63,7 @@ void GridWindow::AddButtons(std::span<const char* const> captions,
   }
 }
 
-void GridWindow::AddTopMenus(std::initializer_list<TopEntry> entries,
+void GridWindow::AddTopMenus(std::span<const TopEntry> entries,
                              const std::function<void(int)>& onCommand) {
   for (const TopEntry& entry : entries) {
     const int index = static_cast<int>(mnuTop.size());

@@ -7,10 +7,10 @@
 
 #include <exception>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "itemgrid/grid_cursor.h"
@@ -130,14 +130,19 @@ class GridWindow : public tk::Form {
   virtual bool RetryAfter(const std::exception& /*error*/) { return false; }
 
   // --- what the grid gives the window ---
+  // A dialog of the window's (Dialog(app, args...)), shown modally and gone once it closes.
+  template <class Dialog, class... Args>
+  void ShowModal(Args&&... args) {
+    Dialog dialog(app(), std::forward<Args>(args)...);
+    dialog.Show(tk::ShowMode::Modal);
+  }
   // The list in the grid's place, when the window asked for it.
   tk::ListBox* gridList() { return gridList_; }
   // Buttons after those there are, in tab order after the grid; a click on button i calls
   // `onClick(i)`.
   void AddButtons(std::span<const char* const> captions, const std::function<void(int)>& onClick);
   // The top entries in order; a click on a command calls `onCommand(index)`.
-  void AddTopMenus(std::initializer_list<TopEntry> entries,
-                   const std::function<void(int)>& onCommand);
+  void AddTopMenus(std::span<const TopEntry> entries, const std::function<void(int)>& onCommand);
   void AddWindowMenu(tk::MenuItem& top, WindowMenu menu);
   // The headings from row `headingTop`, the grid from `gridTop` with the bar on the cursor's
   // row, the vertical scroll bar beside it and the horizontal one below.

@@ -5,7 +5,6 @@
 #include "core/messages.h"
 #include "estimate/ui/estiedit.h"
 #include "itemgrid/ui/grid_controls.h"
-#include "itemgrid/ui/list_commands.h"
 #include "materials/dbase_file.h"
 #include "shell/program_error.h"
 #include "workspace/confirm_save.h"
@@ -14,7 +13,7 @@ namespace korva {
 
 namespace {
 
-// Where the window sits when minimised, and how large it is.
+// The window's smaller place, where it starts.
 constexpr int kMinimisedTop = 10;
 constexpr int kMinimisedWidth = 61;
 constexpr int kMinimisedHeight = 15;
@@ -31,33 +30,21 @@ constexpr const char* kOwnEntries[] = {"Sort on &Description", "Sort on C&ode",
 }  // namespace
 
 frmMaterials::frmMaterials(tk::Application& app, Workspace& ws, tk::Form& estimateWindow)
-    : GridWindow(app, "frmMaterials", kMaterialsGrid,
+    : ItemWindow(app, "frmMaterials", "Materials Data Base", kMaterialsGrid,
                  tk::Rect{kMinimisedTop, 0, kMinimisedHeight, kMinimisedWidth}),
       ws_(ws),
       estimateWindow_(estimateWindow) {
-  caption = "Materials Data Base";
-  Move(0, kMinimisedTop, kMinimisedWidth, kMinimisedHeight);
   AddControls();
   AddMenus();
 }
 
 void frmMaterials::AddControls() {
-  const auto click = [this](int i) { Command1_Click(i); };
-  AddButtons(kListButtons, click);
-  AddButtons(kOwnButtons, click);
+  AddCommandButtons(kOwnButtons, [this](int i) { Command1_Click(i); });
   Picture1.onLostFocus = [this] { Picture1_LostFocus(); };
 }
 
 void frmMaterials::AddMenus() {
-  AddTopMenus({{"&File"},
-               {"&Print", TopKind::kCommand},
-               {"&Edit"},
-               {"&View"},
-               {"&Utilities"},
-               {"&Window"},
-               {"Copy", TopKind::kCommand},
-               {"Move", TopKind::kCommand}},
-              [this](int i) { mnuTop_Click(i); });
+  AddMenuBar(TopKind::kCommand, [this](int i) { mnuTop_Click(i); });
   tk::AddEntries(*mnuTop[kFileMenu], mnuFile,
                  {"&Load", "&Save", "Save &As", "&Create New", "E&xit"},
                  [this](int i) { mnuFile_Click(i); });
@@ -65,10 +52,7 @@ void frmMaterials::AddMenus() {
                  [this](int i) { mnuEdit_Click(i); });
   tk::AddEntries(*mnuTop[kViewMenu], mnuView, {"&Data Base Details"},
                  [this](int i) { mnuView_Click(i); });
-  const auto utility = [this](int i) { mnuUtils_Click(i); };
-  AddMenuEntries(*mnuTop[kUtilsMenu], mnuUtils, kListEntries, utility);
-  AddMenuEntries(*mnuTop[kUtilsMenu], mnuUtils, kOwnEntries, utility);
-  AddWindowMenu(*mnuTop[kWindowMenu], WindowMenu::kWindowsAndPlace);
+  AddUtilities(kOwnEntries, [this](int i) { mnuUtils_Click(i); });
 }
 
 // --- life cycle ---
@@ -172,8 +156,7 @@ void frmMaterials::Picture1_LostFocus() {
 
 void frmMaterials::EditItem(EditTarget target) {
   ws_.EditMode = target;
-  Estiedit dialog(app(), ws_);
-  dialog.Show(tk::ShowMode::Modal);
+  ShowModal<Estiedit>(ws_);
 }
 
 // --- the views ---

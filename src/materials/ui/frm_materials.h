@@ -7,7 +7,7 @@
 
 #include "itemgrid/copy_marks.h"
 #include "itemgrid/ui/command_table.h"
-#include "itemgrid/ui/grid_window.h"
+#include "itemgrid/ui/item_window.h"
 #include "materials/dbase_operations.h"
 #include "materials/materials_view.h"
 #include "tk/form.h"
@@ -16,22 +16,13 @@
 
 namespace korva {
 
-class frmMaterials : public GridWindow {
+class frmMaterials : public ItemWindow {
  public:
   // A transfer resizes `estimateWindow` to hand it the item it filled.
   frmMaterials(tk::Application& app, Workspace& ws, tk::Form& estimateWindow);
 
-  // The top menus, by their index.
-  enum TopMenu : int {
-    kFileMenu,
-    kPrintCommand,
-    kEditMenu,
-    kViewMenu,
-    kUtilsMenu,
-    kWindowMenu,
-    kCopyCommand,
-    kMoveCommand
-  };
+  // The top menus are ItemWindow's; Print lists the database at once.
+  static constexpr int kPrintCommand = kPrintMenu;
   enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kExit };
   // The Edit entries carry the numbers of the views they show.
   enum EditEntry : int { kEditDbaseDetails = 0, kEditMaterials = 1 };
@@ -48,7 +39,6 @@ class frmMaterials : public GridWindow {
   std::vector<tk::MenuItem*> mnuFile;
   std::vector<tk::MenuItem*> mnuEdit;
   std::vector<tk::MenuItem*> mnuView;
-  std::vector<tk::MenuItem*> mnuUtils;
 
   void Form_Load() override;
   void Form_Resize() override;

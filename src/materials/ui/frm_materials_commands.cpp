@@ -124,8 +124,7 @@ void frmMaterials::Find() {
 void frmMaterials::Replicate() {
   ClearDbaseItem(ws_.dbase, 0);
   ws_.EditMode = EditTarget::kMaterialItem;
-  korva::Replicate dialog(app(), ws_);
-  dialog.Show(tk::ShowMode::Modal);
+  ShowModal<korva::Replicate>(ws_);
   ClearDbaseItem(ws_.dbase, 0);
 }
 
@@ -139,8 +138,7 @@ void frmMaterials::DropMarks() {
 }
 
 void frmMaterials::ShowCopyMoveMarks() {
-  mnuTop[kCopyCommand]->caption = CopyCommandCaption(view_);
-  mnuTop[kMoveCommand]->caption = MoveCommandCaption(view_);
+  ShowMarks(CopyCommandCaption(view_), MoveCommandCaption(view_));
 }
 
 void frmMaterials::SortFromMenu(SortKey key) {
@@ -157,8 +155,7 @@ void frmMaterials::FindDuplicateItems() {
 }
 
 void frmMaterials::PrintDatabase() {
-  PrintTo destination(app(), ws_);
-  destination.Show(tk::ShowMode::Modal);
+  ShowModal<PrintTo>(ws_);
   if (!ws_.printChannel.isOpen()) return;  // cancelled, or the destination failed
   PrintDbaseListing(ws_.dbase, ws_.settings, {ws_.printChannel, ws_.ui, ws_.system.Now()});
 }

@@ -53,8 +53,7 @@ void frmMaterials::SaveAs() {
 }
 
 void frmMaterials::CreateNew() {
-  if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
-  if (!AskNewFileName(ws_, kDbaseExtension)) return;
+  if (!AskNewFile(ws_, DocKind::kDbase, kDbaseExtension)) return;
   StartNewDatabase(ws_.dbase, view_, ws_.selectedFileName);
   ShowCopyMoveMarks();
   Form_Resize();

@@ -46,8 +46,10 @@ TimeSchedule::TimeSchedule(tk::Application& app, Workspace& ws)
 }
 
 void TimeSchedule::AddMenus() {
-  AddTopMenus({{"&File"}, {"&Edit", TopKind::kCommand}, {"&View", TopKind::kCommand}, {"&Window"}},
-              [this](int i) { mnuTop_Click(i); });
+  // Edit and View show the table and the chart at once.
+  constexpr TopEntry kTops[] = {
+      {"&File"}, {"&Edit", TopKind::kCommand}, {"&View", TopKind::kCommand}, {"&Window"}};
+  AddTopMenus(kTops, [this](int i) { mnuTop_Click(i); });
   tk::AddEntries(*mnuTop[kFileMenu], mnuFile, {"&Print", "&Export to CSV file", "E&xit"},
                  [this](int i) { mnuFile_Click(i); });
   AddWindowMenu(*mnuTop[kWindowMenu], WindowMenu::kWindows);
@@ -186,8 +188,7 @@ void TimeSchedule::ExitToEstimate() {
 
 void TimeSchedule::PrintSchedule() {
   const OwnBoxes boxes(ownBoxes_);
-  PrintTo destination(app(), ws_);
-  destination.Show(tk::ShowMode::Modal);
+  ShowModal<PrintTo>(ws_);
   PrintScheduleChart(ws_.printChannel, ws_.ui, ws_.settings, Items(), sections_, BuildErrors());
 }
 
