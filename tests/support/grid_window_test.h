@@ -22,7 +22,7 @@ class GridWindowTest : public WindowTest {
   }
 
   // A key on the grid as the toolkit hands it over, KeyDown then KeyUp, with no queue between.
-  static void PressOnGrid(GridWindow& window, int keyCode) {
+  static void SendKeyToGrid(GridWindow& window, int keyCode) {
     int key = keyCode;
     window.Picture1_KeyDown(key, 0);
     window.Picture1_KeyUp(key, 0);

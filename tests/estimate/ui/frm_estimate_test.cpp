@@ -47,7 +47,7 @@ class EstimateWindowTest : public testing::GridWindowTest {
     form.mnuFile_Click(frmEstimate::kLoad);
     form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   }
-  void Key(int keyCode) { PressOnGrid(form, keyCode); }
+  void Key(int keyCode) { SendKeyToGrid(form, keyCode); }
   // The item number shown on grid row `row` (from its description), 0 for none.
   int ItemOnRow(int row) const { return ItemNumberAt(form.Picture1.RowText(row), kDescription); }
   int BarItem() const { return ItemNumberAt(form.ScrollBar.caption, kDescription); }

@@ -54,7 +54,7 @@ class MaterialsWindowTest : public testing::GridWindowTest {
     Load(path);
     form.mnuEdit_Click(frmMaterials::kEditMaterials);
   }
-  void Key(int keyCode) { PressOnGrid(form, keyCode); }
+  void Key(int keyCode) { SendKeyToGrid(form, keyCode); }
   // The item number in a row's description, 0 for none.
   static int ItemIn(const std::string& text) { return ItemNumberAt(text, 13); }
   int ItemOnRow(int row) const { return ItemIn(form.Picture1.RowText(row)); }
