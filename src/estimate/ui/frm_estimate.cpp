@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
-#include "estimate/edit_operations.h"
 #include "itemgrid/ui/grid_controls.h"
-#include "shell/program_error.h"
 #include "tk/keys.h"
 #include "workspace/confirm_save.h"
 

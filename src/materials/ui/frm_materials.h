@@ -99,7 +99,7 @@ class frmMaterials : public ItemWindow {
   void Erase();
   void Find();
   void Replicate();
-  void SortOnDescription();
+  void Sort();  // the Sort button: on the description
   void Transfer();
   // The estimate window resized to take the transferred item, and this one placed under it.
   void HandOverToEstimate();

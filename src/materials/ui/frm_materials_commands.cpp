@@ -31,7 +31,7 @@ const Command<frmMaterials> frmMaterials::kCommands[] = {&frmMaterials::AddOne,
                                                          nullptr,
                                                          &frmMaterials::Find,
                                                          &frmMaterials::Replicate,
-                                                         &frmMaterials::SortOnDescription,
+                                                         &frmMaterials::Sort,
                                                          &frmMaterials::Transfer};
 const Command<frmMaterials> frmMaterials::kOwnUtilities[] = {
     &frmMaterials::SortFromMenuOnDescription, &frmMaterials::SortFromMenuOnCode,
@@ -128,7 +128,7 @@ void frmMaterials::Replicate() {
   ClearDbaseItem(ws_.dbase, 0);
 }
 
-void frmMaterials::SortOnDescription() {
+void frmMaterials::Sort() {
   SortItems(ws_.dbase, SortKey::kDescription);
 }
 
