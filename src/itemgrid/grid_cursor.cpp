@@ -47,6 +47,16 @@ bool NormalisesAfter(int keyCode, bool editsOrMoves, const GridRules& rules) {
   return keyCode != kGridLeft && keyCode != kGridRight && keyCode != kGridHelp;
 }
 
+bool ClickMovesBar(GridShows shows, const GridRules& rules) {
+  return rules.clicksAndSidewaysInEveryView ||
+         (shows != GridShows::kDetails && shows != GridShows::kLines);
+}
+
+bool FollowsSideways(GridShows shows, const GridRules& rules) {
+  return rules.clicksAndSidewaysInEveryView || shows == GridShows::kLines ||
+         shows == GridShows::kItems;
+}
+
 void NormaliseBar(GridCursor& cursor, int gridRows) {
   if (cursor.barRow >= gridRows) {
     ++cursor.topItem;

@@ -1,6 +1,7 @@
-// How the item windows (the estimate's and the materials database's) move through their
-// grid of lines: which item the first row shows, which row the bar is on, and the first
-// column shown. The two windows share these rules and differ only where GridRules says.
+// How the grid windows (the estimate's, the materials database's and the time schedule's)
+// move through their grid of lines: which item the first row shows, which row the bar is on,
+// and the first column shown. The windows share these rules and differ only where GridRules
+// says.
 #pragma once
 
 #include <optional>
@@ -39,21 +40,34 @@ inline constexpr char kEmptyBarMark = '>';
 
 struct GridRules {
   // End puts the last item on the first row (the estimate) or a grid height above it (the
-  // materials database); the normalising after it gives both the same last page.
+  // materials database, the schedule); the normalising after it gives both the same last page.
   bool endFromLastItem = true;
-  // The scroll bar follows the first row for any item from 1 to the count (the estimate), or
-  // only strictly between 0 and the count (the materials database).
+  // The scroll bar follows the first row for any item from 1 to the count (the estimate, the
+  // schedule), or only strictly between 0 and the count (the materials database).
   bool scrollValueAtLastItem = true;
   // The bar is normalised and the grid redrawn after the keys the window acts on (the
-  // estimate), or after every key but the sideways ones and help, known or not (the
-  // materials database).
+  // estimate, the schedule), or after every key but the sideways ones and help, known or not
+  // (the materials database).
   bool normaliseAfterEveryKey = false;
   // A click on the grid and the horizontal scroll bar act only in the views that show lines
-  // (the estimate), or in every view (the materials database).
+  // (the estimate), or in every view (the materials database, the schedule).
   bool clicksAndSidewaysInEveryView = false;
 };
 inline constexpr GridRules kEstimateGrid{true, true, false, false};
 inline constexpr GridRules kMaterialsGrid{false, false, true, true};
+inline constexpr GridRules kScheduleGrid{false, true, false, true};
+
+// What a grid window shows in the grid's place.
+enum class GridShows {
+  kDetails,  // a page of details (the job's, the database's): the keys do nothing there
+  kLines,    // lines that scroll without a bar (the estimate's summary)
+  kItems,    // the lines with the bar over them
+  kList,     // a list in the grid's place (the estimate's section lists)
+};
+// Whether a click on the grid puts the bar on the row clicked.
+bool ClickMovesBar(GridShows shows, const GridRules& rules);
+// Whether the grid and its headings follow the horizontal scroll bar.
+bool FollowsSideways(GridShows shows, const GridRules& rules);
 
 // Home, End, Up, Down, PgUp and PgDn (toolkit key codes) move the cursor as the keys say,
 // before NormaliseBar; false for any other key.

@@ -82,7 +82,8 @@ TEST(GridCursorTest, HorizontalScrollingStopsAtItsEnds) {
   EXPECT_EQ(cursor.hOffset, 99);
 }
 
-// The two windows differ in when the scroll bar follows the first row.
+// The two item windows differ in when the scroll bar follows the first row; the schedule
+// follows it as the estimate does.
 TEST(GridCursorTest, TheScrollBarFollowsTheFirstRowAsEachWindowHasIt) {
   struct Case {
     int top;
@@ -93,11 +94,12 @@ TEST(GridCursorTest, TheScrollBarFollowsTheFirstRowAsEachWindowHasIt) {
     const GridCursor cursor{c.top, 0};
     EXPECT_EQ(ScrollValue(cursor, 10, kEstimateGrid), c.estimate) << c.top;
     EXPECT_EQ(ScrollValue(cursor, 10, kMaterialsGrid), c.materials) << c.top;
+    EXPECT_EQ(ScrollValue(cursor, 10, kScheduleGrid), c.estimate) << c.top;
   }
 }
 
-// The estimate normalises after the keys it acts on; the materials window after every key but
-// the sideways ones and help, even one it does not know.
+// The estimate and the schedule normalise after the keys they act on; the materials window
+// after every key but the sideways ones and help, even one it does not know.
 TEST(GridCursorTest, WhichKeysNormaliseTheBarInEachWindow) {
   struct Case {
     int key;
@@ -110,6 +112,30 @@ TEST(GridCursorTest, WhichKeysNormaliseTheBarInEachWindow) {
   for (const Case& c : cases) {
     EXPECT_EQ(NormalisesAfter(c.key, c.editsOrMoves, kEstimateGrid), c.estimate) << c.key;
     EXPECT_EQ(NormalisesAfter(c.key, c.editsOrMoves, kMaterialsGrid), c.materials) << c.key;
+    EXPECT_EQ(NormalisesAfter(c.key, c.editsOrMoves, kScheduleGrid), c.estimate) << c.key;
+  }
+}
+
+// The estimate takes a click only where the bar is or a list stands in the grid's place, and
+// follows its horizontal scroll bar only where lines are shown; the materials window and the
+// schedule take both in every view.
+TEST(GridCursorTest, WhereAClickAndTheSidewaysScrollActInEachWindow) {
+  struct Case {
+    GridShows shows;
+    bool estimateClick;
+    bool estimateSideways;
+  } cases[] = {{GridShows::kDetails, false, false},
+               {GridShows::kLines, false, true},
+               {GridShows::kItems, true, true},
+               {GridShows::kList, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.shows));
+    EXPECT_EQ(ClickMovesBar(c.shows, kEstimateGrid), c.estimateClick);
+    EXPECT_EQ(FollowsSideways(c.shows, kEstimateGrid), c.estimateSideways);
+    for (const GridRules rules : {kMaterialsGrid, kScheduleGrid}) {
+      EXPECT_TRUE(ClickMovesBar(c.shows, rules));
+      EXPECT_TRUE(FollowsSideways(c.shows, rules));
+    }
   }
 }
 

@@ -6,33 +6,21 @@
 
 #include "estimate/estimate_view.h"
 #include "estimate/section_list.h"
+#include "itemgrid/copy_marks.h"
+#include "itemgrid/ui/command_table.h"
+#include "itemgrid/ui/item_window.h"
 #include "schedule/ui/time_schedule.h"
-#include "tk/command_button.h"
-#include "tk/form.h"
-#include "tk/label.h"
 #include "tk/list_box.h"
 #include "tk/menu.h"
-#include "tk/picture_box.h"
-#include "tk/scroll_bar.h"
 #include "workspace/workspace.h"
 
 namespace korva {
 
-class frmEstimate : public tk::Form {
+class frmEstimate : public ItemWindow {
  public:
   frmEstimate(tk::Application& app, Workspace& ws);
 
-  // The top menus, by their index.
-  enum TopMenu : int {
-    kFileMenu,
-    kPrintMenu,
-    kEditMenu,
-    kViewMenu,
-    kUtilsMenu,
-    kWindowMenu,
-    kCopyCommand,
-    kMoveCommand
-  };
+  // The top menus are ItemWindow's.
   enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kImportCsv, kPassword, kExit };
   // The Print entries carry the numbers of the views whose reports they print.
   enum PrintEntry : int {
@@ -66,95 +54,105 @@ class frmEstimate : public tk::Form {
     kViewSeparator,
     kViewTimeSchedule,
   };
-  // The Utilities entries are the editing commands (EditCommand), as the buttons are.
-  // The other Window entries are the windows' numbers (WindowNumber).
-  enum WindowEntry : int { kMaximise = 5, kMinimise = 6 };
+  // The Utilities entries are the editing commands (EditCommand), as the buttons are; the
+  // Window entries are GridWindow's.
 
-  tk::Label& Label1;
-  tk::Label& Label2;
-  std::vector<tk::CommandButton*> Command1;
-  tk::ListBox& List1;
-  tk::PictureBox& Picture1;
-  tk::Label& ScrollBar;  // the selection bar, laid over the grid
-  tk::HScrollBar& HScroll1;
-  tk::VScrollBar& VScroll1;
-  std::vector<tk::MenuItem*> mnuTop;
+  tk::ListBox& List1;  // the section list, in the grid's place
   std::vector<tk::MenuItem*> mnuFile;
   std::vector<tk::MenuItem*> mnuPrint;
   std::vector<tk::MenuItem*> mnuEdit;  // element 1 is no entry
   std::vector<tk::MenuItem*> mnuView;
-  std::vector<tk::MenuItem*> mnuUtils;
-  std::vector<tk::MenuItem*> mnuWindow;
 
   void Form_Load() override;
   void Form_Resize() override;
   void Form_Unload(int& cancel) override;
-  void Command1_Click(int index);
-  void mnuTop_Click(int index);
-  void mnuFile_Click(int index);
-  void mnuPrint_Click(int index);
+  void Picture1_LostFocus();
+  bool RequireEstimate();
+  const EstimateView& view() const { return view_; }
+  TimeSchedule& timeSchedule() { return schedule_; }
+
+  // --- the views (frm_estimate_views.cpp) ---
   void mnuEdit_Click(int index);
   void mnuView_Click(int index);
-  void mnuUtils_Click(int index);
-  void mnuWindow_Click(int index);
-  void Picture1_KeyDown(int& keyCode, int shift);
-  void Picture1_KeyUp(int& keyCode, int shift);
-  void Picture1_MouseDown(int button, int shift, int row, int col);
-  void Picture1_MouseWheel(int lines);
-  void Picture1_DblClick();
-  void Picture1_LostFocus();
-  void ScrollBar_Click();
-  void ScrollBar_DblClick();
-  void HScroll1_Change();
-  void VScroll1_Change();
   void List1_KeyDown(int& keyCode, int shift);
   void List1_DblClick();
-
   void RefreshEstimateView();
   void SetColumnHeadings();
-  void SyncCurrentItem();
   void ShowJobDetailsView();
   void ShowItemView();
-  void MaximiseWindow();
-  void MinimiseWindow();
-  bool RequireEstimate();
-  // The editing command of a button and of its Utilities entry.
-  void RunEditCommand(int index);
-  void ShowCopyMoveMarks();
   void BuildSummary();
   void BuildSectionList(SectionListKind kind);
   void ShowSectionList();
   void HideSectionList();
+
+  // --- the editing commands (frm_estimate_commands.cpp) ---
+  void Command1_Click(int index);
+  void mnuTop_Click(int index);
+  void mnuUtils_Click(int index);
+  // The editing command of a button and of its Utilities entry.
+  void RunEditCommand(int index);
+  void SyncCurrentItem();
+  void ShowCopyMoveMarks();
   // The item dialog on the current item, the job details.
   void EditItem(EditTarget target);
   void EditJobDetails();
 
-  const EstimateView& view() const { return view_; }
-  TimeSchedule& timeSchedule() { return schedule_; }
-  int GridRows() const { return Picture1.height; }
-  int GridCols() const { return Picture1.width; }
+  // --- the file commands and the reports (frm_estimate_files.cpp) ---
+  void mnuFile_Click(int index);
+  void mnuPrint_Click(int index);
 
  private:
+  static constexpr int kGridTop = 2;  // below the two heading lines
+
   void AddControls();
   void AddMenus();
-  void Layout();
+  void Layout() override;
+  bool RetryAfter(const std::exception& error) override;
+  void OpenWindow(int number) override;
+  int ScreenLines() const override { return ws_.settings.screenLines; }
+
+  // The views' side of the grid.
+  GridCursor& Cursor() override { return view_.cursor; }
+  int RowCount() const override;
+  GridShows Shows() const override;
+  bool MoveBar(int keyCode) override;
+  void RedrawGrid() override { RefreshEstimateView(); }
+  void ShowColumns() override;
   void DrawJobDetails();
   void DrawItemView();
   void DrawSummary();
-  void Replicate();
-  // The first row shown is `item`, and the vertical scroll bar follows.
-  void FollowTopItem();
   void ShowViewEntry(int index);
-  void SyncScrollRange();
-  // A key of the keyboard table from Insert to Enter: after it the bar is normalised and the
-  // window redrawn.
-  void AfterCursorKey();
+  void ShowSummary();
+  void ShowTimeSchedule();
+  LineContext Lines() const;
+
+  // The commands' side of the grid.
+  std::optional<bool> RunGridKey(int keyCode) override;
+  bool EditAtBar() override;
+  void EditDetails() override;
+  void TakeStep(int index, StepHint hint);
+  bool AddOne();
+  bool AddSeveral();
+  bool Erase();
+  bool Find();
+  bool Replicate();
+  bool NextZeroCost();
+  bool NextZeroHours();
+
   void LoadFromFile();
+  void Save();
   void SaveAs();
   void CreateNew();
   void ImportCsv();
   void SetPassword();
-  LineContext Lines() const;
+  void Exit() { Unload(); }
+
+  // The editing commands by their number (EditCommand): false when the window is to stay as
+  // it is. Copy and Move take their step instead.
+  static const Command<frmEstimate, bool> kEditCommands[];
+  static const Command<frmEstimate> kFileCommands[];
+  // The View entries but the section lists, which carry their kinds.
+  static const Command<frmEstimate> kViewCommands[];
 
   Workspace& ws_;
   EstimateView view_;

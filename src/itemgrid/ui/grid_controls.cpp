@@ -25,7 +25,9 @@ void DrawGridPage(tk::PictureBox& grid, tk::Label& bar, const GridPage& page) {
   grid.Cls();
   for (const std::string& row : page.rows) grid.PrintLine(row);
   bar.caption = page.bar;
-  bar.Move(grid.left, grid.top + page.barRow, grid.width, 1);
+  // A bar below a grid that has shrunk stands on its last row.
+  bar.Move(grid.left, grid.top + std::clamp(page.barRow, 0, std::max(grid.height - 1, 0)),
+           grid.width, 1);
   grid.currentX = 0;
   grid.currentY = page.barRow;
 }

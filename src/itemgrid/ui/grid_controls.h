@@ -1,7 +1,7 @@
-// What the item windows (the estimate's and the materials database's) do alike with their
-// controls: the grid's size in the window, the page drawn into the grid with the bar over it,
-// the scroll bars following the keys, the row of buttons, and the window placed by Maximise
-// and Minimise.
+// What the grid windows (the estimate's, the materials database's and the time schedule's) do
+// alike with their controls: the grid's size in the window, the page drawn into the grid with the
+// bar over it, the scroll bars following the keys, the row of buttons, and the window placed by
+// Maximise and Minimise.
 #pragma once
 
 #include <span>
@@ -25,7 +25,7 @@ inline constexpr int kRowsBesideGrid = 8;
 int GridRowsIn(const tk::Form& form, int gridTop);
 
 // The page's rows printed into the grid from its top; the bar laid over the page's bar row
-// with the bar's text; the print position left on that row.
+// (within the grid) with the bar's text; the print position left on that row.
 void DrawGridPage(tk::PictureBox& grid, tk::Label& bar, const GridPage& page);
 
 // The vertical scroll bar's maximum set to `max` when it differs (a lower maximum pulls the

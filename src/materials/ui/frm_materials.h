@@ -6,33 +6,23 @@
 #include <vector>
 
 #include "itemgrid/copy_marks.h"
+#include "itemgrid/ui/command_table.h"
+#include "itemgrid/ui/item_window.h"
+#include "materials/dbase_operations.h"
 #include "materials/materials_view.h"
-#include "tk/command_button.h"
 #include "tk/form.h"
-#include "tk/label.h"
 #include "tk/menu.h"
-#include "tk/picture_box.h"
-#include "tk/scroll_bar.h"
 #include "workspace/workspace.h"
 
 namespace korva {
 
-class frmMaterials : public tk::Form {
+class frmMaterials : public ItemWindow {
  public:
   // A transfer resizes `estimateWindow` to hand it the item it filled.
   frmMaterials(tk::Application& app, Workspace& ws, tk::Form& estimateWindow);
 
-  // The top menus, by their index.
-  enum TopMenu : int {
-    kFileMenu,
-    kPrintCommand,
-    kEditMenu,
-    kViewMenu,
-    kUtilsMenu,
-    kWindowMenu,
-    kCopyCommand,
-    kMoveCommand
-  };
+  // The top menus are ItemWindow's; Print lists the database at once.
+  static constexpr int kPrintCommand = kPrintMenu;
   enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kExit };
   // The Edit entries carry the numbers of the views they show.
   enum EditEntry : int { kEditDbaseDetails = 0, kEditMaterials = 1 };
@@ -44,79 +34,92 @@ class frmMaterials : public tk::Form {
     kTransferToEstimate,
     kFindDuplicateItems
   };
-  // The other Window entries are the windows' numbers (WindowNumber).
-  enum WindowEntry : int { kMaximise = 5, kMinimise = 6 };
+  // The Window entries are GridWindow's.
 
-  std::vector<tk::CommandButton*> Command1;
-  tk::Label& Label1;
-  tk::Label& Label2;
-  tk::PictureBox& Picture1;
-  tk::Label& ScrollBar;  // the highlight bar, laid over the grid
-  tk::HScrollBar& HScroll1;
-  tk::VScrollBar& VScroll1;
-  std::vector<tk::MenuItem*> mnuTop;
   std::vector<tk::MenuItem*> mnuFile;
   std::vector<tk::MenuItem*> mnuEdit;
   std::vector<tk::MenuItem*> mnuView;
-  std::vector<tk::MenuItem*> mnuUtils;
-  std::vector<tk::MenuItem*> mnuWindow;
 
   void Form_Load() override;
   void Form_Resize() override;
   void Form_Unload(int& cancel) override;
-  void Command1_Click(int index);
-  void Picture1_KeyDown(int& keyCode, int shift);
-  void Picture1_KeyUp(int& keyCode, int shift);
-  void Picture1_MouseDown(int button, int shift, int row, int col);
-  void Picture1_MouseWheel(int lines);
-  void Picture1_DblClick();
   void Picture1_LostFocus();
-  void ScrollBar_Click();
-  void ScrollBar_DblClick();
-  void VScroll1_Change();
-  void HScroll1_Change();
-  void mnuFile_Click(int index);
-  void mnuTop_Click(int index);
   void mnuEdit_Click(int index);
   void mnuView_Click(int index);
-  void mnuUtils_Click(int index);
-  void mnuWindow_Click(int index);
 
   void RefreshMaterialsView();
   void SetColumnHeadings();
   void SyncCurrentItem();
   bool RequireDatabase();
-  void MaximiseWindow();
-  void MinimiseWindow();
+  const MaterialsView& view() const { return view_; }
+
+  // --- the commands (frm_materials_commands.cpp) ---
+  void Command1_Click(int index);
+  void mnuTop_Click(int index);
+  void mnuUtils_Click(int index);
   // The database listing through the print channel.
   void PrintDatabase();
 
-  const MaterialsView& view() const { return view_; }
-  int GridRows() const { return Picture1.height; }
-  int GridCols() const { return Picture1.width; }
+  // --- the file commands (frm_materials_files.cpp) ---
+  void mnuFile_Click(int index);
 
  private:
   void AddControls();
   void AddMenus();
-  void Layout();
+  void Layout() override;
   void DrawFileDetails();
   void DrawItemList();
+  bool RetryAfter(const std::exception& error) override;
+  void EditItem(EditTarget target);
+
+  // The window's side of the grid.
+  GridCursor& Cursor() override { return view_.cursor; }
+  int RowCount() const override { return ws_.dbase.details.dbaseItemCount; }
+  GridShows Shows() const override;
+  void RedrawGrid() override { RefreshMaterialsView(); }
+  void ShowColumns() override { SetColumnHeadings(); }
+  void EditDetails() override { mnuEdit_Click(kEditDbaseDetails); }
+  void OpenWindow(int number) override;
+  int ScreenLines() const override { return ws_.settings.screenLines; }
+
+  // The grid's keys, Enter and the commands.
+  std::optional<bool> RunGridKey(int keyCode) override;
+  bool EditAtBar() override;
+  // The bar back on the grid after a key or a command, the current item taken from it, then
+  // the redraw.
+  void AfterGridKey() override;
   // A command of a button, of its Utilities entry, of its key or of the top-level Copy and
   // Move, with the button's checks; false when they stopped it. The caller redraws.
   bool RunCommand(int index, StepHint hint);
+  void TakeStep(int index, StepHint hint);
   void DropMarks();
   void ShowCopyMoveMarks();
-  // The bar back on the grid after a key or a command, then the redraw.
-  void AfterCommand();
-  void FollowTopItem();
-  void EditItem(EditTarget target);
+  void AddOne();
+  void AddSeveral();
+  void Erase();
+  void Find();
   void Replicate();
+  void Sort();  // the Sort button: on the description
   void Transfer();
   // The estimate window resized to take the transferred item, and this one placed under it.
   void HandOverToEstimate();
+  // The Utilities entries after the buttons' commands.
+  void SortFromMenu(SortKey key);
+  void SortFromMenuOnDescription() { SortFromMenu(SortKey::kDescription); }
+  void SortFromMenuOnCode() { SortFromMenu(SortKey::kCode); }
+  void TransferFromMenu() { Command1_Click(kDbaseTransfer); }
+  void FindDuplicateItems();
+
   void LoadFromFile();
+  void Save();
   void SaveAs();
   void CreateNew();
+  void Exit() { Unload(); }
+
+  // The commands by their number (DbaseCommand); Copy and Move take their step instead.
+  static const Command<frmMaterials> kCommands[];
+  static const Command<frmMaterials> kOwnUtilities[];  // from kSortOnDescription on
+  static const Command<frmMaterials> kFileCommands[];
 
   Workspace& ws_;
   tk::Form& estimateWindow_;

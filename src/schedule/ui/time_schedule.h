@@ -3,21 +3,20 @@
 // estimate window opens it, modeless, and closes it when it unloads.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "itemgrid/grid_cursor.h"
+#include "itemgrid/ui/command_table.h"
+#include "itemgrid/ui/grid_window.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_lines.h"
-#include "tk/form.h"
-#include "tk/label.h"
 #include "tk/menu.h"
-#include "tk/picture_box.h"
-#include "tk/scroll_bar.h"
 #include "workspace/workspace.h"
 
 namespace korva {
 
-class TimeSchedule : public tk::Form {
+class TimeSchedule : public GridWindow {
  public:
   TimeSchedule(tk::Application& app, Workspace& ws);
 
@@ -26,31 +25,13 @@ class TimeSchedule : public tk::Form {
   enum FileEntry : int { kPrint, kExportCsv, kExit };
   // The Window entries are the windows' numbers (WindowNumber).
 
-  tk::Label& Label1;
-  tk::Label& Label2;
-  tk::PictureBox& Picture1;
-  tk::Label& ScrollBar;  // the highlight bar, laid over the grid
-  tk::HScrollBar& HScroll1;
-  tk::VScrollBar& VScroll1;
-  std::vector<tk::MenuItem*> mnuTop;
   std::vector<tk::MenuItem*> mnuFile;
-  std::vector<tk::MenuItem*> mnuWindow;
 
   void Form_Load() override;
   void Form_Resize() override;
-  void Picture1_KeyDown(int& keyCode, int shift);
-  void Picture1_KeyUp(int& keyCode, int shift);
-  void Picture1_MouseDown(int button, int shift, int row, int col);
-  void Picture1_MouseWheel(int lines);
-  void Picture1_DblClick();
   void Picture1_GotFocus();
-  void ScrollBar_Click();
-  void ScrollBar_DblClick();
-  void VScroll1_Change();
-  void HScroll1_Change();
   void mnuTop_Click(int index);
   void mnuFile_Click(int index);
-  void mnuWindow_Click(int index);
 
   // False when the user ended the building at an error.
   bool BuildScheduleLines();
@@ -63,20 +44,28 @@ class TimeSchedule : public tk::Form {
   const ScheduleSections& sections() const { return sections_; }
   const std::vector<std::string>& scheduleLines() const { return lines_; }
   const GridCursor& cursor() const { return cursor_; }
-  int GridRows() const { return Picture1.height; }
-  int GridCols() const { return Picture1.width; }
 
  private:
-  void AddControls();
   void AddMenus();
-  void Layout();
-  // Enter on the highlighted line: the edit of its section in the table view.
-  void EditSection();
-  // A key that moves the bar or edits: the bar is normalised and the window redrawn.
-  void AfterCursorKey();
+  void Layout() override;
+  // The window's side of the grid.
+  GridCursor& Cursor() override { return cursor_; }
+  int RowCount() const override { return static_cast<int>(lines_.size()); }
+  void RedrawGrid() override { RedrawSchedule(); }
+  void ShowColumns() override;
+  // Enter on the highlighted line: the edit of its section in the table view; in the chart
+  // it only redraws.
+  bool EditAtBar() override;
+  void OpenWindow(int number) override;
+  int ScreenLines() const override { return ws_.settings.screenLines; }
+
+  void PrintAndShow();
+  void ExitToEstimate();
   std::span<EstimateItem> Items();
   StepErrorHandler BuildErrors();
-  int LineTotal() const { return static_cast<int>(lines_.size()); }
+
+  // The File menu's commands, by entry.
+  static const Command<TimeSchedule> kFileCommands[];
 
   Workspace& ws_;
   ScheduleSections sections_;

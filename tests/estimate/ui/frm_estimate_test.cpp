@@ -11,28 +11,16 @@
 #include "core/numtext.h"
 #include "estimate/edit_operations.h"
 #include "estimate/estimate_formats.h"
-#include "support/window_test.h"
+#include "support/grid_window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
 namespace {
 
-using tk::key::kDown;
-using tk::key::kEnd;
-using tk::key::kHome;
-using tk::key::kLeft;
-using tk::key::kPageDown;
-using tk::key::kRight;
-using tk::key::kUp;
+using namespace tk::key;  // the key codes
 
-class EstimateWindowTest : public testing::WindowTest {
+class EstimateWindowTest : public testing::GridWindowTest {
  protected:
-  EstimateWindowTest() {
-    SizeEstimateTable(ws.estimate, 1001);
-    ResetToEmptyEstimate(ws.estimate);
-    ws.settings.windowsResized = 1;
-  }
-
   // An estimate of `n` items "Item 001".. of quantity i, cost 2.50 and one hour at 10.00.
   std::string WriteEstimate(int n, const std::string& name = "JOB.EST") {
     JobDetails job;
@@ -59,22 +47,12 @@ class EstimateWindowTest : public testing::WindowTest {
     form.mnuFile_Click(frmEstimate::kLoad);
     form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   }
-  void Key(int keyCode) {
-    int k = keyCode;
-    form.Picture1_KeyDown(k, 0);
-    form.Picture1_KeyUp(k, 0);
-  }
+  void Key(int keyCode) { SendKeyToGrid(form, keyCode); }
   // The item number shown on grid row `row` (from its description), 0 for none.
-  int ItemOnRow(int row) const {
-    const std::string text = form.Picture1.RowText(row);
-    return text.size() > 18 && text.compare(10, 5, "Item ") == 0 ? std::stoi(text.substr(15, 3))
-                                                                 : 0;
-  }
-  int BarItem() const {
-    const std::string& bar = form.ScrollBar.caption;
-    return bar.size() > 18 && bar.compare(10, 5, "Item ") == 0 ? std::stoi(bar.substr(15, 3)) : 0;
-  }
-  int BarRow() const { return form.ScrollBar.top - form.Picture1.top; }
+  int ItemOnRow(int row) const { return ItemNumberAt(form.Picture1.RowText(row), kDescription); }
+  int BarItem() const { return ItemNumberAt(form.ScrollBar.caption, kDescription); }
+  int BarRow() const { return BarRowOf(form); }
+  static constexpr std::size_t kDescription = 10;  // where a line's description starts
 
   frmEstimate form{app, ws};
 };

@@ -14,31 +14,19 @@
 #include "estimate/ui/frm_estimate.h"
 #include "materials/dbase_formats.h"
 #include "materials/dbase_operations.h"
+#include "support/grid_window_test.h"
 #include "support/sample_records.h"
-#include "support/window_test.h"
 #include "tk/tk_harness.h"
 
 namespace korva {
 namespace {
 
 using testing::MaterialLine;
-using tk::key::kDown;
-using tk::key::kEnd;
-using tk::key::kHome;
-using tk::key::kLeft;
-using tk::key::kPageDown;
-using tk::key::kReturn;
-using tk::key::kRight;
-using tk::key::kUp;
+using namespace tk::key;  // the key codes
 
-class MaterialsWindowTest : public testing::WindowTest {
+class MaterialsWindowTest : public testing::GridWindowTest {
  protected:
-  MaterialsWindowTest() {
-    SizeEstimateTable(ws.estimate, 1001);
-    ResetToEmptyEstimate(ws.estimate);
-    SizeDbaseTable(ws.dbase, 501);
-    ws.settings.windowsResized = 1;
-  }
+  MaterialsWindowTest() { SizeDbaseTable(ws.dbase, 501); }
 
   // A database of `n` items "Item 001".. coded "C001".., costing i, 1.5 hours at 16.00.
   std::string WriteDbase(int n, const std::string& name = "WOOD.DBE") {
@@ -66,26 +54,12 @@ class MaterialsWindowTest : public testing::WindowTest {
     Load(path);
     form.mnuEdit_Click(frmMaterials::kEditMaterials);
   }
-  void Key(int keyCode) {
-    int k = keyCode;
-    form.Picture1_KeyDown(k, 0);
-    form.Picture1_KeyUp(k, 0);
-  }
+  void Key(int keyCode) { SendKeyToGrid(form, keyCode); }
   // The item number in a row's description, 0 for none.
-  static int ItemIn(const std::string& text) {
-    return text.size() > 21 && text.compare(13, 5, "Item ") == 0 ? std::stoi(text.substr(18, 3))
-                                                                 : 0;
-  }
+  static int ItemIn(const std::string& text) { return ItemNumberAt(text, 13); }
   int ItemOnRow(int row) const { return ItemIn(form.Picture1.RowText(row)); }
   int BarItem() const { return ItemIn(form.ScrollBar.caption); }
-  int BarRow() const { return form.ScrollBar.top - form.Picture1.top; }
-  // Answers the next box with `keys` once it is up, keeping what it showed.
-  void Answer(std::string& seen, const std::string& keys) {
-    user.WhenIdle([this, &seen, keys](tk::testing::ScriptedUser& u) {
-      seen = Screen();
-      u.QueueText(keys);
-    });
-  }
+  int BarRow() const { return BarRowOf(form); }
 
   frmEstimate estimate{app, ws};
   frmMaterials form{app, ws, estimate};

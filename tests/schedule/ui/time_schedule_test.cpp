@@ -21,16 +21,7 @@
 namespace korva {
 namespace {
 
-using tk::key::kDown;
-using tk::key::kEnd;
-using tk::key::kEscape;
-using tk::key::kHome;
-using tk::key::kLeft;
-using tk::key::kPageDown;
-using tk::key::kPageUp;
-using tk::key::kReturn;
-using tk::key::kRight;
-using tk::key::kUp;
+using namespace tk::key;  // the key codes
 
 EstimateItem Heading(std::string_view name) {
   return testing::EstimateLine(name, 0, "", 0, 0, 0, 0);
