@@ -435,6 +435,26 @@ TEST_F(ProgramTest, TheClosingScreenShowsAfterASaveErrorWasCancelled) {
   EXPECT_EQ(TrimRight(app.textScreen().RowText(2)), "    Thank you for using KOrva v98.8");
 }
 
+// Rows chosen in Setup that the terminal cannot take leave the screen at 25 rows and the
+// setting as it was; a window maximised then fills the screen there is, frame and all.
+TEST_F(ProgramTest, AMaximisedWindowFillsTheRowsTheScreenHas) {
+  AppSettings settings;
+  settings.screenLines = 50;
+  settings.windowsResized = 0;  // the job details view keeps the window as it is placed
+  home.Write("KORVA.INI", SettingsFileText(settings));
+  Start();  // a 25-row terminal
+  ASSERT_EQ(app.TextRows(), 25);
+  ASSERT_EQ(ws().settings.screenLines, 50);
+  Alt('E');
+  app.RunUntilIdle();
+  Alt('W');
+  user.QueueText("i");
+  app.RunUntilIdle();
+  const frmEstimate& estimate = program->estimateForm();
+  EXPECT_EQ(estimate.top() + estimate.height(), 25);
+  EXPECT_EQ(Row(24).substr(0, 3), "\u2514");
+}
+
 TEST_F(ProgramTest, SetupDialogStoresOnOkAndKeepsNothingOnCancel) {
   Start();
   frmSetup& setup = program->setupForm();

@@ -57,6 +57,13 @@ class WindowTest : public ::testing::Test {
   }
   bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
   void Key(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
+  // A terminal of `lines` rows, the screen switched to them and the setting asking for them,
+  // as at a start with 43 or 50 rows chosen.
+  void UseScreenLines(int lines) {
+    user.SetTerminalSize(lines, kScreenColumns);
+    app.SetTextRows(lines);
+    ws.settings.screenLines = static_cast<std::int16_t>(lines);
+  }
 
   TempDir dir;
   FakeSystem system;

@@ -109,7 +109,6 @@ class frmEstimate : public ItemWindow {
   void Layout() override;
   bool RetryAfter(const std::exception& error) override;
   void OpenWindow(int number) override;
-  int ScreenLines() const override { return ws_.settings.screenLines; }
 
   // The views' side of the grid.
   GridCursor& Cursor() override { return view_.cursor; }

@@ -6,6 +6,7 @@
 #include "core/retry.h"
 #include "core/screen_control.h"
 #include "itemgrid/ui/grid_controls.h"
+#include "tk/application.h"
 #include "tk/keys.h"
 
 namespace korva {
@@ -184,7 +185,9 @@ void GridWindow::mnuWindow_Click(int index) {
 }
 
 void GridWindow::MaximiseWindow() {
-  PlaceIfNormal(*this, tk::Rect{kWindowTop, 0, ScreenLines() - 1, kScreenColumns});
+  // The rows the screen has, not those chosen in Setup: a terminal that could not take them
+  // left the screen at 25 rows, and a window sized by the setting would reach below it.
+  PlaceIfNormal(*this, tk::Rect{kWindowTop, 0, app().TextRows() - 1, kScreenColumns});
 }
 
 void GridWindow::MinimiseWindow() {

@@ -122,8 +122,6 @@ class GridWindow : public tk::Form {
   virtual void ShowColumns() = 0;
   // The window of a Window entry (WindowNumber); F1 opens help, as Window > Help does.
   virtual void OpenWindow(int number) = 0;
-  // The screen's rows, which a maximised window fills below the main window's strip.
-  virtual int ScreenLines() const = 0;
   // The grid's controls and the buttons placed in the window.
   virtual void Layout() = 0;
   // A redraw that failed: true to draw again.

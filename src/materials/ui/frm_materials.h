@@ -80,7 +80,6 @@ class frmMaterials : public ItemWindow {
   void ShowColumns() override { SetColumnHeadings(); }
   void EditDetails() override { mnuEdit_Click(kEditDbaseDetails); }
   void OpenWindow(int number) override;
-  int ScreenLines() const override { return ws_.settings.screenLines; }
 
   // The grid's keys, Enter and the commands.
   std::optional<bool> RunGridKey(int keyCode) override;

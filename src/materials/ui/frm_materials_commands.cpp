@@ -170,7 +170,7 @@ void frmMaterials::Transfer() {
 }
 
 void frmMaterials::HandOverToEstimate() {
-  const int lines = ws_.settings.screenLines;
+  const int lines = ws_.screen.TextRows();
   const int height = lines / 2 + 1;
   const bool placed = ws_.settings.windowsResized != 0;
   tk::Form& estimate = estimateWindow_;

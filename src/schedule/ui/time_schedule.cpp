@@ -58,7 +58,7 @@ void TimeSchedule::AddMenus() {
 // --- life cycle ---
 
 void TimeSchedule::Form_Load() {
-  Move(0, kWindowTop, kScreenColumns, ws_.settings.screenLines - 1);
+  Move(0, kWindowTop, kScreenColumns, ws_.screen.TextRows() - 1);
   sections_ = {};
   lines_.clear();
   cursor_ = GridCursor{0, 0, kFirstColumn};

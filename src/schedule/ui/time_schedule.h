@@ -57,7 +57,6 @@ class TimeSchedule : public GridWindow {
   // it only redraws.
   bool EditAtBar() override;
   void OpenWindow(int number) override;
-  int ScreenLines() const override { return ws_.settings.screenLines; }
 
   void PrintAndShow();
   void ExitToEstimate();

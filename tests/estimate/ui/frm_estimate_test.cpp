@@ -683,7 +683,7 @@ TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {
 TEST_F(EstimateWindowTest, MoreRowsOnALargerScreen) {
   OpenOn(WriteEstimate(100));
   const int rows25 = form.GridRows();
-  ws.settings.screenLines = 50;
+  UseScreenLines(50);
   form.mnuWindow_Click(frmEstimate::kMinimise);
   form.mnuWindow_Click(frmEstimate::kMaximise);
   EXPECT_EQ(form.height(), 49);

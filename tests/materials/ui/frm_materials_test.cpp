@@ -487,7 +487,7 @@ TEST_F(TransferTest, TheTwoWindowsShareScreensOfEveryHeight) {
   } cases[] = {{25, 13, 12}, {43, 22, 21}, {50, 26, 24}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
-    ws.settings.screenLines = static_cast<std::int16_t>(c.lines);
+    UseScreenLines(c.lines);
     OpenEstimate();
     OpenOn(WriteDbase(3));
     for (int i = 1; i <= 5; ++i) ws.estimate.items[static_cast<std::size_t>(i)].quantity = 2;
