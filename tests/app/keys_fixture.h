@@ -7,7 +7,8 @@
 // {S-Tab} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Home} {C-End} {Ins} {Del}
 // {Bksp} {Space} {F1} {F3} {F10}, and {A-x} is Alt with the letter x. A "|" notes the screen
 // there: the keys after it are typed once the program waits for more (in a box, a dialog or
-// its own event loop).
+// its own event loop). "$HOME" stands for the home's path, so that a name typed where the
+// program takes it as it stands names a file there.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -103,15 +104,17 @@ class Session {
 
   // Types `keys`; returns the screen at each "|" and, last, the screen at the end. A key the
   // program does not take where it waits (no input left in a box) fails the case.
-  std::vector<std::string> Type(std::string_view keys) {
+  std::vector<std::string> Type(std::string_view typed) {
+    std::string keys(typed);
+    for (auto at = keys.find("$HOME"); at != std::string::npos; at = keys.find("$HOME"))
+      keys.replace(at, 5, home.path().string());
     std::vector<std::string> segments;
     std::size_t from = 0;
-    for (std::size_t bar = keys.find('|'); bar != std::string_view::npos;
-         bar = keys.find('|', from)) {
-      segments.emplace_back(keys.substr(from, bar - from));
+    for (std::size_t bar = keys.find('|'); bar != std::string::npos; bar = keys.find('|', from)) {
+      segments.push_back(keys.substr(from, bar - from));
       from = bar + 1;
     }
-    segments.emplace_back(keys.substr(from));
+    segments.push_back(keys.substr(from));
     std::vector<std::string> screens;
     for (std::size_t i = 1; i < segments.size(); ++i)
       user.WhenIdle([this, &screens, keys = segments[i]](tk::testing::ScriptedUser& u) {
@@ -143,6 +146,13 @@ class Session {
   std::string Front() const {
     const tk::Form* form = app.ActiveForm();
     return form == nullptr ? "" : form->caption;
+  }
+  // Where the window in front stands: {row, col, rows, cols}.
+  std::vector<int> FrontBounds() const {
+    const tk::Form* form = app.ActiveForm();
+    if (form == nullptr) return {};
+    const tk::Rect r = form->Bounds();
+    return {r.row, r.col, r.rows, r.cols};
   }
   // The description of estimate line `i` (or of database item `i`) without its padding.
   std::string Line(int i) {

@@ -1,0 +1,527 @@
+// Every entry of the estimate window's menus and every key of its grid and section list,
+// reached by keys alone, each with what it does to the estimate, the screen or the files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/keys_fixture.h"
+#include "estimate/estimate_formats.h"
+#include "support/sample_records.h"
+
+namespace korva {
+namespace {
+
+using testing::EstimateLine;
+using testing::Has;
+using testing::KeyCase;
+using testing::Session;
+using Screens = std::vector<std::string>;
+
+constexpr int kLines = 40;
+
+// JOB.EST: a heading, an item, one without a cost, one without hours, a blank line, a second
+// heading and its item, then "Item 008" to "Item 040".
+void WriteJob(Session& s) {
+  JobDetails job;
+  job.jobTexts[0] = "J-42";
+  std::vector<EstimateItem> items = {EstimateLine(" WALLS", 0, "", 0, 0, 0, 0),
+                                     EstimateLine("Brickwork to walls", 10, "m2", 5, 2, 15, 99),
+                                     EstimateLine("Blockwork", 4, "m2", 0, 1, 15, 0),
+                                     EstimateLine("Render", 2, "m2", 3, 0, 12, 0),
+                                     EstimateLine("  ", 0, "", 0, 0, 0, 0),
+                                     EstimateLine(" ROOF", 0, "", 0, 0, 0, 0),
+                                     EstimateLine("Tiles", 20, "m2", 1.5f, 3, 15, 0)};
+  for (int i = 8; i <= kLines; ++i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "Item %03d", i);
+    items.push_back(EstimateLine(text, 1, "nr", 2, 1, 10, 0));
+  }
+  s.WriteEstimate("JOB.EST", job, items);
+}
+
+// The estimate window open, nothing loaded.
+void OpenWindow(Session& s) {
+  WriteJob(s);
+  s.home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome to KORVA.\r\n");
+  s.Start();
+  s.Type("{A-E}");
+}
+
+// JOB.EST loaded, its job details shown.
+void OpenJob(Session& s) {
+  OpenWindow(s);
+  s.Type("{A-F}lJOB.EST{Enter}");
+}
+
+// JOB.EST in the estimate schedule, the bar on line 1.
+void OpenSchedule(Session& s) {
+  OpenJob(s);
+  s.Type("{A-E}e");
+}
+
+// The row of the screen that starts with `text` just inside a window's left edge.
+std::string RowAfterFrame(const std::string& screen, std::string_view text) {
+  const std::string start = "│" + std::string(text);
+  const std::size_t at = screen.find(start);
+  if (at == std::string::npos) return "";
+  const std::size_t end = screen.find('\n', at);
+  return screen.substr(at + start.size(), end == std::string::npos ? end : end - at - start.size());
+}
+
+// The selection bar shows `text`: the grid row whose first cell is ►.
+::testing::AssertionResult BarOn(const std::string& screen, std::string_view text) {
+  const std::string bar = RowAfterFrame(screen, "►");
+  if (bar.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the bar shows \"" << bar << "\", not \"" << text << "\", on\n"
+         << screen;
+}
+
+// Row `n` of the screen (0 the main window's strip).
+std::string ScreenRow(const std::string& screen, int n) {
+  std::size_t at = 0;
+  for (int i = 0; i < n && at != std::string::npos; ++i) at = screen.find('\n', at) + 1;
+  return screen.substr(at, screen.find('\n', at) - at);
+}
+constexpr int kFirstGridRow = 5;
+
+std::string Repeat(std::string_view keys, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += keys;
+  return out;
+}
+
+// The estimate as File > Save wrote it.
+std::vector<EstimateItem> SavedItems(Session& s, const std::string& name) {
+  const auto data = ParseEstimateFile(s.home.Read(name), 1000);
+  return data ? data->items : std::vector<EstimateItem>{};
+}
+
+TEST(EstimateWindowKeys, FileMenu) {
+  const std::vector<KeyCase> unloaded = {
+      {"File > Load", "{A-F}l|JOB.EST{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Load File    : .EST"));
+         EXPECT_TRUE(Has(screens[0], "*.EST"));
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines);
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+         EXPECT_TRUE(Has(screens[1], " Job Ref    : J-42"));
+       }},
+      {"File > Save without an estimate", "{A-F}s|{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
+       }},
+  };
+  testing::RunCases(unloaded, OpenWindow);
+
+  const std::vector<KeyCase> loaded = {
+      {"File > Save", "{Ins}{A-F}s|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "File was Saved"));
+         EXPECT_EQ(SavedItems(s, "JOB.EST").size(), static_cast<std::size_t>(kLines + 1));
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+       }},
+      {"File > Save As", "{A-F}a|COPY.EST{Enter}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Save File As"));
+         EXPECT_TRUE(Has(screens[1], "File was Saved"));
+         EXPECT_EQ(SavedItems(s, "COPY.EST").size(), static_cast<std::size_t>(kLines));
+         EXPECT_EQ(s.estimate().estimateFileName, s.home.File("COPY.EST"));
+       }},
+      {"File > Create New", "{A-F}c|$HOME/NEWJOB{Enter}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter new File Name (path is optional)"));
+         EXPECT_TRUE(Has(screens[1], "New file has been created"));
+         EXPECT_EQ(s.estimate().job.estimateItemCount, 20);
+         EXPECT_EQ(s.Line(1), " New Estimate");
+         EXPECT_EQ(s.Line(2), "");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
+         EXPECT_EQ(s.estimate().estimateFileName, s.home.File("NEWJOB.EST"));
+         EXPECT_TRUE(Has(screens[2], " Job Details"));
+       }},
+      {"File > Import CSV File", "{A-F}i|IN.CSV{Enter}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Load File"));
+         EXPECT_TRUE(Has(screens[1], "CSV file import successful !"));
+         EXPECT_TRUE(Has(screens[1], "Total items imported :  2"));
+         EXPECT_EQ(s.estimate().job.estimateItemCount, 2);
+         EXPECT_EQ(s.Line(1), "Bricks");
+         EXPECT_EQ(s.Line(2), " Roof");
+         EXPECT_EQ(TrimRight(s.estimate().job.jobTexts[0].view()), "CSV Import");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
+       }},
+      // "P&assowrd" shares its letter with "Save &As", which the letter reaches first.
+      {"File > Password", "{A-F}" + Repeat("{Down}", 5) + "{Enter}|  SeCret {Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(
+             Has(screens[0], "Enter password used to protect and encrypt the estimate file."));
+         EXPECT_EQ(s.estimate().job.password, "secret");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+       }},
+      {"File > Exit", "{A-F}x",
+       [](Session& s, const Screens&) {
+         EXPECT_NE(s.Front(), "Estimate");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kNone);
+       }},
+      {"File > Exit with changes, Cancel", "{Ins}{A-F}x|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Modified Estimate has NOT been saved"));
+         EXPECT_EQ(s.Front(), "Estimate");
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 1);
+       }},
+  };
+  testing::RunCases(loaded, [](Session& s) {
+    OpenSchedule(s);
+    s.home.Write("IN.CSV", "Bricks,10,m2,5,2,15,0\r\n\" Roof\",0,,0,0,0,0\r\n");
+  });
+}
+
+// Each report goes to a file chosen in the print destination dialog by keys: File, its name.
+TEST(EstimateWindowKeys, PrintMenu) {
+  const std::string toFile = "|{Down}{Down}{Down}{Tab}$HOME/OUT.DOC{Enter}";
+  struct Report {
+    char letter;
+    const char* name;
+    std::vector<std::string> holds;
+    std::vector<std::string> lacks;
+  };
+  const std::vector<Report> reports = {
+      {'j', "Job Details", {"    Job Ref     : J-42"}, {"Contractors Breakdown"}},
+      {'s', "Summary", {"  Contractors Breakdown", "Estimate Breakdown"}, {"Brickwork"}},
+      {'e',
+       "Estimate",
+       {"   Quote  Item Description                  Quan   Units    Cost    Total  Cost\r\n",
+        "    96.00 Brickwork to walls                10.00 m2        5.00     2.00 15.00\r\n"},
+       {"Material  Labour"}},
+      {'n', "Enhanced estimate", {"Material  Labour", "    50.00    30.00"}, {}},
+      {'o',
+       "Cost per 1 unit",
+       {"  Cost per", "    96.00 Brickwork to walls                 1     m2        9.60"},
+       {}},
+      {'c',
+       "Clients copy",
+       {"  Estimate Breakdown", "\f",
+        "    96.00 Brickwork to walls                      m2   \r\n"},
+       {"Contractors Breakdown"}},
+      {'t', "Tender schedule", {"          Brickwork to walls                10.00 m2"}, {"96.00"}},
+      {'p',
+       "Profit & Loss",
+       {"Actual    Profit",
+        "    96.00 Brickwork to walls                10.00 m2       99.00      -3.00"},
+       {}},
+      {'h',
+       "Section Headings",
+       {"  Section Headings                    Hours   Labour     Material      Quote",
+        "  WALLS                                  3         45         56        121",
+        "  ROOF                                  36        375         96        565"},
+       {}},
+  };
+  for (const Report& r : reports) {
+    SCOPED_TRACE(r.name);
+    Session s;
+    OpenSchedule(s);
+    const auto screens = s.Type(std::string("{A-P}") + r.letter + toFile);
+    EXPECT_TRUE(Has(screens[0], "Printer on LPT1"));
+    const std::string out = s.home.Read("OUT.DOC");
+    for (const std::string& text : r.holds) EXPECT_NE(out.find(text), std::string::npos) << text;
+    for (const std::string& text : r.lacks) EXPECT_EQ(out.find(text), std::string::npos) << text;
+    EXPECT_EQ(s.Front(), "Estimate");
+    EXPECT_TRUE(BarOn(screens[1], "WALLS")) << "the view shown before comes back";
+  }
+}
+
+TEST(EstimateWindowKeys, EditMenu) {
+  const std::vector<KeyCase> cases = {
+      {"Edit > Job Details", "{A-E}j|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Edit Job Details"));
+         EXPECT_TRUE(Has(screens[0], "Job Reference :"));
+         EXPECT_TRUE(Has(screens[1], " Job Ref    : J-42"));
+         EXPECT_EQ(s.Front(), "Estimate");
+       }},
+      {"Edit > Estimate schedule", "{A-E}e",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Cost    Total  Co"));
+         EXPECT_TRUE(
+             Has(screens[0], "    96.00 Brickwork to walls                10.00 m2        5.00"));
+         EXPECT_TRUE(BarOn(screens[0], "WALLS"));
+       }},
+      {"Edit > Enhanced estimate", "{A-E}n" + Repeat("{Right}", 20),
+       [](Session&, const Screens& screens) { EXPECT_TRUE(Has(screens[0], "Material  Labour")); }},
+      {"Edit > Cost per 1 unit", "{A-E}o",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Units  Cost per"));
+         EXPECT_TRUE(Has(screens[0], "Brickwork to walls                 1     m2        9.60"));
+       }},
+      {"Edit > Clients copy", "{A-E}c",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(
+             Has(screens[0], "    96.00 Brickwork to walls                      m2       "));
+       }},
+      {"Edit > Tender schedule", "{A-E}t",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│          Brickwork to walls                10.00 m2     "));
+       }},
+      {"Edit > Profit & Loss", "{A-E}p",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Actual    Profit"));
+         EXPECT_TRUE(Has(screens[0], "99.00      -3.00"));
+       }},
+  };
+  testing::RunCases(cases, OpenJob);
+}
+
+TEST(EstimateWindowKeys, ViewMenu) {
+  const std::vector<KeyCase> cases = {
+      {"View > Job Details", "{A-V}j",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], " Job Ref    : J-42"));
+         EXPECT_TRUE(Has(screens[0], " Profit %    VAT/Tax Rate"));
+       }},
+      {"View > Summary", "{A-V}s",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│  Summary"));
+         EXPECT_TRUE(Has(screens[0], "  Contractors Breakdown"));
+       }},
+      {"View > Section Headings by Value", "{A-V}v",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(
+             Has(screens[0], "  Section Headings                    Hours   Labour     Material"));
+         EXPECT_TRUE(Has(screens[0], " WALLS                                  3         45"));
+       }},
+      {"View > Section Totals Graphically", "{A-V}t",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "  Section Headings        Quote"));
+         EXPECT_TRUE(Has(screens[0], " WALLS                  " + std::string(13, '-') + " "));
+       }},
+      {"View > Section Materials Graphically", "{A-V}m",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "  Section Headings        Material Cost"));
+       }},
+      {"View > Section Labour Graphically", "{A-V}l",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "  Section Headings        Labour Cost"));
+         EXPECT_TRUE(Has(screens[0], " WALLS                  " + std::string(7, '-') + " "));
+       }},
+      {"View > Time Schedule", "{A-V}i",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Time Schedule"); }},
+  };
+  testing::RunCases(cases, OpenSchedule);
+}
+
+TEST(EstimateWindowKeys, UtilitiesMenuAndTheCopyAndMoveCommands) {
+  const std::string copy = "{F10}" + Repeat("{Right}", 6) + "{Enter}";
+  const std::string move = "{F10}" + Repeat("{Right}", 7) + "{Enter}";
+  const std::vector<KeyCase> cases = {
+      {"Utilities > Add 1 Item", "{A-U}a",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 1);
+         EXPECT_EQ(s.Line(1), "");
+         EXPECT_EQ(s.Line(2), " WALLS");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
+       }},
+      {"Utilities > Add Several", "{A-U}s|3{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter number of Items to add"));
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 3);
+         EXPECT_EQ(s.Line(4), " WALLS");
+       }},
+      {"Utilities > Erase", "{A-U}e",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines - 1);
+         EXPECT_EQ(s.Line(1), "Brickwork to walls");
+       }},
+      {"Utilities > Copy, twice", "{A-U}c|{Enter}{Down}{Down}|{A-U}c",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Copy selected"));
+         EXPECT_TRUE(Has(screens[1], "◄Copy►"));
+         EXPECT_EQ(s.Line(3), " WALLS");
+         EXPECT_EQ(s.Line(1), " WALLS");
+         EXPECT_FALSE(Has(screens[2], "◄Copy►"));
+       }},
+      {"Utilities > Move, twice", "{A-U}m|{Enter}{Down}{Down}|{A-U}m",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Move selected"));
+         EXPECT_TRUE(Has(screens[1], "◄Move►"));
+         EXPECT_EQ(s.Line(1), "Brickwork to walls");
+         EXPECT_EQ(s.Line(2), "Blockwork");
+         EXPECT_EQ(s.Line(3), " WALLS");
+       }},
+      {"Utilities > Find", "{A-U}f|tiles{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter text to search for"));
+         EXPECT_TRUE(BarOn(screens[1], "Tiles"));
+       }},
+      {"Utilities > Find, nothing found", "{A-U}f|slates{Enter}|{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[1], "Search string NOT found"));
+       }},
+      {"Utilities > Replicate", "{A-U}r|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Replicate Item"));
+         EXPECT_TRUE(Has(screens[0], "Selected Item   :"));
+         EXPECT_EQ(s.Front(), "Estimate");
+       }},
+      {"Utilities > Next item with Zero Cost", "{A-U}z",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Blockwork")); }},
+      {"Utilities > Next item with Zero Hours", "{A-U}h",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
+      {"Copy, twice, without the hint", copy + "|{Down}{Down}" + copy,
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
+         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
+         EXPECT_EQ(s.Line(3), " WALLS");
+       }},
+      {"Move, twice, without the hint", move + "|{Down}{Down}" + move,
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Move►"));
+         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
+         EXPECT_EQ(s.Line(3), " WALLS");
+         EXPECT_EQ(s.Line(1), "Brickwork to walls");
+       }},
+  };
+  testing::RunCases(cases, OpenSchedule);
+}
+
+TEST(EstimateWindowKeys, WindowMenu) {
+  const std::vector<KeyCase> cases = {
+      {"Window > Main Menu", "{A-W}m",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "KOrva"); }},
+      {"Window > Estimate", "{A-W}m{A-E}{A-W}e",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Estimate"); }},
+      {"Window > Material Dbase", "{A-W}d",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
+      {"Window > Auto Cost", "{A-W}a",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Auto Cost"); }},
+      {"Window > Help", "{A-W}h",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
+      {"Window > Minimise Window", "{A-W}n",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 18, 60}));
+       }},
+      {"Window > Maximise Window", "{A-W}n{A-W}i",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
+       }},
+  };
+  testing::RunCases(cases, OpenSchedule);
+}
+
+TEST(EstimateWindowKeys, GridKeys) {
+  const std::vector<KeyCase> cases = {
+      {"F1", "{F1}", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
+      {"T", "t", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
+      {"Insert", "{Down}{Ins}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 1);
+         EXPECT_EQ(s.Line(2), "");
+         EXPECT_EQ(s.Line(3), "Brickwork to walls");
+         EXPECT_EQ(RowAfterFrame(screens[0], "►").substr(0, 40), std::string(40, ' '))
+             << "the bar stands on the new line";
+       }},
+      {"A", "a|2{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Add Items"));
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 2);
+         EXPECT_EQ(s.Line(3), " WALLS");
+       }},
+      {"Delete", "{Down}{Del}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines - 1);
+         EXPECT_EQ(s.Line(2), "Blockwork");
+         EXPECT_TRUE(BarOn(screens[0], "Blockwork"));
+       }},
+      {"C, twice", "c|{Down}{Down}c",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
+         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
+         EXPECT_EQ(s.Line(3), " WALLS");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
+       }},
+      {"M, twice", "m|{Down}{Down}m",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Move►"));
+         EXPECT_EQ(s.Line(3), " WALLS");
+         EXPECT_EQ(s.Line(1), "Brickwork to walls");
+       }},
+      {"F", "f|brick{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Find"));
+         EXPECT_TRUE(BarOn(screens[1], "Brickwork to walls"));
+       }},
+      {"R", "r|{Esc}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(Has(screens[0], "Replicate Item")); }},
+      {"Z", "z",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Blockwork")); }},
+      {"H", "h",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
+      {"Home", "{PgDn}{Down}{Home}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(BarOn(screens[0], "WALLS"));
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "WALLS"));
+       }},
+      {"End", "{End}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(BarOn(screens[0], "Item 040"));
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "Item 025"));
+       }},
+      {"Down", "{Down}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Brickwork")); }},
+      {"Up", "{Down}{Down}{Up}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Brickwork")); }},
+      {"Up on the first row scrolls", "{PgDn}{Up}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(BarOn(screens[0], "Item 016"));
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "Item 016"));
+       }},
+      {"PgDn", "{PgDn}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 017")); }},
+      {"PgUp", "{PgDn}{PgDn}{PgUp}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 017")); }},
+      {"Enter", "{Down}{Enter}|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Edit Item"));
+         EXPECT_TRUE(Has(screens[0], "Item Description  :"));
+         EXPECT_TRUE(Has(screens[0], "Brickwork to walls"));
+         EXPECT_TRUE(BarOn(screens[1], "Blockwork"));
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+       }},
+      {"Right, then Left", "{Right}|{Left}{Left}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(ScreenRow(screens[0], 3), "│  Quote  Item Description"));
+         EXPECT_TRUE(Has(ScreenRow(screens[1], 3), "│   Quote  Item Description"));
+       }},
+  };
+  testing::RunCases(cases, OpenSchedule);
+}
+
+TEST(EstimateWindowKeys, KeysInTheJobDetailsAndTheSectionList) {
+  const std::vector<KeyCase> jobDetails = {
+      {"keys in the job details", "{Ins}{Del}atc",
+       [](Session& s, const Screens& screens) {
+         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines);
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+         EXPECT_EQ(s.Front(), "Estimate");
+         EXPECT_TRUE(Has(screens[0], " Job Ref    : J-42"));
+       }},
+  };
+  testing::RunCases(jobDetails, OpenJob);
+
+  const std::vector<KeyCase> sectionList = {
+      {"Enter in the section list", "{A-V}v{Down}{Down}{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(BarOn(screens[0], "ROOF"));
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "ROOF"));
+         EXPECT_TRUE(Has(screens[0], "Cost    Total  Co"));
+       }},
+      {"Esc in the section list", "{PgDn}{A-V}t{Down}{Esc}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(BarOn(screens[0], "WALLS"));
+         EXPECT_TRUE(Has(screens[0], "Cost    Total  Co"));
+       }},
+  };
+  testing::RunCases(sectionList, OpenSchedule);
+}
+
+}  // namespace
+}  // namespace korva
