@@ -1,0 +1,443 @@
+// Every entry of the materials window's menus and every key of its item list, reached by keys
+// alone, each with what it does to the database, the estimate, the screen or the files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/keys_fixture.h"
+#include "materials/dbase_formats.h"
+#include "support/sample_records.h"
+
+namespace korva {
+namespace {
+
+using testing::EstimateLine;
+using testing::Has;
+using testing::KeyCase;
+using testing::MaterialLine;
+using testing::Session;
+using Screens = std::vector<std::string>;
+
+constexpr int kItems = 30;
+
+// WOOD.DBE: two timbers, nails, a brick listed twice in different letter case, aggregate,
+// then "Item 007" to "Item 030".
+void WriteWood(Session& s) {
+  DbaseDetails details;
+  details.description = "Timber";
+  details.remarks = "Sawn";
+  std::vector<MaterialItem> items = {
+      MaterialLine("TIM-100", "Sawn softwood 100x50", "m", 2.5f, 0.1f, 14),
+      MaterialLine("TIM-075", "Sawn softwood 75x50", "m", 1.9f, 0.1f, 14),
+      MaterialLine("NAIL", "Nails", "kg", 3, 0, 0),
+      MaterialLine("BRK-01", "Red Brick", "nr", 0.5f, 0.02f, 15),
+      MaterialLine("brk-01", "red brick", "nr", 0.6f, 0.02f, 15),
+      MaterialLine("AGG", "Aggregate", "t", 30, 0.5f, 15)};
+  for (int i = 7; i <= kItems; ++i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "Item %03d", i);
+    char code[8];
+    std::snprintf(code, sizeof code, "C%03d", i);
+    items.push_back(MaterialLine(code, text, "nr", 1, 0.1f, 10));
+  }
+  s.WriteDbase("WOOD.DBE", details, items);
+}
+
+// The materials window open, nothing loaded.
+void OpenWindow(Session& s) {
+  WriteWood(s);
+  s.home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome to KORVA.\r\n");
+  s.Start();
+  s.Type("{A-M}");
+}
+
+// WOOD.DBE loaded, its file details shown.
+void OpenWood(Session& s) {
+  OpenWindow(s);
+  s.Type("{A-F}lWOOD.DBE{Enter}");
+}
+
+// WOOD.DBE's item list, the bar on item 1.
+void OpenItems(Session& s) {
+  OpenWood(s);
+  s.Type("{A-E}m");
+}
+
+// JOB.EST in the estimate window with the bar on line `line`, and WOOD.DBE's item list in front.
+void OpenBoth(Session& s, int line) {
+  JobDetails job;
+  std::vector<EstimateItem> lines = {EstimateLine(" WALLS", 0, "", 0, 0, 0, 0),
+                                     EstimateLine("Studwork", 4, "", 0, 0, 0, 0),
+                                     EstimateLine("Noggins", 2, "", 0, 0, 0, 0)};
+  s.WriteEstimate("JOB.EST", job, lines);
+  OpenWindow(s);
+  std::string keys = "{A-W}e{A-F}lJOB.EST{Enter}{A-E}e";
+  for (int i = 1; i < line; ++i) keys += "{Down}";
+  s.Type(keys + "{A-W}d{A-F}lWOOD.DBE{Enter}{A-E}m");
+}
+
+// The selection bar shows `text`: the grid row whose first cell is ►.
+::testing::AssertionResult BarOn(const std::string& screen, std::string_view text) {
+  const std::size_t at = screen.find("│►");
+  const std::string bar =
+      at == std::string::npos ? "" : screen.substr(at, screen.find('\n', at) - at);
+  if (bar.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the bar shows \"" << bar << "\", not \"" << text << "\", on\n"
+         << screen;
+}
+
+std::string Repeat(std::string_view keys, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += keys;
+  return out;
+}
+
+std::vector<MaterialItem> SavedItems(Session& s, const std::string& name) {
+  const auto data = ParseDbaseFile(s.home.Read(name), 1000);
+  return data ? data->items : std::vector<MaterialItem>{};
+}
+
+TEST(MaterialsWindowKeys, FileMenuAndPrint) {
+  const std::vector<KeyCase> unloaded = {
+      {"File > Load", "{A-F}l|WOOD.DBE{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Load File    : .DBE"));
+         EXPECT_TRUE(Has(screens[0], "*.DBE"));
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems);
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+         EXPECT_TRUE(Has(screens[1], " Dbase Description : Timber"));
+       }},
+      {"File > Save without a database", "{A-F}s|{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "You must Load or Create a Materials Data Base"));
+       }},
+      {"Print without a database", "{A-P}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "You must Load or Create a Materials Data Base"));
+         EXPECT_FALSE(s.HomeHas("OUT.DOC"));
+       }},
+  };
+  testing::RunCases(unloaded, OpenWindow);
+
+  const std::vector<KeyCase> loaded = {
+      {"File > Save", "{A-E}m{Ins}{A-F}s|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "File was Saved"));
+         EXPECT_EQ(SavedItems(s, "WOOD.DBE").size(), static_cast<std::size_t>(kItems + 1));
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+       }},
+      {"File > Save As", "{A-F}a|COPY.DBE{Enter}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Save File As"));
+         EXPECT_TRUE(Has(screens[1], "File was Saved"));
+         EXPECT_EQ(SavedItems(s, "COPY.DBE").size(), static_cast<std::size_t>(kItems));
+         EXPECT_EQ(s.dbase().details.dbaseFileName, s.home.File("COPY.DBE"));
+       }},
+      {"File > Create New", "{A-F}c|$HOME/NEWDB{Enter}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter new File Name (path is optional)"));
+         EXPECT_TRUE(Has(screens[1], "New file has been created"));
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, 10);
+         EXPECT_EQ(s.Item(1), "Empty Data Base");
+         EXPECT_EQ(TrimRight(s.dbase().details.description.view()), "Empty Data Base");
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kModified);
+         EXPECT_EQ(s.dbase().details.dbaseFileName, s.home.File("NEWDB.DBE"));
+       }},
+      {"File > Exit", "{A-F}x",
+       [](Session& s, const Screens&) {
+         EXPECT_NE(s.Front(), "Materials Data Base");
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kNone);
+       }},
+      {"File > Exit with changes, Cancel", "{A-E}m{Ins}{A-F}x|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Modified Materials Dbase has NOT been saved"));
+         EXPECT_EQ(s.Front(), "Materials Data Base");
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 1);
+       }},
+      {"Print", "{A-P}|{Down}{Down}{Down}{Tab}$HOME/OUT.DOC{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Printer on LPT1"));
+         const std::string out = s.home.Read("OUT.DOC");
+         EXPECT_NE(out.find("Dbase Description : Timber"), std::string::npos) << out;
+         EXPECT_NE(out.find("TIM-100      Sawn softwood 100x50           m          2.50"),
+                   std::string::npos)
+             << out;
+         EXPECT_NE(out.find("C030         Item 030"), std::string::npos);
+         EXPECT_EQ(s.Front(), "Materials Data Base");
+       }},
+  };
+  testing::RunCases(loaded, OpenWood);
+}
+
+TEST(MaterialsWindowKeys, EditAndViewMenus) {
+  const std::vector<KeyCase> cases = {
+      {"Edit > Data Base Details", "{A-E}d|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Edit Data Base Details"));
+         EXPECT_TRUE(Has(screens[0], "DBase Description : Timber"));
+         EXPECT_TRUE(Has(screens[1], " Dbase Description : Timber"));
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+       }},
+      {"Edit > Materials", "{A-E}m",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(
+             Has(screens[0], " Code        Materials                     Units    Cost of"));
+         EXPECT_TRUE(BarOn(screens[0], "Sawn softwood 100x50"));
+         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
+       }},
+      {"View > Data Base Details", "{A-E}m{A-V}d",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], " File Details"));
+         EXPECT_TRUE(Has(screens[0], " Total Items       : 30 "));
+         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{10, 0, 15, 61}));
+       }},
+  };
+  testing::RunCases(cases, OpenWood);
+}
+
+TEST(MaterialsWindowKeys, UtilitiesMenuAndTheCopyAndMoveCommands) {
+  const std::string copy = "{F10}" + Repeat("{Right}", 6) + "{Enter}";
+  const std::string move = "{F10}" + Repeat("{Right}", 7) + "{Enter}";
+  const std::vector<KeyCase> cases = {
+      {"Utilities > Add 1 Item", "{A-U}a",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 1);
+         EXPECT_EQ(s.Item(1), "");
+         EXPECT_EQ(s.Item(2), "Sawn softwood 100x50");
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kModified);
+       }},
+      {"Utilities > Add Several", "{A-U}s|3{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter number of Items to add"));
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 3);
+         EXPECT_EQ(s.Item(4), "Sawn softwood 100x50");
+       }},
+      {"Utilities > Erase", "{A-U}e",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems - 1);
+         EXPECT_EQ(s.Item(1), "Sawn softwood 75x50");
+       }},
+      {"Utilities > Copy, twice", "{A-U}c|{Enter}{Down}{Down}|{A-U}c",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Copy selected"));
+         EXPECT_TRUE(Has(screens[1], "◄Copy►"));
+         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
+         EXPECT_FALSE(Has(screens[2], "◄Copy►"));
+       }},
+      {"Utilities > Move, twice", "{A-U}m|{Enter}{Down}{Down}|{A-U}m",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Move selected"));
+         EXPECT_TRUE(Has(screens[1], "◄Move►"));
+         EXPECT_EQ(s.Item(1), "Sawn softwood 75x50");
+         EXPECT_EQ(s.Item(2), "Nails");
+         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
+       }},
+      {"Utilities > Find", "{A-U}f|BRICK{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter text to search for"));
+         EXPECT_TRUE(BarOn(screens[1], "Red Brick"));
+       }},
+      {"Utilities > Find, nothing found", "{A-U}f|slates{Enter}|{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[1], "Search string NOT found"));
+       }},
+      {"Utilities > Replicate", "{A-U}r|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Replicate Item"));
+         EXPECT_TRUE(Has(screens[0], "Item Code"));
+         EXPECT_EQ(s.Front(), "Materials Data Base");
+       }},
+      {"Utilities > Sort on Description", "{A-U}d",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.Item(1), "Aggregate");
+         EXPECT_EQ(s.Item(2), "Item 007");
+         EXPECT_EQ(s.Item(kItems), "red brick");
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+       }},
+      {"Utilities > Sort on Code", "{A-U}o",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.Item(1), "Aggregate");
+         EXPECT_EQ(s.Item(2), "Red Brick");
+         EXPECT_EQ(s.Item(kItems), "red brick");
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+       }},
+      {"Utilities > Transfer to Estimate without an estimate", "{A-U}t|{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
+       }},
+      {"Utilities > Find Duplicate Items", "{A-U}u|y",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Found duplicate item -"));
+         EXPECT_TRUE(Has(screens[0], " Red Brick                      nr         0.50"));
+         EXPECT_TRUE(Has(screens[0], "Erase second duplicate item ?"));
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems - 1);
+         EXPECT_EQ(s.Item(5), "Aggregate");
+       }},
+      {"Copy, twice, without the hint", copy + "|{Down}{Down}" + copy,
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
+         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
+         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
+       }},
+      {"Move, twice, without the hint", move + "|{Down}{Down}" + move,
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Move►"));
+         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
+         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
+       }},
+  };
+  testing::RunCases(cases, OpenItems);
+}
+
+TEST(MaterialsWindowKeys, TransferIntoTheEstimate) {
+  const std::vector<KeyCase> onLineTwo = {
+      {"Utilities > Transfer to Estimate", "{A-U}t",
+       [](Session& s, const Screens&) {
+         const EstimateItem& line = s.estimate().items[2];
+         EXPECT_EQ(s.Line(2), "Sawn softwood 100x50");
+         EXPECT_EQ(TrimRight(line.units.view()), "m");
+         EXPECT_FLOAT_EQ(line.unitCost, 2.5f);
+         EXPECT_FLOAT_EQ(line.totalHours, 0.4f);
+         EXPECT_FLOAT_EQ(line.hourlyRate, 14);
+         EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
+       }},
+      {"T, twice: line after line", "t{Down}t",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.Line(2), "Sawn softwood 100x50");
+         EXPECT_EQ(s.Line(3), "Sawn softwood 75x50");
+         EXPECT_FLOAT_EQ(s.estimate().items[3].totalHours, 0.2f);
+       }},
+  };
+  testing::RunCases(onLineTwo, [](Session& s) { OpenBoth(s, 2); });
+
+  const std::vector<KeyCase> onTheHeading = {
+      {"T on a line without a quantity", "t|6{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter total Quantity for Estimate Item"));
+         EXPECT_FLOAT_EQ(s.estimate().items[1].quantity, 6);
+         EXPECT_FLOAT_EQ(s.estimate().items[1].totalHours, 0.6f);
+       }},
+  };
+  testing::RunCases(onTheHeading, [](Session& s) { OpenBoth(s, 1); });
+}
+
+TEST(MaterialsWindowKeys, WindowMenu) {
+  const std::vector<KeyCase> cases = {
+      {"Window > Main Menu", "{A-W}m",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "KOrva"); }},
+      {"Window > Estimate", "{A-W}e",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Estimate"); }},
+      {"Window > Material Dbase", "{A-W}e{A-W}d",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
+      {"Window > Auto Cost", "{A-W}a",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Auto Cost"); }},
+      {"Window > Help", "{A-W}h",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
+      {"Window > Minimise Window", "{A-W}n",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{10, 0, 15, 61}));
+       }},
+      {"Window > Maximise Window", "{A-W}n{A-W}i",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
+       }},
+  };
+  testing::RunCases(cases, OpenItems);
+}
+
+TEST(MaterialsWindowKeys, GridKeys) {
+  const std::vector<KeyCase> cases = {
+      {"F1", "{F1}", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
+      {"Insert", "{Down}{Ins}",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 1);
+         EXPECT_EQ(s.Item(2), "");
+         EXPECT_EQ(s.Item(3), "Sawn softwood 75x50");
+       }},
+      {"A", "a|2{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Add Items"));
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 2);
+       }},
+      {"Delete", "{Down}{Del}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems - 1);
+         EXPECT_EQ(s.Item(2), "Nails");
+         EXPECT_TRUE(BarOn(screens[0], "Nails"));
+       }},
+      {"C, twice", "c|{Down}{Down}c",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
+         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
+         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kModified);
+       }},
+      {"M, twice", "m|{Down}{Down}m",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "◄Move►"));
+         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
+         EXPECT_EQ(s.Item(1), "Sawn softwood 75x50");
+       }},
+      {"F", "f|aggreg{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Find"));
+         EXPECT_TRUE(BarOn(screens[1], "Aggregate"));
+       }},
+      {"R", "r|{Esc}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(Has(screens[0], "Replicate Item")); }},
+      {"S", "s",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.Item(1), "Aggregate");
+         EXPECT_EQ(s.Item(2), "Item 007");
+       }},
+      {"T without an estimate", "t|{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
+       }},
+      {"Home", "{PgDn}{Down}{Home}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(BarOn(screens[0], "Sawn softwood 100x50"));
+       }},
+      {"End", "{End}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(BarOn(screens[0], "Item 030"));
+         EXPECT_TRUE(Has(screens[0], "│C015         Item 015"));
+       }},
+      {"Down", "{Down}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "75x50")); }},
+      {"Up", "{Down}{Down}{Up}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "75x50")); }},
+      {"PgDn", "{PgDn}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 017")); }},
+      {"PgUp", "{PgDn}{PgDn}{PgUp}",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 014")); }},
+      {"Return", "{Down}{Enter}|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Edit Item"));
+         EXPECT_TRUE(Has(screens[0], "Item Code         : TIM-075"));
+         EXPECT_TRUE(BarOn(screens[1], "Nails"));
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+       }},
+      {"Right, then Left", "{Right}|{Left}{Left}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│Code        Materials"));
+         EXPECT_TRUE(Has(screens[1], "│ Code        Materials"));
+       }},
+  };
+  testing::RunCases(cases, OpenItems);
+
+  const std::vector<KeyCase> fileDetails = {
+      {"keys in the file details", "{Ins}{Del}as{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems);
+         EXPECT_EQ(s.Item(1), "Sawn softwood 100x50");
+         EXPECT_EQ(s.Front(), "Materials Data Base");
+         EXPECT_TRUE(Has(screens[0], " File Details"));
+       }},
+  };
+  testing::RunCases(fileDetails, OpenWood);
+}
+
+}  // namespace
+}  // namespace korva
