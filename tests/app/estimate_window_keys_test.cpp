@@ -2,80 +2,23 @@
 // reached by keys alone, each with what it does to the estimate, the screen or the files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "app/keys_fixture.h"
+#include "app/keys_documents.h"
 #include "estimate/estimate_formats.h"
-#include "support/sample_records.h"
 
 namespace korva {
 namespace {
 
-using testing::EstimateLine;
+using testing::BarOn;
 using testing::Has;
 using testing::KeyCase;
+using testing::OpenJob;
+using testing::OpenSchedule;
+using testing::Repeat;
+using testing::RowAfterFrame;
 using testing::Session;
 using Screens = std::vector<std::string>;
 
-constexpr int kLines = 40;
-
-// JOB.EST: a heading, an item, one without a cost, one without hours, a blank line, a second
-// heading and its item, then "Item 008" to "Item 040".
-void WriteJob(Session& s) {
-  JobDetails job;
-  job.jobTexts[0] = "J-42";
-  std::vector<EstimateItem> items = {EstimateLine(" WALLS", 0, "", 0, 0, 0, 0),
-                                     EstimateLine("Brickwork to walls", 10, "m2", 5, 2, 15, 99),
-                                     EstimateLine("Blockwork", 4, "m2", 0, 1, 15, 0),
-                                     EstimateLine("Render", 2, "m2", 3, 0, 12, 0),
-                                     EstimateLine("  ", 0, "", 0, 0, 0, 0),
-                                     EstimateLine(" ROOF", 0, "", 0, 0, 0, 0),
-                                     EstimateLine("Tiles", 20, "m2", 1.5f, 3, 15, 0)};
-  for (int i = 8; i <= kLines; ++i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "Item %03d", i);
-    items.push_back(EstimateLine(text, 1, "nr", 2, 1, 10, 0));
-  }
-  s.WriteEstimate("JOB.EST", job, items);
-}
-
-// The estimate window open, nothing loaded.
-void OpenWindow(Session& s) {
-  WriteJob(s);
-  s.home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome to KORVA.\r\n");
-  s.Start();
-  s.Type("{A-E}");
-}
-
-// JOB.EST loaded, its job details shown.
-void OpenJob(Session& s) {
-  OpenWindow(s);
-  s.Type("{A-F}lJOB.EST{Enter}");
-}
-
-// JOB.EST in the estimate schedule, the bar on line 1.
-void OpenSchedule(Session& s) {
-  OpenJob(s);
-  s.Type("{A-E}e");
-}
-
-// The row of the screen that starts with `text` just inside a window's left edge.
-std::string RowAfterFrame(const std::string& screen, std::string_view text) {
-  const std::string start = "│" + std::string(text);
-  const std::size_t at = screen.find(start);
-  if (at == std::string::npos) return "";
-  const std::size_t end = screen.find('\n', at);
-  return screen.substr(at + start.size(), end == std::string::npos ? end : end - at - start.size());
-}
-
-// The selection bar shows `text`: the grid row whose first cell is ►.
-::testing::AssertionResult BarOn(const std::string& screen, std::string_view text) {
-  const std::string bar = RowAfterFrame(screen, "►");
-  if (bar.find(text) != std::string::npos) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "the bar shows \"" << bar << "\", not \"" << text << "\", on\n"
-         << screen;
-}
+constexpr int kLines = testing::kJobLines;
 
 // Row `n` of the screen (0 the main window's strip).
 std::string ScreenRow(const std::string& screen, int n) {
@@ -84,12 +27,6 @@ std::string ScreenRow(const std::string& screen, int n) {
   return screen.substr(at, screen.find('\n', at) - at);
 }
 constexpr int kFirstGridRow = 5;
-
-std::string Repeat(std::string_view keys, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += keys;
-  return out;
-}
 
 // The estimate as File > Save wrote it.
 std::vector<EstimateItem> SavedItems(Session& s, const std::string& name) {
@@ -112,7 +49,7 @@ TEST(EstimateWindowKeys, FileMenu) {
          EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
        }},
   };
-  testing::RunCases(unloaded, OpenWindow);
+  testing::RunCases(unloaded, testing::OpenEstimateWindow);
 
   const std::vector<KeyCase> loaded = {
       {"File > Save", "{Ins}{A-F}s|{Enter}",

@@ -2,66 +2,23 @@
 // alone, each with what it does to the database, the estimate, the screen or the files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "app/keys_fixture.h"
+#include "app/keys_documents.h"
 #include "materials/dbase_formats.h"
-#include "support/sample_records.h"
 
 namespace korva {
 namespace {
 
+using testing::BarOn;
 using testing::EstimateLine;
 using testing::Has;
 using testing::KeyCase;
-using testing::MaterialLine;
+using testing::OpenWood;
+using testing::OpenWoodItems;
+using testing::Repeat;
 using testing::Session;
 using Screens = std::vector<std::string>;
 
-constexpr int kItems = 30;
-
-// WOOD.DBE: two timbers, nails, a brick listed twice in different letter case, aggregate,
-// then "Item 007" to "Item 030".
-void WriteWood(Session& s) {
-  DbaseDetails details;
-  details.description = "Timber";
-  details.remarks = "Sawn";
-  std::vector<MaterialItem> items = {
-      MaterialLine("TIM-100", "Sawn softwood 100x50", "m", 2.5f, 0.1f, 14),
-      MaterialLine("TIM-075", "Sawn softwood 75x50", "m", 1.9f, 0.1f, 14),
-      MaterialLine("NAIL", "Nails", "kg", 3, 0, 0),
-      MaterialLine("BRK-01", "Red Brick", "nr", 0.5f, 0.02f, 15),
-      MaterialLine("brk-01", "red brick", "nr", 0.6f, 0.02f, 15),
-      MaterialLine("AGG", "Aggregate", "t", 30, 0.5f, 15)};
-  for (int i = 7; i <= kItems; ++i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "Item %03d", i);
-    char code[8];
-    std::snprintf(code, sizeof code, "C%03d", i);
-    items.push_back(MaterialLine(code, text, "nr", 1, 0.1f, 10));
-  }
-  s.WriteDbase("WOOD.DBE", details, items);
-}
-
-// The materials window open, nothing loaded.
-void OpenWindow(Session& s) {
-  WriteWood(s);
-  s.home.Write("korva.hlp", ".TOPIC:\r\nContents\r\nWelcome to KORVA.\r\n");
-  s.Start();
-  s.Type("{A-M}");
-}
-
-// WOOD.DBE loaded, its file details shown.
-void OpenWood(Session& s) {
-  OpenWindow(s);
-  s.Type("{A-F}lWOOD.DBE{Enter}");
-}
-
-// WOOD.DBE's item list, the bar on item 1.
-void OpenItems(Session& s) {
-  OpenWood(s);
-  s.Type("{A-E}m");
-}
+constexpr int kItems = testing::kWoodItems;
 
 // JOB.EST in the estimate window with the bar on line `line`, and WOOD.DBE's item list in front.
 void OpenBoth(Session& s, int line) {
@@ -69,28 +26,11 @@ void OpenBoth(Session& s, int line) {
   std::vector<EstimateItem> lines = {EstimateLine(" WALLS", 0, "", 0, 0, 0, 0),
                                      EstimateLine("Studwork", 4, "", 0, 0, 0, 0),
                                      EstimateLine("Noggins", 2, "", 0, 0, 0, 0)};
+  testing::OpenMaterialsWindow(s);
   s.WriteEstimate("JOB.EST", job, lines);
-  OpenWindow(s);
   std::string keys = "{A-W}e{A-F}lJOB.EST{Enter}{A-E}e";
   for (int i = 1; i < line; ++i) keys += "{Down}";
   s.Type(keys + "{A-W}d{A-F}lWOOD.DBE{Enter}{A-E}m");
-}
-
-// The selection bar shows `text`: the grid row whose first cell is ►.
-::testing::AssertionResult BarOn(const std::string& screen, std::string_view text) {
-  const std::size_t at = screen.find("│►");
-  const std::string bar =
-      at == std::string::npos ? "" : screen.substr(at, screen.find('\n', at) - at);
-  if (bar.find(text) != std::string::npos) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "the bar shows \"" << bar << "\", not \"" << text << "\", on\n"
-         << screen;
-}
-
-std::string Repeat(std::string_view keys, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += keys;
-  return out;
 }
 
 std::vector<MaterialItem> SavedItems(Session& s, const std::string& name) {
@@ -118,7 +58,7 @@ TEST(MaterialsWindowKeys, FileMenuAndPrint) {
          EXPECT_FALSE(s.HomeHas("OUT.DOC"));
        }},
   };
-  testing::RunCases(unloaded, OpenWindow);
+  testing::RunCases(unloaded, testing::OpenMaterialsWindow);
 
   const std::vector<KeyCase> loaded = {
       {"File > Save", "{A-E}m{Ins}{A-F}s|{Enter}",
@@ -287,7 +227,7 @@ TEST(MaterialsWindowKeys, UtilitiesMenuAndTheCopyAndMoveCommands) {
          EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
        }},
   };
-  testing::RunCases(cases, OpenItems);
+  testing::RunCases(cases, OpenWoodItems);
 }
 
 TEST(MaterialsWindowKeys, TransferIntoTheEstimate) {
@@ -343,7 +283,7 @@ TEST(MaterialsWindowKeys, WindowMenu) {
          EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
        }},
   };
-  testing::RunCases(cases, OpenItems);
+  testing::RunCases(cases, OpenWoodItems);
 }
 
 TEST(MaterialsWindowKeys, GridKeys) {
@@ -425,7 +365,7 @@ TEST(MaterialsWindowKeys, GridKeys) {
          EXPECT_TRUE(Has(screens[1], "│ Code        Materials"));
        }},
   };
-  testing::RunCases(cases, OpenItems);
+  testing::RunCases(cases, OpenWoodItems);
 
   const std::vector<KeyCase> fileDetails = {
       {"keys in the file details", "{Ins}{Del}as{Enter}",
