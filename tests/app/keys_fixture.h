@@ -7,8 +7,8 @@
 // {S-Tab} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Home} {C-End} {Ins} {Del}
 // {Bksp} {Space} {F1} {F3} {F10}, and {A-x} is Alt with the letter x. A "|" notes the screen
 // there: the keys after it are typed once the program waits for more (in a box, a dialog or
-// its own event loop). "$HOME" stands for the home's path, so that a name typed where the
-// program takes it as it stands names a file there.
+// its own event loop); "|[[text]]" waits until the screen shows the text. "$HOME" stands for the
+// home's path, so that a name typed where the program takes it as it stands names a file there.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -103,25 +103,22 @@ class Session {
   }
 
   // Types `keys`; returns the screen at each "|" and, last, the screen at the end. A key the
-  // program does not take where it waits (no input left in a box) fails the case.
+  // program does not take where it waits (no input left in a box), or a screen waited for
+  // that never shows, fails the case.
   std::vector<std::string> Type(std::string_view typed) {
     std::string keys(typed);
     for (auto at = keys.find("$HOME"); at != std::string::npos; at = keys.find("$HOME"))
       keys.replace(at, 5, home.path().string());
-    std::vector<std::string> segments;
+    auto script = std::make_shared<Script>();
     std::size_t from = 0;
     for (std::size_t bar = keys.find('|'); bar != std::string::npos; bar = keys.find('|', from)) {
-      segments.push_back(keys.substr(from, bar - from));
+      script->segments.push_back(keys.substr(from, bar - from));
       from = bar + 1;
     }
-    segments.push_back(keys.substr(from));
-    std::vector<std::string> screens;
-    for (std::size_t i = 1; i < segments.size(); ++i)
-      user.WhenIdle([this, &screens, keys = segments[i]](tk::testing::ScriptedUser& u) {
-        screens.push_back(Screen());
-        QueueKeys(u, keys);
-      });
-    QueueKeys(user, segments[0]);
+    script->segments.push_back(keys.substr(from));
+    if (script->segments.size() > 1) Drive(script);
+    QueueKeys(user, script->segments[0]);
+    script->next = 1;
     try {
       app.RunUntilIdle();
     } catch (const ProgramEnd&) {
@@ -130,8 +127,13 @@ class Session {
       ADD_FAILURE() << "while typing \"" << keys << "\": " << e.what() << "\n" << Screen();
       user.ClearQueue();
     }
-    screens.push_back(Screen());
-    return screens;
+    if (script->next < script->segments.size())
+      ADD_FAILURE() << "while typing \"" << keys << "\": the program did not wait for \""
+                    << script->segments[script->next] << "\"\n"
+                    << Screen();
+    script->done = true;
+    script->screens.push_back(Screen());
+    return script->screens;
   }
 
   Workspace& ws() { return program->workspace(); }
@@ -182,6 +184,37 @@ class Session {
   tk::Application app{user};
   std::unique_ptr<KorvaProgram> program;
   bool ended = false;  // the program ended while the keys were typed
+
+ private:
+  // The segments of a key string after its first, typed one by one when the program waits.
+  struct Script {
+    std::vector<std::string> segments;
+    std::size_t next = 0;
+    std::vector<std::string> screens;
+    bool done = false;
+  };
+  // The next segment is typed once the program waits for input with its screen up: when the
+  // segment begins with "[[text]]", only once the screen shows the text (a run that lets
+  // input through waits for input too, and would take the keys as its stop).
+  void Drive(const std::shared_ptr<Script>& script) {
+    user.WhenIdle([this, script](tk::testing::ScriptedUser& u) {
+      if (script->done || script->next >= script->segments.size()) return;
+      std::string keys = script->segments[script->next];
+      const std::string screen = Screen();
+      if (keys.starts_with("[[")) {
+        const std::size_t close = keys.find("]]");
+        if (screen.find(keys.substr(2, close - 2)) == std::string::npos) {
+          Drive(script);
+          return;
+        }
+        keys.erase(0, close + 2);
+      }
+      script->screens.push_back(screen);
+      ++script->next;
+      if (script->next < script->segments.size()) Drive(script);
+      QueueKeys(u, keys);
+    });
+  }
 };
 
 // `text` occurs in `screen`.
