@@ -15,17 +15,12 @@ using testing::OpenJob;
 using testing::OpenSchedule;
 using testing::Repeat;
 using testing::RowAfterFrame;
+using testing::ScreenRow;
 using testing::Session;
 using Screens = std::vector<std::string>;
 
 constexpr int kLines = testing::kJobLines;
 
-// Row `n` of the screen (0 the main window's strip).
-std::string ScreenRow(const std::string& screen, int n) {
-  std::size_t at = 0;
-  for (int i = 0; i < n && at != std::string::npos; ++i) at = screen.find('\n', at) + 1;
-  return screen.substr(at, screen.find('\n', at) - at);
-}
 constexpr int kFirstGridRow = 5;
 
 // The estimate as File > Save wrote it.
@@ -392,6 +387,8 @@ TEST(EstimateWindowKeys, GridKeys) {
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Blockwork")); }},
       {"H", "h",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
+      {"H with Shift", "H",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
       {"Home", "{PgDn}{Down}{Home}",
        [](Session&, const Screens& screens) {
          EXPECT_TRUE(BarOn(screens[0], "WALLS"));
@@ -432,9 +429,9 @@ TEST(EstimateWindowKeys, GridKeys) {
   testing::RunCases(cases, OpenSchedule);
 }
 
-TEST(EstimateWindowKeys, KeysInTheJobDetailsAndTheSectionList) {
+TEST(EstimateWindowKeys, KeysInTheOtherViews) {
   const std::vector<KeyCase> jobDetails = {
-      {"keys in the job details", "{Ins}{Del}atc",
+      {"keys in the job details", "{Ins}{Del}atc{F1}",
        [](Session& s, const Screens& screens) {
          EXPECT_EQ(s.estimate().job.estimateItemCount, kLines);
          EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
@@ -443,6 +440,34 @@ TEST(EstimateWindowKeys, KeysInTheJobDetailsAndTheSectionList) {
        }},
   };
   testing::RunCases(jobDetails, OpenJob);
+
+  // The summary's lines scroll under the keys; the grid shows 16 of its 41.
+  const std::vector<KeyCase> summary = {
+      {"Down in the summary", "{A-V}s{Down}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "│  -----------"));
+       }},
+      {"Up in the summary", "{A-V}s{Down}{Down}{Up}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "│  -----------"));
+       }},
+      {"End in the summary", "{A-V}s{End}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "│  Estimate Breakdown"));
+       }},
+      {"PgDn in the summary", "{A-V}s{PgDn}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "│    After Works Completed"));
+       }},
+      {"PgUp and Home in the summary", "{A-V}s{End}{PgUp}|{Home}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "│  Contractors Breakdown"));
+         EXPECT_TRUE(Has(ScreenRow(screens[1], kFirstGridRow), "│  Job Details"));
+       }},
+      {"editing keys in the summary", "{A-V}s{Ins}{Del}",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.estimate().job.estimateItemCount, kLines); }},
+  };
+  testing::RunCases(summary, OpenSchedule);
 
   const std::vector<KeyCase> sectionList = {
       {"Enter in the section list", "{A-V}v{Down}{Down}{Enter}",

@@ -132,6 +132,8 @@ TEST(HelpViewerKeys, TextAreaKeys) {
        [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
       {"S", "s|{Down}{Enter}",
        [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Keys"); }},
+      {"C with Shift", "{Tab}{Enter}C",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
       {"B", "{Tab}{Enter}b",
        [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
       {"T", "{Tab}{Enter}ct|{Enter}",

@@ -104,6 +104,13 @@ inline std::string Repeat(std::string_view keys, int n) {
   return out;
 }
 
+// Row `n` of the screen (0 the main window's strip).
+inline std::string ScreenRow(const std::string& screen, int n) {
+  std::size_t at = 0;
+  for (int i = 0; i < n && at != std::string::npos; ++i) at = screen.find('\n', at) + 1;
+  return screen.substr(at, screen.find('\n', at) - at);
+}
+
 // What follows `text` on the first row of the screen that has it just inside a window's
 // left edge.
 inline std::string RowAfterFrame(const std::string& screen, std::string_view text) {

@@ -331,6 +331,7 @@ TEST(MaterialsWindowKeys, GridKeys) {
          EXPECT_EQ(s.Item(1), "Aggregate");
          EXPECT_EQ(s.Item(2), "Item 007");
        }},
+      {"S with Shift", "S", [](Session& s, const Screens&) { EXPECT_EQ(s.Item(1), "Aggregate"); }},
       {"T without an estimate", "t|{Enter}",
        [](Session&, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
