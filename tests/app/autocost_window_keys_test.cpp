@@ -2,7 +2,7 @@
 // keys alone, each with what it does to the list file, the estimate, the panel or the windows.
 #include <gtest/gtest.h>
 
-#include "app/keys_documents.h"
+#include "app/grid_keys_cases.h"
 #include "autocost/dbase_list.h"
 
 namespace korva {
@@ -327,21 +327,13 @@ TEST(AutoCostWindowKeys, QuickCostMenu) {
   testing::RunCases(withList, OpenBooks);
 }
 
-TEST(AutoCostWindowKeys, WindowMenu) {
-  const std::vector<KeyCase> cases = {
-      {"Window > Main Menu", "{A-W}m",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "KOrva"); }},
-      {"Window > Estimate", "{A-W}e",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Estimate"); }},
-      {"Window > Material Dbase", "{A-W}d",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
-      {"Window > Auto Cost", "{A-W}m{A-A}{A-W}a",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Auto Cost"); }},
-      {"Window > Help", "{A-W}h",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
-      {"F1 on the panel", "{F1}",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
-  };
+TEST(AutoCostWindowKeys, WindowMenuAndF1) {
+  std::vector<KeyCase> cases = testing::WindowMenuCases("{A-A}");
+  cases.insert(cases.end(),
+               {
+                   {"F1 on the panel", "{F1}",
+                    [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
+               });
   testing::RunCases(cases, OpenAutoCost);
 }
 

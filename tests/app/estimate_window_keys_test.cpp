@@ -2,7 +2,7 @@
 // reached by keys alone, each with what it does to the estimate, the screen or the files.
 #include <gtest/gtest.h>
 
-#include "app/keys_documents.h"
+#include "app/grid_keys_cases.h"
 #include "estimate/estimate_formats.h"
 
 namespace korva {
@@ -14,7 +14,6 @@ using testing::KeyCase;
 using testing::OpenJob;
 using testing::OpenSchedule;
 using testing::Repeat;
-using testing::RowAfterFrame;
 using testing::ScreenRow;
 using testing::Session;
 using Screens = std::vector<std::string>;
@@ -110,7 +109,6 @@ TEST(EstimateWindowKeys, FileMenu) {
 
 // Each report goes to a file chosen in the print destination dialog by keys: File, its name.
 TEST(EstimateWindowKeys, PrintMenu) {
-  const std::string toFile = "|{Down}{Down}{Down}{Tab}$HOME/OUT.DOC{Enter}";
   struct Report {
     char letter;
     const char* name;
@@ -152,7 +150,7 @@ TEST(EstimateWindowKeys, PrintMenu) {
     SCOPED_TRACE(r.name);
     Session s;
     OpenSchedule(s);
-    const auto screens = s.Type(std::string("{A-P}") + r.letter + toFile);
+    const auto screens = s.Type(std::string("{A-P}") + r.letter + testing::kPrintToOutDoc);
     EXPECT_TRUE(Has(screens[0], "Printer on LPT1"));
     const std::string out = s.home.Read("OUT.DOC");
     for (const std::string& text : r.holds) EXPECT_NE(out.find(text), std::string::npos) << text;
@@ -241,184 +239,51 @@ TEST(EstimateWindowKeys, ViewMenu) {
   testing::RunCases(cases, OpenSchedule);
 }
 
-TEST(EstimateWindowKeys, UtilitiesMenuAndTheCopyAndMoveCommands) {
-  const std::string copy = "{F10}" + Repeat("{Right}", 6) + "{Enter}";
-  const std::string move = "{F10}" + Repeat("{Right}", 7) + "{Enter}";
+// The lines of JOB.EST as the shared grid cases see them.
+testing::GridDocument JobGrid() {
+  testing::GridDocument d;
+  d.loaded = kLines;
+  d.count = [](Session& s) { return static_cast<int>(s.estimate().job.estimateItemCount); };
+  d.name = [](Session& s, int i) { return s.Line(i); };
+  d.state = [](Session& s) { return s.estimate().estimateState; };
+  d.loadedName = [](int i) {
+    const char* first[] = {" WALLS", "Brickwork to walls", "Blockwork", "Render", "", " ROOF",
+                           "Tiles"};
+    return i <= 7 ? std::string(first[i - 1]) : testing::NumberedItem(i);
+  };
+  d.findKey = "tiles";
+  d.found = "Tiles";
+  d.replicateShows = "Quantity";
+  return d;
+}
+
+TEST(EstimateWindowKeys, GridCommandsAndKeys) {
+  testing::RunCases(testing::GridCommandCases(JobGrid()), OpenSchedule);
+}
+
+TEST(EstimateWindowKeys, UtilitiesAndKeysOfTheEstimateOnly) {
   const std::vector<KeyCase> cases = {
-      {"Utilities > Add 1 Item", "{A-U}a",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 1);
-         EXPECT_EQ(s.Line(1), "");
-         EXPECT_EQ(s.Line(2), " WALLS");
-         EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
-       }},
-      {"Utilities > Add Several", "{A-U}s|3{Enter}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Enter number of Items to add"));
-         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 3);
-         EXPECT_EQ(s.Line(4), " WALLS");
-       }},
-      {"Utilities > Erase", "{A-U}e",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines - 1);
-         EXPECT_EQ(s.Line(1), "Brickwork to walls");
-       }},
-      {"Utilities > Copy, twice", "{A-U}c|{Enter}{Down}{Down}|{A-U}c",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Copy selected"));
-         EXPECT_TRUE(Has(screens[1], "◄Copy►"));
-         EXPECT_EQ(s.Line(3), " WALLS");
-         EXPECT_EQ(s.Line(1), " WALLS");
-         EXPECT_FALSE(Has(screens[2], "◄Copy►"));
-       }},
-      {"Utilities > Move, twice", "{A-U}m|{Enter}{Down}{Down}|{A-U}m",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Move selected"));
-         EXPECT_TRUE(Has(screens[1], "◄Move►"));
-         EXPECT_EQ(s.Line(1), "Brickwork to walls");
-         EXPECT_EQ(s.Line(2), "Blockwork");
-         EXPECT_EQ(s.Line(3), " WALLS");
-       }},
-      {"Utilities > Find", "{A-U}f|tiles{Enter}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Enter text to search for"));
-         EXPECT_TRUE(BarOn(screens[1], "Tiles"));
-       }},
-      {"Utilities > Find, nothing found", "{A-U}f|slates{Enter}|{Enter}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[1], "Search string NOT found"));
-       }},
-      {"Utilities > Replicate", "{A-U}r|{Esc}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Replicate Item"));
-         EXPECT_TRUE(Has(screens[0], "Selected Item   :"));
-         EXPECT_EQ(s.Front(), "Estimate");
-       }},
       {"Utilities > Next item with Zero Cost", "{A-U}z",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Blockwork")); }},
       {"Utilities > Next item with Zero Hours", "{A-U}h",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
-      {"Copy, twice, without the hint", copy + "|{Down}{Down}" + copy,
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
-         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
-         EXPECT_EQ(s.Line(3), " WALLS");
-       }},
-      {"Move, twice, without the hint", move + "|{Down}{Down}" + move,
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Move►"));
-         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
-         EXPECT_EQ(s.Line(3), " WALLS");
-         EXPECT_EQ(s.Line(1), "Brickwork to walls");
-       }},
-  };
-  testing::RunCases(cases, OpenSchedule);
-}
-
-TEST(EstimateWindowKeys, WindowMenu) {
-  const std::vector<KeyCase> cases = {
-      {"Window > Main Menu", "{A-W}m",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "KOrva"); }},
-      {"Window > Estimate", "{A-W}m{A-E}{A-W}e",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Estimate"); }},
-      {"Window > Material Dbase", "{A-W}d",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
-      {"Window > Auto Cost", "{A-W}a",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Auto Cost"); }},
-      {"Window > Help", "{A-W}h",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
-      {"Window > Minimise Window", "{A-W}n",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 18, 60}));
-       }},
-      {"Window > Maximise Window", "{A-W}n{A-W}i",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
-       }},
-  };
-  testing::RunCases(cases, OpenSchedule);
-}
-
-TEST(EstimateWindowKeys, GridKeys) {
-  const std::vector<KeyCase> cases = {
-      {"F1", "{F1}", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
-      {"T", "t", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
-      {"Insert", "{Down}{Ins}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 1);
-         EXPECT_EQ(s.Line(2), "");
-         EXPECT_EQ(s.Line(3), "Brickwork to walls");
-         EXPECT_EQ(RowAfterFrame(screens[0], "►").substr(0, 40), std::string(40, ' '))
-             << "the bar stands on the new line";
-       }},
-      {"A", "a|2{Enter}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Add Items"));
-         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines + 2);
-         EXPECT_EQ(s.Line(3), " WALLS");
-       }},
-      {"Delete", "{Down}{Del}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_EQ(s.estimate().job.estimateItemCount, kLines - 1);
-         EXPECT_EQ(s.Line(2), "Blockwork");
-         EXPECT_TRUE(BarOn(screens[0], "Blockwork"));
-       }},
-      {"C, twice", "c|{Down}{Down}c",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
-         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
-         EXPECT_EQ(s.Line(3), " WALLS");
-         EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
-       }},
-      {"M, twice", "m|{Down}{Down}m",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Move►"));
-         EXPECT_EQ(s.Line(3), " WALLS");
-         EXPECT_EQ(s.Line(1), "Brickwork to walls");
-       }},
-      {"F", "f|brick{Enter}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Find"));
-         EXPECT_TRUE(BarOn(screens[1], "Brickwork to walls"));
-       }},
-      {"R", "r|{Esc}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(Has(screens[0], "Replicate Item")); }},
       {"Z", "z",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Blockwork")); }},
       {"H", "h",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
       {"H with Shift", "H",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
-      {"Home", "{PgDn}{Down}{Home}",
+      {"F1", "{F1}", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
+      {"T", "t", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
+      {"F finds from the line after the bar, round to the top", "{Down}f|brick{Enter}",
        [](Session&, const Screens& screens) {
-         EXPECT_TRUE(BarOn(screens[0], "WALLS"));
-         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "WALLS"));
+         EXPECT_TRUE(BarOn(screens[1], "Brickwork to walls"));
+         EXPECT_TRUE(Has(ScreenRow(screens[1], kFirstGridRow), "Brickwork to walls"));
        }},
-      {"End", "{End}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(BarOn(screens[0], "Item 040"));
-         EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "Item 025"));
-       }},
-      {"Down", "{Down}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Brickwork")); }},
-      {"Up", "{Down}{Down}{Up}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Brickwork")); }},
       {"Up on the first row scrolls", "{PgDn}{Up}",
        [](Session&, const Screens& screens) {
          EXPECT_TRUE(BarOn(screens[0], "Item 016"));
          EXPECT_TRUE(Has(ScreenRow(screens[0], kFirstGridRow), "Item 016"));
-       }},
-      {"PgDn", "{PgDn}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 017")); }},
-      {"PgUp", "{PgDn}{PgDn}{PgUp}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 017")); }},
-      {"Enter", "{Down}{Enter}|{Esc}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Edit Item"));
-         EXPECT_TRUE(Has(screens[0], "Item Description  :"));
-         EXPECT_TRUE(Has(screens[0], "Brickwork to walls"));
-         EXPECT_TRUE(BarOn(screens[1], "Blockwork"));
-         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
        }},
       {"Right, then Left", "{Right}|{Left}{Left}",
        [](Session&, const Screens& screens) {
@@ -426,6 +291,17 @@ TEST(EstimateWindowKeys, GridKeys) {
          EXPECT_TRUE(Has(ScreenRow(screens[1], 3), "│   Quote  Item Description"));
        }},
   };
+  testing::RunCases(cases, OpenSchedule);
+}
+
+TEST(EstimateWindowKeys, WindowMenu) {
+  std::vector<KeyCase> cases = testing::WindowMenuCases("{A-E}");
+  cases.push_back({"Window > Minimise Window", "{A-W}n", [](Session& s, const Screens&) {
+                     EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 18, 60}));
+                   }});
+  cases.push_back({"Window > Maximise Window", "{A-W}n{A-W}i", [](Session& s, const Screens&) {
+                     EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
+                   }});
   testing::RunCases(cases, OpenSchedule);
 }
 

@@ -45,8 +45,6 @@ std::string TopRow(const std::string& screen) {
          << "the first row reads \"" << row << "\", not \"" << text << "\"";
 }
 
-const std::string kToFile = "|{Down}{Down}{Down}{Tab}$HOME/OUT.DOC{Enter}";
-
 TEST(HelpViewerKeys, Menus) {
   const std::vector<KeyCase> cases = {
       {"File > Contents", "{Tab}{Enter}{A-F}c",
@@ -70,7 +68,7 @@ TEST(HelpViewerKeys, Menus) {
          EXPECT_TRUE(TopRowIs(screens[1], "Line 10 "));
          EXPECT_TRUE(TopRowIs(screens[2], "Line 11 "));
        }},
-      {"Print > Current Topic", "{A-P}c" + kToFile,
+      {"Print > Current Topic", "{A-P}c" + testing::kPrintToOutDoc,
        [](Session& s, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "Printer on LPT1"));
          const std::string out = s.home.Read("OUT.DOC");
@@ -80,7 +78,7 @@ TEST(HelpViewerKeys, Menus) {
          EXPECT_EQ(out.find("Tab selects"), std::string::npos);
          EXPECT_EQ(s.Front(), "Help : Contents");
        }},
-      {"Print > All of Document", "{A-P}a" + kToFile,
+      {"Print > All of Document", "{A-P}a" + testing::kPrintToOutDoc,
        [](Session& s, const Screens&) {
          const std::string out = s.home.Read("OUT.DOC");
          EXPECT_TRUE(out.starts_with("Before the topics\r\n")) << out;

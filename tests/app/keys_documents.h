@@ -15,6 +15,13 @@ namespace korva::testing {
 inline constexpr int kJobLines = 40;
 inline constexpr int kWoodItems = 30;
 
+// "Item 008" and the like: the lines and items the documents are filled up with.
+inline std::string NumberedItem(int i) {
+  char text[16];
+  std::snprintf(text, sizeof text, "Item %03d", i);
+  return text;
+}
+
 // JOB.EST: a heading, an item, one without a cost, one without hours, a blank line, a second
 // heading and its item, then "Item 008" to "Item 040".
 inline void WriteJob(Session& s) {
@@ -27,11 +34,8 @@ inline void WriteJob(Session& s) {
                                      EstimateLine("  ", 0, "", 0, 0, 0, 0),
                                      EstimateLine(" ROOF", 0, "", 0, 0, 0, 0),
                                      EstimateLine("Tiles", 20, "m2", 1.5f, 3, 15, 0)};
-  for (int i = 8; i <= kJobLines; ++i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "Item %03d", i);
-    items.push_back(EstimateLine(text, 1, "nr", 2, 1, 10, 0));
-  }
+  for (int i = 8; i <= kJobLines; ++i)
+    items.push_back(EstimateLine(NumberedItem(i), 1, "nr", 2, 1, 10, 0));
   s.WriteEstimate("JOB.EST", job, items);
 }
 
@@ -48,13 +52,9 @@ inline void WriteWood(Session& s) {
       MaterialLine("BRK-01", "Red Brick", "nr", 0.5f, 0.02f, 15),
       MaterialLine("brk-01", "red brick", "nr", 0.6f, 0.02f, 15),
       MaterialLine("AGG", "Aggregate", "t", 30, 0.5f, 15)};
-  for (int i = 7; i <= kWoodItems; ++i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "Item %03d", i);
-    char code[8];
-    std::snprintf(code, sizeof code, "C%03d", i);
-    items.push_back(MaterialLine(code, text, "nr", 1, 0.1f, 10));
-  }
+  for (int i = 7; i <= kWoodItems; ++i)
+    items.push_back(
+        MaterialLine("C" + NumberedItem(i).substr(5), NumberedItem(i), "nr", 1, 0.1f, 10));
   s.WriteDbase("WOOD.DBE", details, items);
 }
 
@@ -97,6 +97,9 @@ inline void OpenWoodItems(Session& s) {
   OpenWood(s);
   s.Type("{A-E}m");
 }
+
+// In the print destination dialog, reached at the "|": File, named OUT.DOC in the home, OK.
+inline const std::string kPrintToOutDoc = "|{Down}{Down}{Down}{Tab}$HOME/OUT.DOC{Enter}";
 
 inline std::string Repeat(std::string_view keys, int n) {
   std::string out;

@@ -149,12 +149,6 @@ class Session {
     const tk::Form* form = app.ActiveForm();
     return form == nullptr ? "" : form->caption;
   }
-  // The name of the control that has the focus in the window in front.
-  std::string Focused() const {
-    const tk::Form* form = app.ActiveForm();
-    const tk::Control* control = form == nullptr ? nullptr : form->ActiveControl();
-    return control == nullptr ? "" : control->name();
-  }
   // Where the window in front stands: {row, col, rows, cols}.
   std::vector<int> FrontBounds() const {
     const tk::Form* form = app.ActiveForm();

@@ -2,7 +2,7 @@
 // alone, each with what it does to the database, the estimate, the screen or the files.
 #include <gtest/gtest.h>
 
-#include "app/keys_documents.h"
+#include "app/grid_keys_cases.h"
 #include "materials/dbase_formats.h"
 
 namespace korva {
@@ -14,7 +14,6 @@ using testing::Has;
 using testing::KeyCase;
 using testing::OpenWood;
 using testing::OpenWoodItems;
-using testing::Repeat;
 using testing::Session;
 using Screens = std::vector<std::string>;
 
@@ -95,7 +94,7 @@ TEST(MaterialsWindowKeys, FileMenuAndPrint) {
          EXPECT_EQ(s.Front(), "Materials Data Base");
          EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 1);
        }},
-      {"Print", "{A-P}|{Down}{Down}{Down}{Tab}$HOME/OUT.DOC{Enter}",
+      {"Print", "{A-P}" + testing::kPrintToOutDoc,
        [](Session& s, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "Printer on LPT1"));
          const std::string out = s.home.Read("OUT.DOC");
@@ -136,58 +135,34 @@ TEST(MaterialsWindowKeys, EditAndViewMenus) {
   testing::RunCases(cases, OpenWood);
 }
 
-TEST(MaterialsWindowKeys, UtilitiesMenuAndTheCopyAndMoveCommands) {
-  const std::string copy = "{F10}" + Repeat("{Right}", 6) + "{Enter}";
-  const std::string move = "{F10}" + Repeat("{Right}", 7) + "{Enter}";
+// The items of WOOD.DBE as the shared grid cases see them.
+testing::GridDocument WoodGrid() {
+  testing::GridDocument d;
+  d.loaded = kItems;
+  d.count = [](Session& s) { return static_cast<int>(s.dbase().details.dbaseItemCount); };
+  d.name = [](Session& s, int i) { return s.Item(i); };
+  d.state = [](Session& s) { return s.dbase().dbaseState; };
+  d.loadedName = [](int i) {
+    const char* first[] = {"Sawn softwood 100x50",
+                           "Sawn softwood 75x50",
+                           "Nails",
+                           "Red Brick",
+                           "red brick",
+                           "Aggregate"};
+    return i <= 6 ? std::string(first[i - 1]) : testing::NumberedItem(i);
+  };
+  d.findKey = "BRICK";
+  d.found = "Red Brick";
+  d.replicateShows = "Item Code";
+  return d;
+}
+
+TEST(MaterialsWindowKeys, GridCommandsAndKeys) {
+  testing::RunCases(testing::GridCommandCases(WoodGrid()), OpenWoodItems);
+}
+
+TEST(MaterialsWindowKeys, UtilitiesOfTheMaterialsOnly) {
   const std::vector<KeyCase> cases = {
-      {"Utilities > Add 1 Item", "{A-U}a",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 1);
-         EXPECT_EQ(s.Item(1), "");
-         EXPECT_EQ(s.Item(2), "Sawn softwood 100x50");
-         EXPECT_EQ(s.dbase().dbaseState, DocState::kModified);
-       }},
-      {"Utilities > Add Several", "{A-U}s|3{Enter}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Enter number of Items to add"));
-         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 3);
-         EXPECT_EQ(s.Item(4), "Sawn softwood 100x50");
-       }},
-      {"Utilities > Erase", "{A-U}e",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems - 1);
-         EXPECT_EQ(s.Item(1), "Sawn softwood 75x50");
-       }},
-      {"Utilities > Copy, twice", "{A-U}c|{Enter}{Down}{Down}|{A-U}c",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Copy selected"));
-         EXPECT_TRUE(Has(screens[1], "◄Copy►"));
-         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
-         EXPECT_FALSE(Has(screens[2], "◄Copy►"));
-       }},
-      {"Utilities > Move, twice", "{A-U}m|{Enter}{Down}{Down}|{A-U}m",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Move selected"));
-         EXPECT_TRUE(Has(screens[1], "◄Move►"));
-         EXPECT_EQ(s.Item(1), "Sawn softwood 75x50");
-         EXPECT_EQ(s.Item(2), "Nails");
-         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
-       }},
-      {"Utilities > Find", "{A-U}f|BRICK{Enter}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Enter text to search for"));
-         EXPECT_TRUE(BarOn(screens[1], "Red Brick"));
-       }},
-      {"Utilities > Find, nothing found", "{A-U}f|slates{Enter}|{Enter}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[1], "Search string NOT found"));
-       }},
-      {"Utilities > Replicate", "{A-U}r|{Esc}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Replicate Item"));
-         EXPECT_TRUE(Has(screens[0], "Item Code"));
-         EXPECT_EQ(s.Front(), "Materials Data Base");
-       }},
       {"Utilities > Sort on Description", "{A-U}d",
        [](Session& s, const Screens&) {
          EXPECT_EQ(s.Item(1), "Aggregate");
@@ -213,18 +188,6 @@ TEST(MaterialsWindowKeys, UtilitiesMenuAndTheCopyAndMoveCommands) {
          EXPECT_TRUE(Has(screens[0], "Erase second duplicate item ?"));
          EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems - 1);
          EXPECT_EQ(s.Item(5), "Aggregate");
-       }},
-      {"Copy, twice, without the hint", copy + "|{Down}{Down}" + copy,
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
-         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
-         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
-       }},
-      {"Move, twice, without the hint", move + "|{Down}{Down}" + move,
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Move►"));
-         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
-         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
        }},
   };
   testing::RunCases(cases, OpenWoodItems);
@@ -263,69 +226,19 @@ TEST(MaterialsWindowKeys, TransferIntoTheEstimate) {
 }
 
 TEST(MaterialsWindowKeys, WindowMenu) {
-  const std::vector<KeyCase> cases = {
-      {"Window > Main Menu", "{A-W}m",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "KOrva"); }},
-      {"Window > Estimate", "{A-W}e",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Estimate"); }},
-      {"Window > Material Dbase", "{A-W}e{A-W}d",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
-      {"Window > Auto Cost", "{A-W}a",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Auto Cost"); }},
-      {"Window > Help", "{A-W}h",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
-      {"Window > Minimise Window", "{A-W}n",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{10, 0, 15, 61}));
-       }},
-      {"Window > Maximise Window", "{A-W}n{A-W}i",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
-       }},
-  };
+  std::vector<KeyCase> cases = testing::WindowMenuCases("{A-M}");
+  cases.push_back({"Window > Minimise Window", "{A-W}n", [](Session& s, const Screens&) {
+                     EXPECT_EQ(s.FrontBounds(), (std::vector<int>{10, 0, 15, 61}));
+                   }});
+  cases.push_back({"Window > Maximise Window", "{A-W}n{A-W}i", [](Session& s, const Screens&) {
+                     EXPECT_EQ(s.FrontBounds(), (std::vector<int>{1, 0, 24, 80}));
+                   }});
   testing::RunCases(cases, OpenWoodItems);
 }
 
-TEST(MaterialsWindowKeys, GridKeys) {
+TEST(MaterialsWindowKeys, KeysOfTheMaterialsOnly) {
   const std::vector<KeyCase> cases = {
       {"F1", "{F1}", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
-      {"Insert", "{Down}{Ins}",
-       [](Session& s, const Screens&) {
-         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 1);
-         EXPECT_EQ(s.Item(2), "");
-         EXPECT_EQ(s.Item(3), "Sawn softwood 75x50");
-       }},
-      {"A", "a|2{Enter}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Add Items"));
-         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems + 2);
-       }},
-      {"Delete", "{Down}{Del}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems - 1);
-         EXPECT_EQ(s.Item(2), "Nails");
-         EXPECT_TRUE(BarOn(screens[0], "Nails"));
-       }},
-      {"C, twice", "c|{Down}{Down}c",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Copy►"));
-         EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
-         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
-         EXPECT_EQ(s.dbase().dbaseState, DocState::kModified);
-       }},
-      {"M, twice", "m|{Down}{Down}m",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "◄Move►"));
-         EXPECT_EQ(s.Item(3), "Sawn softwood 100x50");
-         EXPECT_EQ(s.Item(1), "Sawn softwood 75x50");
-       }},
-      {"F", "f|aggreg{Enter}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Find"));
-         EXPECT_TRUE(BarOn(screens[1], "Aggregate"));
-       }},
-      {"R", "r|{Esc}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(Has(screens[0], "Replicate Item")); }},
       {"S", "s",
        [](Session& s, const Screens&) {
          EXPECT_EQ(s.Item(1), "Aggregate");
@@ -336,29 +249,15 @@ TEST(MaterialsWindowKeys, GridKeys) {
        [](Session&, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
        }},
-      {"Home", "{PgDn}{Down}{Home}",
+      {"End shows the last item on the bottom row", "{End}",
        [](Session&, const Screens& screens) {
-         EXPECT_TRUE(BarOn(screens[0], "Sawn softwood 100x50"));
-       }},
-      {"End", "{End}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(BarOn(screens[0], "Item 030"));
          EXPECT_TRUE(Has(screens[0], "│C015         Item 015"));
        }},
-      {"Down", "{Down}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "75x50")); }},
-      {"Up", "{Down}{Down}{Up}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "75x50")); }},
-      {"PgDn", "{PgDn}",
-       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 017")); }},
-      {"PgUp", "{PgDn}{PgDn}{PgUp}",
+      {"PgUp after the end of the list", "{PgDn}{PgDn}{PgUp}",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Item 014")); }},
-      {"Return", "{Down}{Enter}|{Esc}",
-       [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "Edit Item"));
+      {"Return opens the item", "{Down}{Enter}|{Esc}",
+       [](Session&, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "Item Code         : TIM-075"));
-         EXPECT_TRUE(BarOn(screens[1], "Nails"));
-         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
        }},
       {"Right, then Left", "{Right}|{Left}{Left}",
        [](Session&, const Screens& screens) {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/keys_documents.h"
+#include "app/grid_keys_cases.h"
 
 namespace korva {
 namespace {
@@ -62,7 +62,7 @@ TEST(TimeScheduleKeys, Menus) {
          EXPECT_TRUE(Has(screens[0], "│Section      Week    1    2    3"));
          EXPECT_TRUE(Has(screens[0], "│Stage 02          | -- |"));
        }},
-      {"File > Print", "{A-F}p|{Down}{Down}{Down}{Tab}$HOME/OUT.DOC{Enter}",
+      {"File > Print", "{A-F}p" + testing::kPrintToOutDoc,
        [](Session& s, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "Printer on LPT1"));
          const std::string out = s.home.Read("OUT.DOC");
@@ -80,18 +80,9 @@ TEST(TimeScheduleKeys, Menus) {
        }},
       {"File > Exit", "{A-F}x",
        [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Estimate"); }},
-      {"Window > Main Menu", "{A-W}m",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "KOrva"); }},
-      {"Window > Estimate", "{A-W}e",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Estimate"); }},
-      {"Window > Material Dbase", "{A-W}d",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
-      {"Window > Auto Cost", "{A-W}a",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Auto Cost"); }},
-      {"Window > Help", "{A-W}h",
-       [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
   };
   testing::RunCases(cases, OpenSchedule);
+  testing::RunCases(testing::WindowMenuCases("{A-E}{A-V}i"), OpenSchedule);
 }
 
 TEST(TimeScheduleKeys, GridKeys) {
