@@ -23,7 +23,7 @@ struct GridDocument {
 };
 
 // The commands both grids share, from the Utilities menu, the Copy and Move commands of the
-// menu bar and the hot keys, and the keys that move the bar.
+// menu bar, the buttons that have letters and the hot keys, and the keys that move the bar.
 inline std::vector<KeyCase> GridCommandCases(const GridDocument& d) {
   const std::string copy = "{F10}" + Repeat("{Right}", 6) + "{Enter}";
   const std::string move = "{F10}" + Repeat("{Right}", 7) + "{Enter}";
@@ -105,6 +105,25 @@ inline std::vector<KeyCase> GridCommandCases(const GridDocument& d) {
          EXPECT_TRUE(Has(screens[0], "◄Move►"));
          EXPECT_FALSE(Has(screens[0], "Put scroll bar"));
          moved(s);
+       }},
+      {"Add>1 by its letter", "{A-A}|2{Enter}",
+       [d](Session& s, const std::vector<std::string>& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter number of Items to add"));
+         EXPECT_EQ(d.count(s), d.loaded + 2);
+       }},
+      {"Copy by its letter, twice", "{A-C}|{Enter}{Down}{Down}{A-C}",
+       [copied](Session& s, const std::vector<std::string>& screens) {
+         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Copy selected"));
+         copied(s);
+       }},
+      {"Move by its letter, twice", "{A-M}|{Enter}{Down}{Down}{A-M}",
+       [moved](Session& s, const std::vector<std::string>& screens) {
+         EXPECT_TRUE(Has(screens[0], "Put scroll bar at position to Move selected"));
+         moved(s);
+       }},
+      {"Replicate by its letter", "{A-R}|{Esc}",
+       [](Session&, const std::vector<std::string>& screens) {
+         EXPECT_TRUE(Has(screens[0], "Replicate Item"));
        }},
       {"Insert", "{Down}{Ins}",
        [d, second](Session& s, const std::vector<std::string>& screens) {

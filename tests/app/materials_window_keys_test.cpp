@@ -245,6 +245,12 @@ TEST(MaterialsWindowKeys, KeysOfTheMaterialsOnly) {
          EXPECT_EQ(s.Item(2), "Item 007");
        }},
       {"S with Shift", "S", [](Session& s, const Screens&) { EXPECT_EQ(s.Item(1), "Aggregate"); }},
+      {"Sort by its letter", "{A-S}",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Item(1), "Aggregate"); }},
+      {"Transfer by its letter, without an estimate", "{A-T}|{Enter}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
+       }},
       {"T without an estimate", "t|{Enter}",
        [](Session&, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
