@@ -38,12 +38,27 @@ TEST(EstimateWindowKeys, FileMenu) {
          EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
          EXPECT_TRUE(Has(screens[1], " Job Ref    : J-42"));
        }},
-      {"File > Save without an estimate", "{A-F}s|{Enter}",
-       [](Session&, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
-       }},
   };
   testing::RunCases(unloaded, testing::OpenEstimateWindow);
+
+  // Without an estimate the entries that need one say so and do nothing more.
+  const std::vector<KeyCase> refused = {
+      {"File > Save", "{A-F}s|{Enter}", {}},
+      {"File > Save As", "{A-F}a|{Enter}", {}},
+      {"Print > Estimate", "{A-P}e|{Enter}", {}},
+      {"Edit > Estimate schedule", "{A-E}e|{Enter}", {}},
+      {"View > Summary", "{A-V}s|{Enter}", {}},
+      {"Utilities > Add 1 Item", "{A-U}a|{Enter}", {}},
+  };
+  for (const KeyCase& c : refused) {
+    SCOPED_TRACE(c.entry);
+    Session s;
+    testing::OpenEstimateWindow(s);
+    const auto screens = s.Type(c.keys);
+    EXPECT_TRUE(Has(screens[0], "You must Load or Create an Estimate"));
+    EXPECT_EQ(s.estimate().estimateState, DocState::kNone);
+    EXPECT_EQ(s.Front(), "Estimate");
+  }
 
   const std::vector<KeyCase> loaded = {
       {"File > Save", "{Ins}{A-F}s|{Enter}",

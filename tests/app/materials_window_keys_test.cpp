@@ -51,13 +51,33 @@ TEST(MaterialsWindowKeys, FileMenuAndPrint) {
        [](Session&, const Screens& screens) {
          EXPECT_TRUE(Has(screens[0], "You must Load or Create a Materials Data Base"));
        }},
-      {"Print without a database", "{A-P}|{Enter}",
+      {"Utilities > Find Duplicate Items without a database", "{A-U}u",
        [](Session& s, const Screens& screens) {
-         EXPECT_TRUE(Has(screens[0], "You must Load or Create a Materials Data Base"));
-         EXPECT_FALSE(s.HomeHas("OUT.DOC"));
+         EXPECT_FALSE(Has(screens[0], "You must Load or Create"));
+         EXPECT_EQ(s.Front(), "Materials Data Base");
        }},
   };
   testing::RunCases(unloaded, testing::OpenMaterialsWindow);
+
+  // Without a database the entries that need one say so and do nothing more.
+  const std::vector<KeyCase> refused = {
+      {"File > Save", "{A-F}s|{Enter}", {}},
+      {"File > Save As", "{A-F}a|{Enter}", {}},
+      {"Print", "{A-P}|{Enter}", {}},
+      {"Edit > Data Base Details", "{A-E}d|{Enter}", {}},
+      {"Edit > Materials", "{A-E}m|{Enter}", {}},
+      {"Utilities > Add 1 Item", "{A-U}a|{Enter}", {}},
+      {"Utilities > Sort on Code", "{A-U}o|{Enter}", {}},
+  };
+  for (const KeyCase& c : refused) {
+    SCOPED_TRACE(c.entry);
+    Session s;
+    testing::OpenMaterialsWindow(s);
+    const auto screens = s.Type(c.keys);
+    EXPECT_TRUE(Has(screens[0], "You must Load or Create a Materials Data Base"));
+    EXPECT_EQ(s.dbase().dbaseState, DocState::kNone);
+    EXPECT_FALSE(s.HomeHas("OUT.DOC"));
+  }
 
   const std::vector<KeyCase> loaded = {
       {"File > Save", "{A-E}m{Ins}{A-F}s|{Enter}",

@@ -87,6 +87,13 @@ TEST(PrintToKeys, DestinationsOptionsAndButtons) {
          EXPECT_TRUE(Printed(s, "lpt1"));
          EXPECT_EQ(s.ws().settings.condensed, 1);
        }},
+      // The pitch boxes keep their settings crosswise: "Elite 12 cpi" stands for pica10.
+      {"Elite 12 cpi", "{A-P}j|" + kToCondensedOn + "{Tab}{Tab}{Space}{Enter}",
+       [](Session& s, const Screens&) {
+         EXPECT_TRUE(s.home.Read("lpt1").starts_with("\x1bM")) << "ESC M, 12 characters an inch";
+         EXPECT_EQ(s.ws().settings.pica10, 1);
+         EXPECT_EQ(s.ws().settings.elite12, 0);
+       }},
       {"the page length", "{A-P}j|" + kToPageLength + "66{Enter}",
        [](Session& s, const Screens&) {
          EXPECT_EQ(s.ws().settings.linesPerPage, 66);
