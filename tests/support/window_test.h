@@ -56,7 +56,8 @@ class WindowTest : public ::testing::Test {
     return tk::ScreenText(screen, tk::Rect{0, 0, screen.rows(), screen.cols()});
   }
   bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
-  void Key(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
+  // A key for the user to press once the program waits for input.
+  void QueueKey(int keyCode, int shift = 0) { user.QueueKey(keyCode, shift); }
   // A terminal of `lines` rows, the screen switched to them and the setting asking for them,
   // as at a start with 43 or 50 rows chosen.
   void UseScreenLines(int lines) {

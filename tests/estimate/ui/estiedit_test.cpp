@@ -61,9 +61,9 @@ class EstieditTest : public testing::WindowTest {
   void Type(const std::string& text) { user.QueueText(text); }
   // Replaces the text of the focused field.
   void Retype(const std::string& text) {
-    Key(kEnd);
-    Key(kHome, tk::kShiftMask);
-    Key(tk::key::kDelete);
+    QueueKey(kEnd);
+    QueueKey(kHome, tk::kShiftMask);
+    QueueKey(tk::key::kDelete);
     Type(text);
   }
   void Alt(char letter) { user.QueueKey(letter, tk::kAltMask); }
@@ -82,7 +82,7 @@ TEST_F(EstieditTest, FiguresFollowTheTypingOfAnEstimateItem) {
   ws.summaryStale = false;
   Then([&] {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"10.13", "37.50", "47.63", "57.16"}));
-    Key(kDown);
+    QueueKey(kDown);
     Retype("2");
   });
   Then([&] {
@@ -91,13 +91,13 @@ TEST_F(EstieditTest, FiguresFollowTheTypingOfAnEstimateItem) {
   });
   Then([&] {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"202.50", "37.50", "240.00", "288.00"}));
-    Key(kUp);
-    Key(kHome);
+    QueueKey(kUp);
+    QueueKey(kHome);
     Type(" ");  // a heading
   });
   Then([&] {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open(EditTarget::kEstimateItem);
   EXPECT_EQ(Item(1), EstimateLine("Item 1", 1, "m2", 10.125f, 3, 12.5f, 0));
@@ -187,7 +187,7 @@ TEST_F(EstieditTest, EachPageCentredWithItsRowsAndButtons) {
       EXPECT_EQ(b.col, (80 - b.cols) / 2);
       EXPECT_EQ(b.row, (25 - b.rows) / 2);
       EXPECT_EQ(Dialog(), pages[page]);
-      Key(kEscape);
+      QueueKey(kEscape);
     });
     Open(Estiedit::kModes[page], 2);
   }
@@ -199,9 +199,9 @@ TEST_F(EstieditTest, SteppingPastEitherEndStoresTheItemAndShowsItAgain) {
     ws.estimate.estimateState = DocState::kUnchanged;
     ws.summaryStale = false;
     Then([&, key = key] {
-      Key(kDown);
+      QueueKey(kDown);
       Retype("12.3456");
-      Key(key);
+      QueueKey(key);
     });
     Then([&, start = start] {
       EXPECT_EQ(ws.estimate.currentItem, start);
@@ -209,7 +209,7 @@ TEST_F(EstieditTest, SteppingPastEitherEndStoresTheItemAndShowsItAgain) {
       EXPECT_EQ(form.ActiveControl(), form.Text1[kItemQuantity]);
       EXPECT_EQ(form.Text1[kItemUnitCost]->text(), "10.12");  // 10.125 as stored
       EXPECT_EQ(Trim(form.lblCost[Estiedit::kMaterialCost]->caption), "124.88");
-      Key(kEscape);
+      QueueKey(kEscape);
     });
     Open(EditTarget::kEstimateItem, static_cast<std::int16_t>(start));
     EXPECT_EQ(Item(start).quantity, 12.34f);
@@ -228,19 +228,19 @@ TEST_F(EstieditTest, AStepKeepsTheFieldAndTheseWaysLeadBackToTheDescription) {
     const char* typed;  // the description once X is typed
   };
   const Case cases[] = {
-      {"Up", [&] { Key(kUp); }, "X"},
-      {"Shift+Tab", [&] { Key(tk::key::kTab, tk::kShiftMask); }, "X"},
+      {"Up", [&] { QueueKey(kUp); }, "X"},
+      {"Shift+Tab", [&] { QueueKey(tk::key::kTab, tk::kShiftMask); }, "X"},
       {"Alt+N, then Tab from Next and from Previous",
        [&] {
          Alt('N');
-         Key(tk::key::kTab);
-         Key(tk::key::kTab);
+         QueueKey(tk::key::kTab);
+         QueueKey(tk::key::kTab);
        },
        "X"},
       {"Alt+P, then Down from the last button",
        [&] {
          Alt('P');
-         Key(kDown);
+         QueueKey(kDown);
        },
        "X"},
       {"a click on the field", [&] { EXPECT_TRUE(user.ClickText("Item 2")); }, "XItem 2"},
@@ -249,8 +249,8 @@ TEST_F(EstieditTest, AStepKeepsTheFieldAndTheseWaysLeadBackToTheDescription) {
     SCOPED_TRACE(c.name);
     std::string quantity;  // item 2's, which the cases that step store
     Then([&] {
-      Key(kDown);
-      Key(kPageDown);
+      QueueKey(kDown);
+      QueueKey(kPageDown);
     });
     Then([&] {
       EXPECT_EQ(ws.estimate.currentItem, 2);
@@ -268,7 +268,7 @@ TEST_F(EstieditTest, AStepKeepsTheFieldAndTheseWaysLeadBackToTheDescription) {
     });
     Then([&] {
       EXPECT_EQ(TrimRight(form.Text1[kItemDescription]->text()), c.typed);
-      Key(kEscape);
+      QueueKey(kEscape);
     });
     Open(EditTarget::kEstimateItem);
   }
@@ -278,10 +278,10 @@ TEST_F(EstieditTest, CancelAfterThreeStepsKeepsTheItemsStored) {
   ws.estimate.items[0].description = "scratch";
   ws.dbase.items[0].description = "scratch";
   Then([&] {
-    Key(kDown);
+    QueueKey(kDown);
     for (int i = 0; i < 3; ++i) {
       Retype("5");
-      Key(kPageDown);
+      QueueKey(kPageDown);
     }
     Retype("9");
     Alt('C');
@@ -317,12 +317,12 @@ TEST_F(EstieditTest, AFullFieldDiscardsAtItsEndAndPushesOutInside) {
   tk::TextBox* description = form.Text1[kItemDescription];
   Then([&] {
     EXPECT_EQ(description->selLength(), full.size()) << "a field is typed over when reached";
-    Key(kEnd);
+    QueueKey(kEnd);
     Type("x");
   });
   Then([&] {
     EXPECT_EQ(description->text(), full);
-    Key(kHome);
+    QueueKey(kHome);
     Type("y");
   });
   Then([&] {
@@ -331,7 +331,7 @@ TEST_F(EstieditTest, AFullFieldDiscardsAtItsEndAndPushesOutInside) {
   });
   Then([&] {
     EXPECT_EQ(description->text(), "yz" + full.substr(0, 29));
-    Key(kEnd);
+    QueueKey(kEnd);
     Type("w");
   });
   Then([&] {
@@ -353,25 +353,25 @@ TEST_F(EstieditTest, ArrowsAndReturnGoRoundTheFieldsAndButtons) {
     tk::CommandButton* const above = form.Command1[steps ? Estiedit::kPrevious : Estiedit::kCancel];
     Then([&] {
       EXPECT_EQ(form.ActiveControl(), page[0]);
-      Key(kUp);
+      QueueKey(kUp);
     });
     Then([&] {
       EXPECT_EQ(form.ActiveControl(), above);
-      Key(kDown);
+      QueueKey(kDown);
     });
     Then([&] {
       EXPECT_EQ(form.ActiveControl(), page[0]);
-      for (std::size_t i = 1; i < page.size(); ++i) Key(i % 2 == 0 ? kReturn : kDown);
-      Key(kReturn);
+      for (std::size_t i = 1; i < page.size(); ++i) QueueKey(i % 2 == 0 ? kReturn : kDown);
+      QueueKey(kReturn);
     });
     Then([&] {
       EXPECT_EQ(form.ActiveControl(), form.Command1[Estiedit::kOk]);
       for (const tk::TextBox* field : page) EXPECT_EQ(field->text().find('\r'), std::string::npos);
-      Key(kUp);
+      QueueKey(kUp);
     });
     Then([&] {
       EXPECT_EQ(form.ActiveControl(), page.back());
-      Key(kEscape);
+      QueueKey(kEscape);
     });
     Open(mode);
   }
@@ -381,7 +381,7 @@ TEST_F(EstieditTest, ArrowsAndReturnGoRoundTheFieldsAndButtons) {
 
 TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
   Then([&] {
-    Key(kPageDown);  // nothing changed on item 1
+    QueueKey(kPageDown);  // nothing changed on item 1
   });
   Then([&] {
     EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
@@ -389,7 +389,7 @@ TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
     std::vector<std::string> texts;
     for (const tk::TextBox* field : form.Text2) texts.push_back(field->text());
     EXPECT_EQ(texts, (std::vector<std::string>{"C2", "Material 2", "m", "2", ".5", "10"}));
-    for (int i = 0; i < 3; ++i) Key(kDown);
+    for (int i = 0; i < 3; ++i) QueueKey(kDown);
     Retype("3.999");
     Alt('N');
   });
@@ -401,7 +401,7 @@ TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
   Then([&] {
     EXPECT_EQ(ws.dbase.currentDbaseItem, 2);
     EXPECT_EQ(form.Text2[kMaterialUnitCost]->text(), "3.99");
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open(EditTarget::kMaterialItem);
   EXPECT_EQ(Material(2), MaterialLine("C2", "Material 2", "m", 3.99f, 0.5f, 10));
@@ -413,15 +413,15 @@ TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
 TEST_F(EstieditTest, JobDetailsKeepTheirFiguresWithinLimits) {
   Then([&] {
     Type("J-42");
-    Key(kPageDown);  // no stepping here
-    for (int i = 0; i < 6; ++i) Key(kDown);
+    QueueKey(kPageDown);  // no stepping here
+    for (int i = 0; i < 6; ++i) QueueKey(kDown);
     Retype("1500");
-    Key(kDown);
+    QueueKey(kDown);
     Retype("20.5");
-    Key(kDown);
+    QueueKey(kDown);
     Retype("2.5");
-    Key(kReturn);
-    Key(kReturn);  // on "Ok"
+    QueueKey(kReturn);
+    QueueKey(kReturn);  // on "Ok"
   });
   Open(EditTarget::kJobDetails);
   const JobDetails& job = ws.estimate.job;
@@ -438,8 +438,8 @@ TEST_F(EstieditTest, DatabaseDetailsShowTheirTrailingSpaces) {
   ws.dbase.details.remarks = "Prices 1996";
   Then([&] {
     EXPECT_EQ(form.Text4[kDbaseDescription]->text(), PadRight("Timber", 30));
-    Key(kDown);
-    Key(kHome);
+    QueueKey(kDown);
+    QueueKey(kHome);
     Type("New ");
     Alt('O');
   });
@@ -463,13 +463,13 @@ TEST_F(EstieditTest, RandomTypingNeverBreaksARecord) {
     Then([&] {
       for (int i = 0; i < 200; ++i) {
         if (random() % 3 == 0) {
-          Key(keys[random() % std::size(keys)]);
+          QueueKey(keys[random() % std::size(keys)]);
         } else {
           Type(std::string(1, chars[random() % chars.size()]));
         }
       }
     });
-    Then([&] { Key(kEscape); });
+    Then([&] { QueueKey(kEscape); });
     Open(mode, static_cast<std::int16_t>(1 + run % 4));
     user.ClearQueue();  // what was left when a key pressed a button
   }

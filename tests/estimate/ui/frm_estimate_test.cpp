@@ -47,7 +47,8 @@ class EstimateWindowTest : public testing::GridWindowTest {
     form.mnuFile_Click(frmEstimate::kLoad);
     form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   }
-  void Key(int keyCode) { SendKeyToGrid(form, keyCode); }
+  // The key goes straight to the grid's KeyDown and KeyUp, as the toolkit hands it on.
+  void PressOnGrid(int keyCode) { SendKeyToGrid(form, keyCode); }
   // The item number shown on grid row `row` (from its description), 0 for none.
   int ItemOnRow(int row) const { return ItemNumberAt(form.Picture1.RowText(row), kDescription); }
   int BarItem() const { return ItemNumberAt(form.ScrollBar.caption, kDescription); }
@@ -79,7 +80,7 @@ TEST_F(EstimateWindowTest, LoadingShowsTheJobDetailsView) {
 
   // Every key is ignored in the job details view.
   const GridCursor before = form.view().cursor;
-  for (const int key : {kDown, kEnd, kRight, static_cast<int>('T'), tk::key::kF1}) Key(key);
+  for (const int key : {kDown, kEnd, kRight, static_cast<int>('T'), tk::key::kF1}) PressOnGrid(key);
   EXPECT_EQ(form.view().cursor.topItem, before.topItem);
   EXPECT_EQ(form.view().cursor.barRow, before.barRow);
   EXPECT_EQ(form.HScroll1.value(), 1);
@@ -113,22 +114,22 @@ TEST_F(EstimateWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
-    Key(s.key);
+    PressOnGrid(s.key);
     EXPECT_EQ(ItemOnRow(0), s.top);
     EXPECT_EQ(BarRow(), s.bar);
     EXPECT_EQ(BarItem(), s.top + s.bar);
     EXPECT_EQ(form.VScroll1.value(), s.top);
   }
   // Down on the last row scrolls by one; Up on the first row back again.
-  Key(kHome);
-  for (int i = 0; i < rows; ++i) Key(kDown);
+  PressOnGrid(kHome);
+  for (int i = 0; i < rows; ++i) PressOnGrid(kDown);
   EXPECT_EQ(ItemOnRow(0), 2);
   EXPECT_EQ(BarRow(), rows - 1);
-  for (int i = 0; i < rows; ++i) Key(kUp);
+  for (int i = 0; i < rows; ++i) PressOnGrid(kUp);
   EXPECT_EQ(ItemOnRow(0), 1);
   EXPECT_EQ(BarRow(), 0);
   // PgDn past the end shows the last page.
-  for (int i = 0; i < 20; ++i) Key(kPageDown);
+  for (int i = 0; i < 20; ++i) PressOnGrid(kPageDown);
   EXPECT_EQ(BarItem(), 200);
   EXPECT_EQ(ItemOnRow(0), 200 - BarRow());
   EXPECT_EQ(ItemOnRow(BarRow() + 1), 0) << "blank below the last item";
@@ -137,15 +138,15 @@ TEST_F(EstimateWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
 TEST_F(EstimateWindowTest, SidewaysByTheArrowsWithinTheScrollBarsRange) {
   OpenOn(WriteEstimate(3));
   const std::string start = form.Picture1.RowText(0);
-  Key(kLeft);  // at 1: nothing
+  PressOnGrid(kLeft);  // at 1: nothing
   EXPECT_EQ(form.HScroll1.value(), 1);
-  Key(kRight);
+  PressOnGrid(kRight);
   EXPECT_EQ(form.HScroll1.value(), 2);
   EXPECT_EQ(form.Picture1.RowText(0).substr(0, start.size() - 1), start.substr(1));
   EXPECT_EQ(form.Label1.caption.substr(0, 10), "  Quote  I");
   EXPECT_EQ(form.ScrollBar.caption[0], '\x10') << "the mark stands in the first visible column";
   form.HScroll1.SetValue(100);
-  Key(kRight);  // at 100: nothing
+  PressOnGrid(kRight);  // at 100: nothing
   EXPECT_EQ(form.HScroll1.value(), 100);
 }
 
@@ -160,7 +161,7 @@ TEST_F(EstimateWindowTest, LoadingAgainKeepsTheColumnShown) {
   form.mnuEdit_Click(frmEstimate::kEditEstimateSchedule);
   EXPECT_EQ(form.HScroll1.value(), 21);
   EXPECT_EQ(form.view().cursor.hOffset, 21);
-  Key(kRight);
+  PressOnGrid(kRight);
   EXPECT_EQ(form.view().cursor.hOffset, 22);
 }
 
@@ -195,7 +196,7 @@ TEST_F(EstimateWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
 // bar's arrow: the bar keeps its row. The job details, which have no scroll bar, stay still.
 TEST_F(EstimateWindowTest, TheWheelScrollsTheGridThreeLines) {
   OpenOn(WriteEstimate(100));
-  Key(kDown);  // the bar on row 1
+  PressOnGrid(kDown);  // the bar on row 1
   const tk::Rect client = form.ClientRect();
   const auto wheel = [&](tk::MouseEvent::Kind kind, int gridRow) {
     user.QueueMouse(kind, client.row + form.Picture1.top + gridRow, client.col + 20);
@@ -282,7 +283,7 @@ TEST_F(EstimateWindowTest, CreateNewSaveAndLoadAgain) {
 TEST_F(EstimateWindowTest, CreateNewAfterAScrolledSummaryShowsItsFirstLine) {
   OpenOn(WriteEstimate(100));
   form.mnuView_Click(frmEstimate::kViewSummary);
-  Key(kEnd);
+  PressOnGrid(kEnd);
   ASSERT_GT(form.VScroll1.value(), kNewEstimateLines);
   user.QueueText(dir.File("FRESH") + "\r");  // the new-file prompt
   user.QueueText("\r");                      // "New file has been created"
@@ -333,7 +334,7 @@ TEST_F(EstimateWindowTest, ABoxOverTheJobDetailsLeavesTheBarOnLineOne) {
       dialog = Screen();
       u.QueueKey(tk::key::kEscape);
     });
-    Key(tk::key::kReturn);
+    PressOnGrid(tk::key::kReturn);
     EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
     EXPECT_EQ(ws.estimate.currentItem, 1);
   }
@@ -489,13 +490,13 @@ TEST_F(EstimateWindowTest, MovingTheBarSendsOnlyTheChangedCells) {
 
 TEST_F(EstimateWindowTest, EditingCommandsFromButtonsHotKeysAndTheMenuBar) {
   OpenOn(WriteEstimate(10));
-  Key(kDown);
-  Key(kDown);  // the bar on item 3
+  PressOnGrid(kDown);
+  PressOnGrid(kDown);  // the bar on item 3
   form.Command1_Click(kEditAddOne);
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 11);
   EXPECT_EQ(BarItem(), 0) << "the bar stands on the new blank line";
   EXPECT_EQ(ItemOnRow(3), 3) << "the old line 3 moved down one";
-  Key(tk::key::kDelete);
+  PressOnGrid(tk::key::kDelete);
   EXPECT_EQ(ws.estimate.job.estimateItemCount, 10);
   EXPECT_EQ(BarItem(), 3);
 
@@ -504,14 +505,14 @@ TEST_F(EstimateWindowTest, EditingCommandsFromButtonsHotKeysAndTheMenuBar) {
   EXPECT_EQ(form.mnuTop[frmEstimate::kCopyCommand]->caption,
             "\x11"
             "Copy\x10");
-  Key(kDown);
-  Key('C');
+  PressOnGrid(kDown);
+  PressOnGrid('C');
   EXPECT_EQ(form.mnuTop[frmEstimate::kCopyCommand]->caption, "Copy");
   EXPECT_EQ(ws.estimate.items[4].description, ws.estimate.items[3].description);
 
   // Find goes to the line and puts it on the first row.
   user.QueueText("item 008\r");
-  Key('F');
+  PressOnGrid('F');
   EXPECT_EQ(ItemOnRow(0), 8);
   EXPECT_EQ(BarRow(), 0);
   EXPECT_EQ(form.VScroll1.value(), 8);
@@ -533,7 +534,7 @@ TEST_F(EstimateWindowTest, FindReachesALineBeyondWhatTheScrollBarLastKnew) {
        80},
       {"after lines added by a button",
        [this] {
-         Key(kEnd);
+         PressOnGrid(kEnd);
          user.QueueText("5\r");
          form.Command1_Click(kEditAddSeveral);
          ws.estimate.items[104].description = "Item 104";
@@ -591,7 +592,7 @@ TEST_F(EstimateWindowTest, TheSummaryAndTheSectionListFromTheViewMenu) {
   EXPECT_FALSE(form.ScrollBar.visible);
   EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), "  Job Details");
   EXPECT_EQ(form.VScroll1.max(), kSummaryLines);
-  Key(kEnd);
+  PressOnGrid(kEnd);
   EXPECT_EQ(form.view().cursor.topItem, kSummaryLines - form.GridRows());
 
   form.mnuView_Click(frmEstimate::kViewSectionsByValue);
@@ -623,7 +624,7 @@ TEST_F(EstimateWindowTest, EnterEditsTheLineAndMovesOn) {
     u.QueueText("\b\b\bXYZ");
     u.QueueKey('O', tk::kAltMask);
   });
-  Key(tk::key::kReturn);
+  PressOnGrid(tk::key::kReturn);
   EXPECT_NE(dialog.find("Edit Item"), std::string::npos) << dialog;
   EXPECT_EQ(ws.estimate.items[1].description.str().substr(0, 8), "Item XYZ");
   EXPECT_EQ(ws.estimate.estimateState, DocState::kModified);
@@ -675,8 +676,8 @@ TEST_F(EstimateWindowTest, TheProfitAndLossEntriesShowTheirAmpersand) {
 
 TEST_F(EstimateWindowTest, HelpAndTheMaterialsWindowFromTheKeys) {
   OpenOn(WriteEstimate(3));
-  Key(tk::key::kF1);
-  Key('T');
+  PressOnGrid(tk::key::kF1);
+  PressOnGrid('T');
   EXPECT_EQ(host.opened, (std::vector<WindowNumber>{kHelpWindow, kMaterialsWindow}));
 }
 
@@ -688,7 +689,7 @@ TEST_F(EstimateWindowTest, MoreRowsOnALargerScreen) {
   form.mnuWindow_Click(frmEstimate::kMaximise);
   EXPECT_EQ(form.height(), 49);
   EXPECT_EQ(form.GridRows(), rows25 + 25);
-  Key(kEnd);
+  PressOnGrid(kEnd);
   EXPECT_EQ(BarItem(), 100);
   EXPECT_EQ(ItemOnRow(0), 100 - form.GridRows() + 1);
 }

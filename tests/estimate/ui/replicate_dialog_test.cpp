@@ -74,12 +74,12 @@ TEST_F(ReplicateDialogTest, InTheEstimateTheKeysTickTheBoxesAndOkCopies) {
     EXPECT_EQ(bounds.col, (80 - bounds.cols) / 2);
     EXPECT_EQ(bounds.row, (25 - bounds.rows) / 2);
     EXPECT_TRUE(form->Text1.HasFocus());
-    user.QueueText("2");    // replaces the count offered
-    Key(tk::key::kReturn);  // to the first box
-    Key(tk::key::kSpace);
-    Key(tk::key::kTab);
-    Key(tk::key::kSpace);  // Quantity
-    Key('O', tk::kAltMask);
+    user.QueueText("2");         // replaces the count offered
+    QueueKey(tk::key::kReturn);  // to the first box
+    QueueKey(tk::key::kSpace);
+    QueueKey(tk::key::kTab);
+    QueueKey(tk::key::kSpace);  // Quantity
+    QueueKey('O', tk::kAltMask);
   });
   Open(EditTarget::kEstimateItem);
   EXPECT_EQ(ws.estimate.items[2].description, ws.estimate.items[1].description);
@@ -120,17 +120,17 @@ TEST_F(ReplicateDialogTest, AFiveCharacterCountIsRefusedAndOneAbove2000ClosesWit
   Then([&] {
     form->Check1[Replicate::kQuantityBox]->SetValue(tk::CheckBox::kChecked);
     form->Text1.SetText("20000");
-    Key('O', tk::kAltMask);
+    QueueKey('O', tk::kAltMask);
   });
   Then([&] {
     refusal = Screen();
-    Key(tk::key::kReturn);
+    QueueKey(tk::key::kReturn);
   });
   Then([&] {
     ASSERT_TRUE(form != nullptr && form->visible()) << "the dialog stays for a new count";
     EXPECT_TRUE(form->Text1.HasFocus());
     user.QueueText("2001");
-    Key('O', tk::kAltMask);
+    QueueKey('O', tk::kAltMask);
   });
   Open(EditTarget::kEstimateItem);
   EXPECT_NE(refusal.find("Value out of Range !"), std::string::npos) << refusal;
@@ -142,7 +142,7 @@ TEST_F(ReplicateDialogTest, AFiveCharacterCountIsRefusedAndOneAbove2000ClosesWit
 TEST_F(ReplicateDialogTest, EscapeCancels) {
   Then([&] {
     form->Check1[Replicate::kQuantityBox]->SetValue(tk::CheckBox::kChecked);
-    Key(tk::key::kEscape);
+    QueueKey(tk::key::kEscape);
   });
   Open(EditTarget::kEstimateItem);
   EXPECT_EQ(ws.estimate.items[2].quantity, 4);

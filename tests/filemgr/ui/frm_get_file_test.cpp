@@ -67,7 +67,7 @@ TEST_F(GetFileTest, LoadRefusesAWrongTypeAndAMissingFileAndTakesOneThatIsThere) 
   std::vector<std::string> seen;
   const auto answer = [&] {
     seen.push_back(Screen());
-    Key(kReturn);
+    QueueKey(kReturn);
   };
   Then([&] {
     EXPECT_TRUE(Shows("Load File")) << Screen();
@@ -75,17 +75,17 @@ TEST_F(GetFileTest, LoadRefusesAWrongTypeAndAMissingFileAndTakesOneThatIsThere) 
     EXPECT_EQ(form.Combo1.text(), "*.EST");
     EXPECT_EQ(Files(), (std::vector<std::string>{"JOB1.EST", "job2.est"}));
     Type("JOB1");
-    Key(kReturn);
+    QueueKey(kReturn);
   });
   Then(answer);
   Then([&] {
     Type("NONE.EST");
-    Key(kReturn);
+    QueueKey(kReturn);
   });
   Then(answer);
   Then([&] {
     Type(Path("SUB/X.EST"));  // a name with its own directory is taken as it stands
-    Key(kReturn);
+    QueueKey(kReturn);
   });
   Open(FileDialogMode::kLoad, ".EST", "*.* *.EST ");
   ASSERT_EQ(seen.size(), 2u);
@@ -113,13 +113,13 @@ TEST_F(GetFileTest, SaveOntoAnExistingFileAsksAndLeavesItWhole) {
     Then([&] {
       EXPECT_TRUE(Shows("Save File As")) << Screen();
       Click(form.File1, RowOf(form.File1, "JOB1.EST"));
-      Key(kReturn);  // Enter on the file list takes the file
+      QueueKey(kReturn);  // Enter on the file list takes the file
     });
     Then([&] {
       question = Screen();
       user.QueueText(std::string(1, answer));
     });
-    if (answer == 'n') Then([&] { Key(kEscape); });
+    if (answer == 'n') Then([&] { QueueKey(kEscape); });
     Open(FileDialogMode::kSave, ".EST", "*.EST ");
     EXPECT_NE(question.find("There is already a file called"), std::string::npos) << question;
     EXPECT_NE(question.find("Overwrite File"), std::string::npos);
@@ -135,7 +135,7 @@ TEST_F(GetFileTest, TheMaskFollowsTheExtensionAndMatchesAnyCase) {
     EXPECT_EQ(form.Combo1.ListCount(), 2);
     EXPECT_EQ(form.Combo1.text(), "*.DBE");
     EXPECT_EQ(Files(), (std::vector<std::string>{"WOOD.DBE", "wood.dbe"}));
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open(FileDialogMode::kLoad, ".DBE", "*.* *.DBE ");
   Then([&] {
@@ -181,7 +181,7 @@ TEST_F(GetFileTest, CopyRenameAndEraseByMouseAndKeys) {
   });
   Then([&] {
     EXPECT_TRUE(Shows("Target file is the original file selected !")) << Screen();
-    Key(kReturn);
+    QueueKey(kReturn);
     Alt('Y');
   });
   Then([&] { user.QueueText(Path("COPY.EST") + "\r"); });
@@ -196,7 +196,7 @@ TEST_F(GetFileTest, CopyRenameAndEraseByMouseAndKeys) {
     EXPECT_EQ(dir.Read("MOVED.EST"), "JOB1.EST");
     EXPECT_FALSE(fs::exists(dir.path() / "COPY.EST"));
     Click(form.File1, RowOf(form.File1, "MOVED.EST"));
-    Key(kDelete);  // Delete on the file list erases
+    QueueKey(kDelete);  // Delete on the file list erases
   });
   Then([&] {
     EXPECT_TRUE(Shows("Confirm file erase")) << Screen();
@@ -205,7 +205,7 @@ TEST_F(GetFileTest, CopyRenameAndEraseByMouseAndKeys) {
   Then([&] {
     EXPECT_FALSE(fs::exists(dir.path() / "MOVED.EST"));
     EXPECT_EQ(RowOf(form.File1, "MOVED.EST"), -1);
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open(FileDialogMode::kFileManager, "*.*", "*.* *.EST *.DBE *.LIS ");
   EXPECT_EQ(dir.Read("JOB1.EST"), "JOB1.EST");
@@ -223,7 +223,7 @@ TEST_F(GetFileTest, AFailedCopyOffersRetry) {
     EXPECT_TRUE(Shows("Disk full"));
     user.QueueText("r");  // Retry
   });
-  Then([&] { Key(kEscape); });
+  Then([&] { QueueKey(kEscape); });
   Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_EQ(dir.Read("SAFE.DBE"), "WOOD.DBE");
 }
@@ -235,24 +235,24 @@ TEST_F(GetFileTest, MoveIsRefusedWithinADirectoryAndDoneIntoAnother) {
   });
   Then([&] {
     EXPECT_TRUE(Shows("Select directory to move file to and click")) << Screen();
-    Key(kReturn);
+    QueueKey(kReturn);
     Alt('M');
   });
   Then([&] {
     EXPECT_TRUE(Shows("Target directory is original directory selected !")) << Screen();
-    Key(kReturn);
+    QueueKey(kReturn);
     // Into SUB with the keyboard: the directory list, its last row, Enter.
     Alt('F');
     user.QueueText("d");
-    Key(kEnd);
-    Key(kReturn);
+    QueueKey(kEnd);
+    QueueKey(kReturn);
   });
   Then([&] {
     EXPECT_EQ(form.Dir1.path(), Path("SUB"));
     EXPECT_EQ(Files(), std::vector<std::string>{"X.EST"});
     Alt('M');
   });
-  Then([&] { Key(kEscape); });
+  Then([&] { QueueKey(kEscape); });
   Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_FALSE(fs::exists(dir.path() / "JOB1.EST"));
   EXPECT_EQ(dir.Read("SUB/JOB1.EST"), "JOB1.EST");
@@ -273,9 +273,9 @@ TEST_F(GetFileTest, MakeAndEraseDirectories) {
     // SUB holds a file: erasing it fails and says why.
     Alt('F');
     user.QueueText("d");
-    Key(kHome);
-    Key(kEnd);
-    Key(kDelete);
+    QueueKey(kHome);
+    QueueKey(kEnd);
+    QueueKey(kDelete);
   });
   Then([&] {
     EXPECT_TRUE(Shows("Erase directory ;")) << Screen();
@@ -283,14 +283,14 @@ TEST_F(GetFileTest, MakeAndEraseDirectories) {
   });
   Then([&] {
     EXPECT_TRUE(Shows("Erase directory error ! may contain files")) << Screen();
-    Key(kReturn);
+    QueueKey(kReturn);
     // NEW sorts before SUB: up one row, and erase it.
     user.QueueKey(tk::key::kUp);
     Alt('U');
     user.QueueText("d");
   });
   Then([&] { user.QueueText("y"); });
-  Then([&] { Key(kEscape); });
+  Then([&] { QueueKey(kEscape); });
   Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_FALSE(fs::exists(dir.path() / "NEW"));
   EXPECT_TRUE(fs::exists(dir.path() / "SUB/X.EST"));
@@ -303,7 +303,7 @@ TEST_F(GetFileTest, AListedNameWithAColonNamesItsOwnFile) {
   Then([&] {
     form.Dir1.SetPath(Path("SUB"));
     Click(form.File1, RowOf(form.File1, "a:b.est"));
-    Key(kDelete);
+    QueueKey(kDelete);
   });
   Then([&] { user.QueueText("y"); });
   Then([&] {
@@ -314,7 +314,7 @@ TEST_F(GetFileTest, AListedNameWithAColonNamesItsOwnFile) {
   Then([&] { user.QueueText("\x1B"); });
   Then([&] {
     EXPECT_EQ(ws.selectedFileName, "x:y.est");
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open(FileDialogMode::kFileManager, "*.*", "*.* ");
   EXPECT_FALSE(fs::exists(dir.path() / "SUB/a:b.est"));
@@ -326,8 +326,8 @@ TEST_F(GetFileTest, AVanishedDirectoryKeepsTheListsAsTheyWere) {
   Then([&] {
     fs::remove_all(dir.path() / "SUB");
     form.Dir1.SetFocus();
-    Key(kEnd);
-    Key(kReturn);
+    QueueKey(kEnd);
+    QueueKey(kReturn);
   });
   Then([&] {
     EXPECT_TRUE(Shows("File Access Error")) << Screen();
@@ -336,7 +336,7 @@ TEST_F(GetFileTest, AVanishedDirectoryKeepsTheListsAsTheyWere) {
   Then([&] {
     EXPECT_EQ(form.Dir1.path(), dir.path().string());
     EXPECT_NE(RowOf(form.File1, "JOB1.EST"), -1);
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open(FileDialogMode::kFileManager, "*.*", "*.* ");
 }

@@ -54,7 +54,8 @@ class MaterialsWindowTest : public testing::GridWindowTest {
     Load(path);
     form.mnuEdit_Click(frmMaterials::kEditMaterials);
   }
-  void Key(int keyCode) { SendKeyToGrid(form, keyCode); }
+  // The key goes straight to the grid's KeyDown and KeyUp, as the toolkit hands it on.
+  void PressOnGrid(int keyCode) { SendKeyToGrid(form, keyCode); }
   // The item number in a row's description, 0 for none.
   static int ItemIn(const std::string& text) { return ItemNumberAt(text, 13); }
   int ItemOnRow(int row) const { return ItemIn(form.Picture1.RowText(row)); }
@@ -92,7 +93,7 @@ TEST_F(MaterialsWindowTest, LoadingShowsTheFileDetailsAndNothingElseActsThere) {
   // The buttons and grid keys do nothing in the file details view.
   for (int i = 0; i < kDbaseCommandCount; ++i) form.Command1_Click(i);
   for (const int key : {static_cast<int>(tk::key::kInsert), static_cast<int>('S'), kDown, kEnd})
-    Key(key);
+    PressOnGrid(key);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 3);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
   EXPECT_EQ(user.pending(), 0u) << "no box came";
@@ -116,19 +117,19 @@ TEST_F(MaterialsWindowTest, TheItemListShowsTheRowsUnderBothHeadings) {
 
   // Three items: Down from the third stands on an empty row marked ">", and Return there
   // edits the third.
-  Key(kDown);
-  Key(kDown);
-  Key(kDown);
+  PressOnGrid(kDown);
+  PressOnGrid(kDown);
+  PressOnGrid(kDown);
   EXPECT_EQ(BarRow(), 3);
   EXPECT_EQ(form.ScrollBar.caption, ">" + std::string(76, ' '));
   std::string dialog;
   Answer(dialog, "\x1b");
-  Key(kReturn);
+  PressOnGrid(kReturn);
   EXPECT_NE(dialog.find("Item 003"), std::string::npos) << dialog;
   EXPECT_EQ(ws.dbase.currentDbaseItem, 3);
 
   // End with fewer items than rows shows the list from item 1.
-  Key(kEnd);
+  PressOnGrid(kEnd);
   EXPECT_EQ(ItemOnRow(0), 1);
 }
 
@@ -155,7 +156,7 @@ TEST_F(MaterialsWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
-    Key(s.key);
+    PressOnGrid(s.key);
     EXPECT_EQ(ItemOnRow(0), s.top);
     EXPECT_EQ(BarRow(), s.bar);
     EXPECT_EQ(BarItem(), s.top + s.bar);
@@ -163,7 +164,7 @@ TEST_F(MaterialsWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
   }
   // The scroll bar follows the first row only strictly before the last item.
   ws.dbase.details.dbaseItemCount = 1;
-  Key(kHome);
+  PressOnGrid(kHome);
   EXPECT_EQ(form.VScroll1.max(), 1);
   EXPECT_EQ(form.VScroll1.value(), 1);
 }
@@ -174,9 +175,9 @@ TEST_F(MaterialsWindowTest, SidewaysTheMarkStandsInTheFirstVisibleColumn) {
                                                    "X1", "Big one", "m", 1234567.891f, 0, 0)}));
   OpenOn(dir.File("BIG.DBE"));
   EXPECT_EQ(form.Picture1.RowText(0).substr(49, 10), " 1234568.0");
-  Key(kLeft);  // at 1: nothing
+  PressOnGrid(kLeft);  // at 1: nothing
   EXPECT_EQ(form.HScroll1.value(), 1);
-  Key(kRight);
+  PressOnGrid(kRight);
   EXPECT_EQ(form.HScroll1.value(), 2);
   EXPECT_EQ(form.Picture1.RowText(0).substr(0, 6), "1     ");
   EXPECT_EQ(form.ScrollBar.caption.substr(0, 6), "\x10     ");
@@ -197,7 +198,7 @@ TEST_F(MaterialsWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   EXPECT_EQ(ItemOnRow(0), 50);
   EXPECT_EQ(BarItem(), 54);
   // A click then Delete erases the item clicked, not the one the keys last left.
-  Key(tk::key::kDelete);
+  PressOnGrid(tk::key::kDelete);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 99);
   EXPECT_EQ(ItemIn(FormatMaterialRow(ws.dbase.items[1])), 1);
   EXPECT_EQ(ItemIn(FormatMaterialRow(ws.dbase.items[53])), 53);
@@ -336,25 +337,25 @@ TEST_F(MaterialsWindowTest, TheMarksShowInTheMenuBarAndOtherCommandsDropThem) {
   form.Command1_Click(kDbaseCopy);
   EXPECT_EQ(copyCaption(), marked);
   EXPECT_EQ(user.pending(), 0u);
-  Key(kDown);
-  Key(kPageDown);
-  Key(kHome);
+  PressOnGrid(kDown);
+  PressOnGrid(kPageDown);
+  PressOnGrid(kHome);
   EXPECT_EQ(copyCaption(), marked) << "navigation keeps the mark";
-  Key('S');
+  PressOnGrid('S');
   EXPECT_EQ(copyCaption(), "Copy") << "another command drops it";
 
   // Marked anew by the key, copied by the top-level command onto item 3.
-  Key('C');
-  Key(kDown);
-  Key(kDown);
+  PressOnGrid('C');
+  PressOnGrid(kDown);
+  PressOnGrid(kDown);
   form.mnuTop_Click(frmMaterials::kCopyCommand);
   EXPECT_EQ(copyCaption(), "Copy");
   EXPECT_EQ(ws.dbase.items[3], ws.dbase.items[1]);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
 
   // Move twice on the same item keeps the mark.
-  Key('M');
-  Key('M');
+  PressOnGrid('M');
+  PressOnGrid('M');
   EXPECT_EQ(form.mnuTop[frmMaterials::kMoveCommand]->caption,
             "\x11"
             "Move\x10");
@@ -371,16 +372,16 @@ TEST_F(MaterialsWindowTest, TheMarksShowInTheMenuBarAndOtherCommandsDropThem) {
 
 TEST_F(MaterialsWindowTest, FindAndAddFromTheKeys) {
   OpenOn(WriteDbase(10));
-  Key(kDown);
-  Key(kDown);
+  PressOnGrid(kDown);
+  PressOnGrid(kDown);
   user.QueueText("5\r");
-  Key('A');
+  PressOnGrid('A');
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 15);
   EXPECT_EQ(BarItem(), 0) << "the bar stands on the first blank item";
   EXPECT_EQ(ItemOnRow(7), 3);
   // The scroll bar reaches the item found beyond what it last knew.
   user.QueueText("item 010\r");
-  Key('F');
+  PressOnGrid('F');
   EXPECT_EQ(ItemOnRow(0), 10);
   EXPECT_EQ(BarRow(), 0);
   EXPECT_EQ(form.VScroll1.max(), 15);
@@ -396,7 +397,7 @@ TEST_F(MaterialsWindowTest, ReplicateWorksOnTheDatabase) {
     u.QueueKey('I', tk::kAltMask);  // "Item Code"
     u.QueueKey('O', tk::kAltMask);
   });
-  Key('R');
+  PressOnGrid('R');
   EXPECT_NE(dialog.find("Item Code"), std::string::npos) << dialog;
   EXPECT_EQ(ws.EditMode, EditTarget::kClosed);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kModified);
@@ -435,7 +436,7 @@ TEST_F(TransferTest, ItemAfterItemIntoTheEstimatesLines) {
   OpenOn(WriteDbase(3));
   std::string prompt;
   Answer(prompt, "4\r");
-  Key('T');
+  PressOnGrid('T');
   EXPECT_NE(prompt.find("Enter total Quantity for Estimate Item"), std::string::npos) << prompt;
   const EstimateItem& first = ws.estimate.items[1];
   EXPECT_EQ(first.description.str().substr(0, 8), "Item 001");
@@ -454,9 +455,9 @@ TEST_F(TransferTest, ItemAfterItemIntoTheEstimatesLines) {
   EXPECT_EQ(EstimateBarRow(), 1);
   EXPECT_EQ(estimate.Picture1.RowText(0).substr(10, 8), "Item 001");
 
-  Key(kDown);
+  PressOnGrid(kDown);
   Answer(prompt, "2\r");
-  Key('T');
+  PressOnGrid('T');
   EXPECT_EQ(ws.estimate.items[2].description.str().substr(0, 8), "Item 002");
   EXPECT_EQ(ws.estimate.items[2].totalHours, 3);
   EXPECT_EQ(estimate.width(), 80) << "one column wider again";
@@ -468,11 +469,11 @@ TEST_F(TransferTest, ItemAfterItemIntoTheEstimatesLines) {
   // Put back to full width between transfers, the estimate is narrowed, never made wider
   // than the screen.
   Answer(prompt, "1\r");
-  Key('T');
+  PressOnGrid('T');
   EXPECT_EQ(estimate.width(), 79);
   estimate.SetWidth(80);
   Answer(prompt, "1\r");
-  Key('T');
+  PressOnGrid('T');
   EXPECT_EQ(estimate.width(), 79);
   EXPECT_EQ(form.width(), 79);
 }
@@ -491,7 +492,7 @@ TEST_F(TransferTest, TheTwoWindowsShareScreensOfEveryHeight) {
     OpenEstimate();
     OpenOn(WriteDbase(3));
     for (int i = 1; i <= 5; ++i) ws.estimate.items[static_cast<std::size_t>(i)].quantity = 2;
-    Key('T');  // lines with quantities: nothing is asked
+    PressOnGrid('T');  // lines with quantities: nothing is asked
     EXPECT_EQ(estimate.top(), 1);
     EXPECT_EQ(estimate.height(), c.height);
     EXPECT_EQ(form.top(), c.materialsTop);
@@ -504,7 +505,7 @@ TEST_F(TransferTest, NoEstimateNoTransfer) {
   OpenOn(WriteDbase(3));
   std::string box;
   Answer(box, "\r");
-  Key('T');
+  PressOnGrid('T');
   EXPECT_NE(box.find("You must Load or Create an Estimate"), std::string::npos) << box;
   EXPECT_EQ(form.width(), 80);
   EXPECT_EQ(ws.estimate.estimateState, DocState::kNone);

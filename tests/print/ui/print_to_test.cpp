@@ -32,7 +32,7 @@ class PrintToTest : public testing::WindowTest {
     EXPECT_FALSE(dialog.visible());
   }
   void Tick(PrintTo::Option box) { form->Check1[static_cast<std::size_t>(box)]->Toggle(); }
-  void Ok() { Key('O', tk::kAltMask); }
+  void Ok() { QueueKey('O', tk::kAltMask); }
   void Type(tk::TextBox& box, const std::string& text) {
     box.SetFocus();
     box.SetText(text);
@@ -50,7 +50,7 @@ TEST_F(PrintToTest, TheDialogShowsTheSettings) {
   std::string face;
   Then([&] {
     face = tk::ScreenText(app.screen(), form->Bounds());
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open();
   // "Pica 10 cpi" shows elite12.
@@ -104,7 +104,7 @@ TEST_F(PrintToTest, TheOtherPortsByTheirOptions) {
     dir.Write(name, "");
     Then([&] {
       (port[0] == '2' ? form->Option2 : form->Option3).SetValue(true);
-      Key(kReturn);  // Enter presses Ok
+      QueueKey(kReturn);  // Enter presses Ok
     });
     Open();
     EXPECT_EQ(ws.selectedFileName, name);
@@ -122,11 +122,11 @@ TEST_F(PrintToTest, AFileNamedWithLptIsRefusedAndTheDialogStays) {
   });
   Then([&] {
     refusal = Screen();
-    Key(kReturn);
+    QueueKey(kReturn);
   });
   Then([&] {
     EXPECT_TRUE(form->visible()) << "still open after the refusal";
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open();
   EXPECT_NE(refusal.find("LPT must not be used in a file name"), std::string::npos) << refusal;
@@ -178,10 +178,10 @@ TEST_F(PrintToTest, APortThatFailsOffersRetryAndCancel) {
     form->Option2.SetValue(true);
     Ok();
   });
-  Then([&] { Key(kEscape); });  // Cancel in the error box
+  Then([&] { QueueKey(kEscape); });  // Cancel in the error box
   Then([&] {
     EXPECT_TRUE(form->visible()) << "still open after Cancel";
-    Key(kEscape);
+    QueueKey(kEscape);
   });
   Open();
   EXPECT_FALSE(ws.printChannel.isOpen());
@@ -202,7 +202,7 @@ TEST_F(PrintToTest, CancelStillKeepsThePageLengthAndTheOptions) {
       Tick(PrintTo::kLetterQuality);
       Tick(PrintTo::kElite12);
       Tick(PrintTo::kCondensedOff);
-      Key(kEscape);
+      QueueKey(kEscape);
     });
     Open();
     EXPECT_FALSE(ws.printChannel.isOpen());
