@@ -7,8 +7,8 @@
 #  - each library links, in CMakeLists.txt, exactly the folders its files include.
 # Layers, lowest first: core, platform, tk, tk/terminal, itemgrid, itemgrid/ui, records, the
 # document folders, workspace, the windows' ui folders, app, main.cpp. So the grid (itemgrid)
-# uses only core, platform and tk; its controls (itemgrid/ui) only the grid and tk with what
-# lies below; every window's ui folder may use both.
+# uses only core, platform and tk; its controls (itemgrid/ui) only the grid, tk and the core
+# that tk's interfaces speak in (not platform); every window's ui folder may use both.
 # One awk run reads CMakeLists.txt and every file of src/: no process per file or include.
 set -euo pipefail
 cd "${1:-.}"
@@ -142,6 +142,8 @@ function check(folder,   declared, n, i, list, d, r, rd) {
       fail("src/" folder " includes " d "/, which lies above it")
     else if (d ~ /\/ui$/ && folder !~ /\/ui$/ && folder != "app" && folder != ".")
       fail("src/" folder " includes " d "/, which only ui folders, app and main.cpp may use")
+    else if (folder == "itemgrid/ui" && d != "itemgrid" && d != "tk" && d != "core")
+      fail("src/itemgrid/ui includes " d "/: the grid's controls use only the grid, tk and core")
     if (!(d in declared))
       fail("src/" folder " includes " d "/ but its library does not link " library_of(d))
   }
