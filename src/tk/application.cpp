@@ -218,6 +218,24 @@ void Application::Compose() {
     }
   }
   menu_->Draw(screen_, scheme_);
+  screen_.cursor = TextCursor();
+}
+
+std::optional<CellPos> Application::TextCursor() const {
+  const Form* active = ActiveForm();
+  if (active == nullptr || menu_->open() || active->windowState() == WindowState::Minimised)
+    return std::nullopt;
+  const Control* c = active->ActiveControl();
+  if (c == nullptr || !c->visible) return std::nullopt;
+  const std::optional<CellPos> caret = c->CaretCell();
+  if (!caret) return std::nullopt;
+  const Rect client = active->ClientRect();
+  const CellPos at{client.row + c->top + caret->row, client.col + c->left + caret->col};
+  const Rect shown =
+      client.Intersect(Rect{0, 0, screen_.rows(), screen_.cols()})
+          .Intersect(Rect{client.row + c->top, client.col + c->left, c->height, c->width});
+  if (!shown.Contains(at.row, at.col)) return std::nullopt;
+  return at;
 }
 
 const Screen& Application::screen() {

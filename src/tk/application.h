@@ -177,6 +177,9 @@ class Application : public ScreenControl {
   void RunPicked(std::optional<EventHandler> picked);
   void UpdateActivation();
   void Compose();
+  // The caret of the focused control of the active form, where the user's typing goes; none
+  // while a menu takes the keys, or where the caret lies outside the form's client area.
+  std::optional<CellPos> TextCursor() const;
   // One event for a loop: waits when the backend can; nullopt when none is left.
   std::optional<Event> NextEvent(bool wait);
 

@@ -97,6 +97,11 @@ int ComboBox::TextScroll() const {
   return std::max(0, caret_ - (cols - 1));
 }
 
+std::optional<CellPos> ComboBox::CaretCell() const {
+  if (style == Style::DropDownList || !enabled || width < 2) return std::nullopt;
+  return CellPos{0, caret_ - TextScroll()};
+}
+
 void ComboBox::Draw(Painter& painter) const {
   const ColorScheme& scheme = painter.scheme();
   const int fieldText = scheme.Get(kFieldText);

@@ -52,6 +52,8 @@ class ComboBox : public Control {
   bool HandleMouse(const MouseEvent& mouse, int row, int col) override;
   bool WantsKey(int keyCode) const override;
   bool TakesText() const override { return true; }
+  // The caret's cell in the text of a DropDownCombo; a DropDownList takes no typing.
+  std::optional<CellPos> CaretCell() const override;
   void OnLostFocus() override { open_ = false; }
 
  private:

@@ -97,6 +97,9 @@ class Control {
   virtual bool WantsKey(int /*keyCode*/) const { return false; }
   // Printable keys go to the control, never to access keys, while it has the focus.
   virtual bool TakesText() const { return false; }
+  // Where the terminal's text cursor stands while the control has the focus, relative to the
+  // control: the caret of a text being typed into; none for a control without one.
+  virtual std::optional<CellPos> CaretCell() const { return std::nullopt; }
   virtual void OnGotFocus() {}
   virtual void OnLostFocus() {}
 

@@ -265,8 +265,9 @@ void Form::DrawFrame(Screen& screen, const ColorScheme& scheme, bool active) con
   } else {
     painter.Fill(0, 0, 1, b.cols, doubleLine ? 0xCD : 0xC4, frame);
   }
-  if (caption.empty()) return;
-  const std::string text = " " + caption + " ";
+  const std::string shownCaption = ShownCaption();
+  if (shownCaption.empty()) return;
+  const std::string text = " " + shownCaption + " ";
   const int room = b.cols - 2;
   const std::string shown = text.substr(0, static_cast<std::size_t>(std::max(0, room)));
   const int col = 1 + std::max(0, (room - static_cast<int>(shown.size())) / 2);

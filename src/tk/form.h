@@ -54,6 +54,9 @@ class Form {
 
   // Shown in the top frame row; changes show at the next draw.
   std::string caption;
+  // The caption as the frame shows it: `caption`, and what the form adds to it from its state
+  // at the moment it is drawn.
+  virtual std::string ShownCaption() const { return caption; }
   BorderStyle borderStyle = BorderStyle::Single;
   // The form's Form_KeyDown/Form_KeyPress see each key before the focused control does.
   bool keyPreview = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,13 @@ struct Cell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = MakeAttr(7, 0);
   bool operator==(const Cell&) const = default;
+};
+
+// A cell of the screen by its row and column, from the top left corner.
+struct CellPos {
+  int row = 0;
+  int col = 0;
+  bool operator==(const CellPos&) const = default;
 };
 
 class Screen {
@@ -59,6 +67,10 @@ class Screen {
     return text;
   }
   bool operator==(const Screen&) const = default;
+
+  // Where the terminal shows its text cursor: at the caret of the field being typed into;
+  // none hides it.
+  std::optional<CellPos> cursor;
 
  private:
   int rows_ = 0;

@@ -127,6 +127,12 @@ bool TextBox::HandleMouse(const MouseEvent& mouse, int /*row*/, int col) {
   return true;
 }
 
+std::optional<CellPos> TextBox::CaretCell() const {
+  if (!enabled || width < 1) return std::nullopt;
+  const auto col = static_cast<int>(caret_ - std::min(scroll_, caret_));
+  return CellPos{0, std::min(col, width - 1)};
+}
+
 void TextBox::Draw(Painter& painter) const {
   const ColorScheme& scheme = painter.scheme();
   const std::uint8_t attr = enabled ? scheme.Attr(kFieldText, kFieldBack)

@@ -39,6 +39,8 @@ class TextBox : public Control {
   bool HandleKey(const KeyEvent& key) override;
   bool HandleMouse(const MouseEvent& mouse, int row, int col) override;
   bool TakesText() const override { return true; }
+  // The caret's cell; past the last cell of a full box, that last cell.
+  std::optional<CellPos> CaretCell() const override;
   void OnGotFocus() override;
   void OnLostFocus() override { Settle(); }
 

@@ -3,12 +3,22 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tk/application.h"
 #include "tk/headless_backend.h"
+
+namespace korva::tk {
+
+// How a failed expectation shows a cell.
+inline void PrintTo(const CellPos& cell, std::ostream* out) {
+  *out << "(row " << cell.row << ", col " << cell.col << ")";
+}
+
+}  // namespace korva::tk
 
 namespace korva::tk::testing {
 

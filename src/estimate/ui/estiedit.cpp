@@ -285,6 +285,12 @@ void Estiedit::Form_Load() {
   }
 }
 
+void Estiedit::ShowLineCaption(std::int16_t line, std::int16_t count) {
+  caption = LayoutOf(mode_).caption;
+  if (line >= 1 && line <= count)
+    caption += " - line " + std::to_string(line) + " of " + std::to_string(count);
+}
+
 void Estiedit::Form_Unload(int& /*cancel*/) {
   if (!ws_.estimate.items.empty()) ws_.estimate.items[0].description = "";
   if (!ws_.dbase.items.empty()) ws_.dbase.items[0].description = "";

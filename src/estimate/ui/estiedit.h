@@ -87,6 +87,9 @@ class Estiedit : public tk::Form {
   void FocusField(int n);
   void Step(int direction);
 
+  // The caption of an item's page names the line shown among the `count` of its document; a
+  // document without lines has none to name.
+  void ShowLineCaption(std::int16_t line, std::int16_t count);
   void ShowRecord();
   void StoreRecord();
   void ShowEstimateItem();

@@ -83,6 +83,7 @@ void Estiedit::StoreRecord() {
 void Estiedit::ShowEstimateItem() {
   EstimateDoc& doc = ws_.estimate;
   doc.currentItem = ItemInRange(doc.currentItem, doc.job.estimateItemCount, doc.items.size());
+  ShowLineCaption(doc.currentItem, doc.job.estimateItemCount);
   const EstimateItem shown =
       doc.currentItem > 0 ? doc.items[static_cast<std::size_t>(doc.currentItem)] : EstimateItem();
   const EstimateItemTexts texts = EstimateItemFieldTexts(shown);
@@ -104,6 +105,7 @@ void Estiedit::ShowMaterialItem() {
   DbaseDoc& doc = ws_.dbase;
   doc.currentDbaseItem =
       ItemInRange(doc.currentDbaseItem, doc.details.dbaseItemCount, doc.items.size());
+  ShowLineCaption(doc.currentDbaseItem, doc.details.dbaseItemCount);
   const MaterialItem shown = doc.currentDbaseItem > 0
                                  ? doc.items[static_cast<std::size_t>(doc.currentDbaseItem)]
                                  : MaterialItem();

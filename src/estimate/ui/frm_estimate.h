@@ -109,6 +109,9 @@ class frmEstimate : public ItemWindow {
   void Layout() override;
   bool RetryAfter(const std::exception& error) override;
   void OpenWindow(int number) override;
+  bool DocumentModified() const override {
+    return ws_.estimate.estimateState == DocState::kModified;
+  }
 
   // The views' side of the grid.
   GridCursor& Cursor() override { return view_.cursor; }

@@ -174,6 +174,10 @@ void GridWindow::FollowTopItem() {
 
 // --- the window ---
 
+std::string GridWindow::ShownCaption() const {
+  return DocumentModified() ? caption + " *" : caption;
+}
+
 void GridWindow::mnuWindow_Click(int index) {
   if (index == kMaximise) {
     MaximiseWindow();

@@ -83,6 +83,9 @@ class GridWindow : public tk::Form {
   void VScroll1_Change();
   void mnuWindow_Click(int index);
 
+  // The caption, with " *" after it while the window's document has changes not saved.
+  std::string ShownCaption() const override;
+
   int GridRows() const { return Picture1.height; }
   int GridCols() const { return Picture1.width; }
   // Window > Maximise and Minimise: a window in its normal state takes the whole width below
@@ -126,6 +129,9 @@ class GridWindow : public tk::Form {
   virtual void Layout() = 0;
   // A redraw that failed: true to draw again.
   virtual bool RetryAfter(const std::exception& /*error*/) { return false; }
+  // Whether the document the window shows has changes not saved; asked at every draw, so
+  // that the caption follows whatever changed it.
+  virtual bool DocumentModified() const { return false; }
 
   // --- what the grid gives the window ---
   // A dialog of the window's (Dialog(app, args...)), shown modally and gone once it closes.

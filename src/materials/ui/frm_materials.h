@@ -71,6 +71,7 @@ class frmMaterials : public ItemWindow {
   void DrawItemList();
   bool RetryAfter(const std::exception& error) override;
   void EditItem(EditTarget target);
+  bool DocumentModified() const override { return ws_.dbase.dbaseState == DocState::kModified; }
 
   // The window's side of the grid.
   GridCursor& Cursor() override { return view_.cursor; }

@@ -129,12 +129,26 @@ void TerminalPainter::Draw(const Screen& screen) {
     erase();
     last_.reset();
   }
+  // A cursor that goes away is hidden before the cells go out; one that comes is shown once
+  // they are out and it stands in its place.
+  if (!screen.cursor) ShowCursor(false);
   for (const CellPos& pos : ChangedCells(last_, screen)) {
     DrawCell(pos.row, pos.col, screen.at(pos.row, pos.col));
   }
+  // Unless told to leave it, curses moves the terminal's cursor to the window's own at the end
+  // of the refresh; drawing the cells has moved that, so it is set last.
+  leaveok(stdscr, screen.cursor ? FALSE : TRUE);
+  if (screen.cursor) move(screen.cursor->row, screen.cursor->col);
   refresh();
+  if (screen.cursor) ShowCursor(true);
   last_ = screen;
   repaint_ = false;
+}
+
+void TerminalPainter::ShowCursor(bool shown) {
+  if (cursorShown_ == shown) return;
+  curs_set(shown ? 1 : 0);
+  cursorShown_ = shown;
 }
 
 void TerminalPainter::Redraw() {

@@ -10,12 +10,6 @@
 
 namespace korva::tk::terminal {
 
-struct CellPos {
-  int row = 0;
-  int col = 0;
-  bool operator==(const CellPos&) const = default;
-};
-
 // The cells of `after` that differ from `before`; all of them when there is no `before` or
 // its size differs.
 std::vector<CellPos> ChangedCells(const std::optional<Screen>& before, const Screen& after);
@@ -29,20 +23,26 @@ class TerminalPainter {
  public:
   TerminalPainter(ColorMode mode, int pairLimit) : styles_(mode, pairLimit) {}
 
-  // Draws what changed and refreshes the terminal once.
+  // Draws what changed, puts the text cursor where the screen has it (shown there, or
+  // hidden) and refreshes the terminal once.
   void Draw(const Screen& screen);
   // The terminal's contents are unknown (resized, or handed to another program): the next
-  // Draw repaints every cell.
-  void Invalidate() { repaint_ = true; }
+  // Draw repaints every cell and sets the cursor shown or hidden again.
+  void Invalidate() {
+    repaint_ = true;
+    cursorShown_.reset();
+  }
   // Draws the last screen again, as far as it is due (every cell after Invalidate).
   void Redraw();
 
  private:
   void DrawCell(int row, int col, const Cell& cell);
+  void ShowCursor(bool shown);
 
   AttrStyles styles_;
   std::optional<Screen> last_;
   bool repaint_ = true;
+  std::optional<bool> cursorShown_;  // as last set; unknown until then
 };
 
 }  // namespace korva::tk::terminal

@@ -107,7 +107,7 @@ TEST_F(EstieditTest, FiguresFollowTheTypingOfAnEstimateItem) {
 
 TEST_F(EstieditTest, EachPageCentredWithItsRowsAndButtons) {
   const char* const pages[] = {
-      R"(╔═════════════════════════════ Edit Item ══════════════════════════════╗
+      R"(╔══════════════════════ Edit Item - line 2 of 4 ═══════════════════════╗
 ║┌────────────────────────────────────────────────────────────────────┐║
 ║│ Item Description  : Item 2                                         │║
 ║│ (Put Space before Item for a Section Heading)                      │║
@@ -126,7 +126,7 @@ TEST_F(EstieditTest, EachPageCentredWithItsRowsAndButtons) {
 ║└────────────────────────────────────────────────────────────────────┘║
 ║        < Ok >  < Cancel >  < Next(PgDn) >  < Previous(PgUp) >        ║
 ╚══════════════════════════════════════════════════════════════════════╝)",
-      R"(╔══════════════════════ Edit Item ═══════════════════════╗
+      R"(╔═══════════════ Edit Item - line 2 of 3 ════════════════╗
 ║┌──────────────────────────────────────────────────────┐║
 ║│ Item Code         : C2                               │║
 ║│                                                      │║
@@ -190,6 +190,34 @@ TEST_F(EstieditTest, EachPageCentredWithItsRowsAndButtons) {
       QueueKey(kEscape);
     });
     Open(Estiedit::kModes[page], 2);
+  }
+}
+
+// The caption of an item's page names the line shown, the current index kept within the
+// document's lines; a document without lines has none to name.
+TEST_F(EstieditTest, TheCaptionNamesTheLineShown) {
+  struct Case {
+    EditTarget mode;
+    std::int16_t current;
+    std::int16_t estimateLines;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {EditTarget::kEstimateItem, 3, 4, "Edit Item - line 3 of 4"},
+      {EditTarget::kEstimateItem, 9, 4, "Edit Item - line 4 of 4"},
+      {EditTarget::kEstimateItem, 0, 0, "Edit Item"},
+      {EditTarget::kMaterialItem, 1, 4, "Edit Item - line 1 of 3"},
+      {EditTarget::kJobDetails, 2, 4, "Edit Job Details"},
+      {EditTarget::kDbaseDetails, 2, 4, "Edit Data Base Details"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ws.estimate.job.estimateItemCount = c.estimateLines;
+    Then([&] {
+      EXPECT_EQ(form.caption, c.caption);
+      QueueKey(kEscape);
+    });
+    Open(c.mode, c.current);
   }
 }
 
@@ -377,6 +405,55 @@ TEST_F(EstieditTest, ArrowsAndReturnGoRoundTheFieldsAndButtons) {
   }
   EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_EQ(ws.dbase.dbaseState, DocState::kUnchanged);
+}
+
+// The terminal's cursor stands in the focused field, after its text (selected whole when the
+// keys reach the field), on every page, and stays in its field through a step to the next
+// item; on the buttons it is hidden.
+TEST_F(EstieditTest, TheCursorStandsInTheFocusedField) {
+  const std::vector<tk::TextBox*>* const pages[] = {&form.Text1, &form.Text2, &form.Text3,
+                                                    &form.Text4};
+  // Each key's event presents the screen it leaves.
+  const auto cursor = [&] { return user.presented().cursor; };
+  // The cell after `at` characters of the field, or its last cell when the text is wider.
+  const auto after = [&](const tk::TextBox& field, std::size_t at) {
+    const tk::Rect client = form.ClientRect();
+    return tk::CellPos{client.row + field.top,
+                       client.col + field.left + std::min(static_cast<int>(at), field.width - 1)};
+  };
+  ws.estimate.items[3].description = "A much longer description";
+  for (std::size_t n = 0; n < Estiedit::kModes.size(); ++n) {
+    const EditTarget mode = Estiedit::kModes[n];
+    SCOPED_TRACE(static_cast<int>(mode));
+    const auto& fields = *pages[n];
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      Then([&, i] {
+        const tk::TextBox& field = *fields[i];
+        EXPECT_EQ(form.ActiveControl(), &field);
+        EXPECT_EQ(cursor(), after(field, field.text().size())) << "field " << i;
+        QueueKey(kDown);
+      });
+    }
+    Then([&] {
+      EXPECT_EQ(form.ActiveControl(), form.Command1[Estiedit::kOk]);
+      EXPECT_EQ(cursor(), std::nullopt);
+      QueueKey(kUp);
+      QueueKey(tk::key::kHome);
+    });
+    Then([&] {
+      EXPECT_EQ(cursor(), after(*fields.back(), 0));
+      QueueKey(kEscape);
+    });
+    Open(mode, 2);
+  }
+  // Item 3's description is longer than item 2's: the cursor follows the text of the step.
+  Then([&] { QueueKey(kPageDown); });
+  Then([&] {
+    EXPECT_EQ(ws.estimate.currentItem, 3);
+    EXPECT_EQ(cursor(), after(*form.Text1[kItemDescription], 25));
+    QueueKey(kEscape);
+  });
+  Open(EditTarget::kEstimateItem, 2);
 }
 
 TEST_F(EstieditTest, MaterialsItemsStepWithTheKeysAndTheButtons) {
