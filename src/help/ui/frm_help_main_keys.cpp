@@ -51,7 +51,10 @@ struct frmHelpMain::Bindings {
 };
 
 void frmHelpMain::cmdButtonBar_Click(int index) {
-  if (index >= 0 && index < kButtonCount) (this->*Bindings::kButtons[index])();
+  if (index < 0 || index >= kButtonCount) return;
+  // Called through a copy: GCC's bounds sanitizer misreads a call made straight from the array.
+  const Bindings::Run run = Bindings::kButtons[index];
+  (this->*run)();
 }
 
 void frmHelpMain::mnuFile_Click(int index) {
