@@ -38,11 +38,26 @@ double Apply(char op, double running, double operand) {
   }
 }
 
-int OperatorIndex(char op) {
+constexpr int OperatorIndex(char op) {
   for (std::size_t i = 0; i < kCalcOperators.size(); ++i)
     if (kCalcOperators[i] == op) return static_cast<int>(i);
   return -1;
 }
+
+// The typed characters besides the digits and the operators, which stand for themselves.
+struct TypedKey {
+  int ch;
+  CalcKey key;
+};
+constexpr TypedKey kTypedKeys[] = {
+    {kBackspace, {CalcKey::kCancelEntry}},
+    {kEnter, {CalcKey::kOperator, OperatorIndex('=')}},
+    {kEscape, {CalcKey::kCancel}},
+    {'C', {CalcKey::kCancel}},
+    {'c', {CalcKey::kCancel}},
+    {'%', {CalcKey::kPercent}},
+    {'.', {CalcKey::kPoint}},
+};
 
 }  // namespace
 
@@ -107,22 +122,8 @@ void Calculator::CancelEntry() {
 std::optional<CalcKey> CalcKeyOf(int ch) {
   if (ch <= 0 || ch > 127) return std::nullopt;
   if (ch >= '0' && ch <= '9') return CalcKey{CalcKey::kDigit, ch - '0'};
-  switch (ch) {
-    case kBackspace:
-      return CalcKey{CalcKey::kCancelEntry};
-    case kEnter:
-      return CalcKey{CalcKey::kOperator, OperatorIndex('=')};
-    case kEscape:
-    case 'C':
-    case 'c':
-      return CalcKey{CalcKey::kCancel};
-    case '%':
-      return CalcKey{CalcKey::kPercent};
-    case '.':
-      return CalcKey{CalcKey::kPoint};
-    default:
-      break;
-  }
+  for (const TypedKey& typed : kTypedKeys)
+    if (typed.ch == ch) return typed.key;
   const int op = OperatorIndex(static_cast<char>(ch));
   if (op < 0) return std::nullopt;
   return CalcKey{CalcKey::kOperator, op};

@@ -1,5 +1,6 @@
-// Every entry of the AutoCost window's menus and every key of its list and panel, reached by
-// keys alone, each with what it does to the list file, the estimate, the panel or the windows.
+// Every entry of the AutoCost window's menus, every key of its list and panel and each of its
+// buttons, reached by keys alone, each with what it does to the list file, the estimate, the
+// panel or the windows.
 #include <gtest/gtest.h>
 
 #include "app/grid_keys_cases.h"
@@ -372,6 +373,52 @@ TEST(AutoCostWindowKeys, ListKeys) {
        }},
   };
   testing::RunCases(missing, OpenEditList);
+}
+
+// The buttons have no letters: Tab goes from the list to each in turn, and Enter or Space
+// presses the one it is on.
+TEST(AutoCostWindowKeys, ButtonsByTab) {
+  const std::vector<KeyCase> cases = {
+      {"Add Dbase, Enter", "{Tab}{Enter}|EXTRA.DBE{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Load File    : .DBE"));
+         EXPECT_TRUE(Has(screens[1], "│EXTRA.DBE    Extras"));
+         EXPECT_EQ(ListedFiles(s, "BOOKS.LIS"),
+                   (std::vector<std::string>{"WOOD.DBE", "MASONRY.DBE", "EXTRA.DBE"}));
+       }},
+      {"Remove Dbase, Space", "{Down}{Down}{Tab}{Tab}{Space}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_FALSE(Has(screens[0], "│WOOD.DBE"));
+         EXPECT_TRUE(Has(screens[0], "│MASONRY.DBE  Masonry"));
+         EXPECT_EQ(ListedFiles(s, "BOOKS.LIS"), (std::vector<std::string>{"MASONRY.DBE"}));
+       }},
+      {"Description, Enter", "{Tab}{Tab}{Tab}{Enter}|Stone and timber{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Enter new List Description, 50 characters maximum"));
+         EXPECT_TRUE(Has(screens[1], "│Stone and timber"));
+         EXPECT_EQ(
+             TrimRight(ParseDbaseList(s.home.Read("BOOKS.LIS"))->header.listDescription.view()),
+             "Stone and timber");
+       }},
+      {"Unload List, Space", "{Tab}{Tab}{Tab}{Tab}{Space}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], " Auto Cost Info"));
+         EXPECT_FALSE(Has(screens[0], "│WOOD.DBE"));
+         EXPECT_EQ(ListedFiles(s, "BOOKS.LIS"),
+                   (std::vector<std::string>{"WOOD.DBE", "MASONRY.DBE"}))
+             << "the file stays as it was";
+       }},
+  };
+  testing::RunCases(cases, OpenBooks);
+
+  const std::vector<KeyCase> noList = {
+      {"a button without a list", "{Tab}{Enter}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "You must Load or Create a List File"));
+         EXPECT_EQ(s.Front(), "Auto Cost");
+       }},
+  };
+  testing::RunCases(noList, OpenAutoCost);
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ bool Printed(Session& s, const std::string& file) {
 
 // From the options group: the file name field, then the five boxes, then the page length.
 const std::string kToFileName = "{Down}{Down}{Down}{Tab}";
+const std::string kToLetterQuality = "{Tab}{Tab}";
 const std::string kToCondensedOn = "{Tab}{Tab}{Tab}";
+const std::string kToCondensedOff = "{Tab}{Tab}{Tab}{Tab}";
+const std::string kToPica10 = "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}";
 const std::string kToPageLength = "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}";
 
 TEST(PrintToKeys, DestinationsOptionsAndButtons) {
@@ -93,6 +96,36 @@ TEST(PrintToKeys, DestinationsOptionsAndButtons) {
          EXPECT_TRUE(s.home.Read("lpt1").starts_with("\x1bM")) << "ESC M, 12 characters an inch";
          EXPECT_EQ(s.ws().settings.pica10, 1);
          EXPECT_EQ(s.ws().settings.elite12, 0);
+       }},
+      {"Letter Quality", "{A-P}j|" + kToLetterQuality + "{Space}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[1], "[X] Letter Quality"));
+         EXPECT_TRUE(s.home.Read("lpt1").starts_with("\x1bx\x01")) << "ESC x 1";
+         EXPECT_TRUE(Printed(s, "lpt1"));
+         EXPECT_EQ(s.ws().settings.letterQuality, 1);
+       }},
+      {"Letter Quality ticked and unticked",
+       "{A-P}j|" + kToLetterQuality + "{Space}{Space}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[1], "[ ] Letter Quality"));
+         EXPECT_FALSE(s.home.Read("lpt1").starts_with("\x1b")) << "no code at all";
+         EXPECT_TRUE(Printed(s, "lpt1"));
+         EXPECT_EQ(s.ws().settings.letterQuality, 0);
+       }},
+      {"Condensed Off", "{A-P}j|" + kToCondensedOff + "{Space}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[1], "[X] Condensed Off"));
+         EXPECT_TRUE(s.home.Read("lpt1").starts_with("\x12")) << "condensed off, DC2";
+         EXPECT_TRUE(Printed(s, "lpt1"));
+         EXPECT_EQ(s.ws().settings.condensed, 0);
+       }},
+      {"Pica 10 cpi", "{A-P}j|" + kToPica10 + "{Space}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[1], "[X] Pica 10 cpi"));
+         EXPECT_TRUE(s.home.Read("lpt1").starts_with("\x1bP")) << "ESC P, 10 characters an inch";
+         EXPECT_TRUE(Printed(s, "lpt1"));
+         EXPECT_EQ(s.ws().settings.elite12, 1);
+         EXPECT_EQ(s.ws().settings.pica10, 0);
        }},
       {"the page length", "{A-P}j|" + kToPageLength + "66{Enter}",
        [](Session& s, const Screens&) {

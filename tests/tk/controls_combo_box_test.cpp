@@ -23,7 +23,7 @@ struct ComboFixture {
     combo.onClick = [this] { events.push_back("Click " + std::to_string(combo.listIndex())); };
     combo.onChange = [this] { events.push_back("Change " + combo.text()); };
   }
-  bool Key(int keyCode, int shift = 0, int ch = 0) {
+  bool HandKeyToControl(int keyCode, int shift = 0, int ch = 0) {
     return combo.HandleKey(KeyEvent{keyCode, shift, ch});
   }
   void Type(const std::string& text) {
@@ -61,35 +61,35 @@ TEST(ComboBoxTest, KeysOpenAndCloseTheList) {
       ComboFixture f(Style::DropDownList, 3);
       EXPECT_FALSE(f.combo.WantsKey(key::kReturn));
       EXPECT_FALSE(f.combo.OverlayBounds().has_value());
-      EXPECT_TRUE(f.Key(open.keyCode, open.shift));
+      EXPECT_TRUE(f.HandKeyToControl(open.keyCode, open.shift));
       ASSERT_TRUE(f.combo.IsOpen()) << open.keyCode;
       EXPECT_TRUE(f.combo.WantsKey(key::kReturn));
       EXPECT_TRUE(f.combo.WantsKey(key::kEscape));
       EXPECT_FALSE(f.combo.WantsKey(key::kTab));
       EXPECT_EQ(f.combo.OverlayBounds(), (Rect{1, 0, 5, 12}));
-      EXPECT_TRUE(f.Key(close.keyCode, close.shift));
+      EXPECT_TRUE(f.HandKeyToControl(close.keyCode, close.shift));
       EXPECT_FALSE(f.combo.IsOpen()) << open.keyCode << " then " << close.keyCode;
       EXPECT_TRUE(f.events.empty());
     }
   }
   ComboFixture f(Style::DropDownList, 3);
-  EXPECT_FALSE(f.Key(key::kReturn, 0, 13));  // closed: Enter is the form's
-  f.Key(kF4);
+  EXPECT_FALSE(f.HandKeyToControl(key::kReturn, 0, 13));  // closed: Enter is the form's
+  f.HandKeyToControl(kF4);
   f.combo.OnLostFocus();
   EXPECT_FALSE(f.combo.IsOpen());
 }
 
 TEST(ComboBoxTest, UpAndDownChangeTheSelectionOpenOrClosedFiringClick) {
   ComboFixture f(Style::DropDownList, 3);
-  f.Key(key::kDown);
-  f.Key(key::kDown);
-  f.Key(kF4);
-  f.Key(key::kDown);
-  f.Key(key::kDown);  // at the end: no change
-  f.Key(key::kReturn);
-  f.Key(key::kUp);
-  f.Key(key::kHome);
-  f.Key(key::kHome);
+  f.HandKeyToControl(key::kDown);
+  f.HandKeyToControl(key::kDown);
+  f.HandKeyToControl(kF4);
+  f.HandKeyToControl(key::kDown);
+  f.HandKeyToControl(key::kDown);  // at the end: no change
+  f.HandKeyToControl(key::kReturn);
+  f.HandKeyToControl(key::kUp);
+  f.HandKeyToControl(key::kHome);
+  f.HandKeyToControl(key::kHome);
   EXPECT_EQ(f.events,
             (std::vector<std::string>{"Click 0", "Click 1", "Click 2", "Click 1", "Click 0"}));
   EXPECT_EQ(f.combo.text(), "Entry 0");
@@ -116,7 +116,7 @@ TEST(ComboBoxTest, ALongListScrollsInAnOverlayOfEightRows) {
   // The setup dialog's wallpaper list: 256 entries.
   ComboFixture f(Style::DropDownList, 256);
   f.combo.SetListIndex(176);
-  f.Key(kF4);
+  f.HandKeyToControl(kF4);
   EXPECT_EQ(f.combo.OverlayBounds(), (Rect{1, 0, 10, 12}));
   EXPECT_EQ(f.Rows(11), (std::vector<std::string>{
                             "Entry 176  ▼",
@@ -131,7 +131,7 @@ TEST(ComboBoxTest, ALongListScrollsInAnOverlayOfEightRows) {
                             "│Entry 176 ▼",
                             "└──────────┘",
                         }));
-  f.Key(key::kEnd);
+  f.HandKeyToControl(key::kEnd);
   EXPECT_EQ(f.Rows(3)[2], "│Entry 248 ▲");
   f.Mouse(Kind::WheelUp, 5, 4);
   EXPECT_EQ(f.Rows(3)[2], "│Entry 245 ▲");
@@ -147,7 +147,7 @@ TEST(ComboBoxTest, ALongListScrollsInAnOverlayOfEightRows) {
 TEST(ComboBoxTest, RemovingEntriesAtTheEndScrollsTheOpenListBack) {
   ComboFixture f(Style::DropDownList, 10);
   f.combo.SetListIndex(9);
-  f.Key(kF4);
+  f.HandKeyToControl(kF4);
   ASSERT_EQ(f.Rows(3)[2], "│Entry 2   ▲");
   f.combo.RemoveItem(9);
   f.combo.RemoveItem(8);
@@ -179,14 +179,14 @@ TEST(ComboBoxTest, MouseOpensTheListAndPicksAnEntryEvenTheSelectedOne) {
 TEST(ComboBoxTest, AnEditableComboTakesTypingAndFollowsTheListWithItsText) {
   ComboFixture f(Style::DropDownCombo, 3);
   f.Type("*.es");
-  f.Key(key::kLeft);
-  f.Key(key::kLeft);
+  f.HandKeyToControl(key::kLeft);
+  f.HandKeyToControl(key::kLeft);
   f.Type("X");
-  f.Key(key::kBack);
-  f.Key(key::kEnd);
+  f.HandKeyToControl(key::kBack);
+  f.HandKeyToControl(key::kEnd);
   f.Type("t");
-  f.Key(key::kHome);
-  f.Key(key::kDelete);
+  f.HandKeyToControl(key::kHome);
+  f.HandKeyToControl(key::kDelete);
   EXPECT_EQ(f.combo.text(), ".est");
   EXPECT_EQ(f.events, (std::vector<std::string>{"Change *", "Change *.", "Change *.e",
                                                 "Change *.es", "Change *.Xes", "Change *.es",
@@ -194,9 +194,9 @@ TEST(ComboBoxTest, AnEditableComboTakesTypingAndFollowsTheListWithItsText) {
   f.events.clear();
   f.combo.SetText("Entry 2");  // the text of an entry selects it, without a Click
   EXPECT_EQ(f.combo.listIndex(), 2);
-  f.Key(key::kUp);
+  f.HandKeyToControl(key::kUp);
   EXPECT_EQ(f.combo.text(), "Entry 1");
-  f.Key(key::kBack);
+  f.HandKeyToControl(key::kBack);
   EXPECT_EQ(f.combo.listIndex(), -1);
   EXPECT_EQ(f.events, (std::vector<std::string>{"Change Entry 2", "Click 1", "Change Entry "}));
 }
@@ -214,7 +214,7 @@ TEST(ComboBoxTest, DrawsTheTextCutToTheBoxBesideTheArrow) {
   f.combo.enabled = false;
   f.combo.Draw(painter);
   EXPECT_EQ(screen.at(0, 0).attr & 15, kDisabledText);
-  EXPECT_FALSE(f.Key(kF4));
+  EXPECT_FALSE(f.HandKeyToControl(kF4));
   EXPECT_FALSE(f.combo.IsOpen());
 }
 

@@ -20,7 +20,9 @@ struct ListFixture {
     for (int i = 0; i < count; ++i) list.AddItem("Item " + std::to_string(i));
     list.onClick = [this] { clicks.push_back(list.listIndex()); };
   }
-  bool Key(int keyCode, int ch = 0) { return list.HandleKey(KeyEvent{keyCode, 0, ch}); }
+  bool HandKeyToControl(int keyCode, int ch = 0) {
+    return list.HandleKey(KeyEvent{keyCode, 0, ch});
+  }
   bool Mouse(Kind kind, int row, int col = 0) {
     return list.HandleMouse(MouseEvent{kind, row, col, 1, 0}, row, col);
   }
@@ -58,7 +60,7 @@ TEST(ListBoxTest, NavigationKeysMoveTheSelectionAndScrollItIntoView) {
     ListFixture f(10);
     f.list.SetListIndex(c.start);
     f.clicks.clear();
-    EXPECT_TRUE(f.Key(c.keyCode));
+    EXPECT_TRUE(f.HandKeyToControl(c.keyCode));
     EXPECT_EQ(f.list.listIndex(), c.index) << "from " << c.start << " key " << c.keyCode;
     EXPECT_EQ(f.list.topIndex(), c.top) << "from " << c.start << " key " << c.keyCode;
     EXPECT_EQ(f.clicks.size(), c.click ? 1u : 0u) << "from " << c.start << " key " << c.keyCode;
@@ -68,11 +70,11 @@ TEST(ListBoxTest, NavigationKeysMoveTheSelectionAndScrollItIntoView) {
 TEST(ListBoxTest, EnterEscAndTabAreLeftToTheForm) {
   ListFixture f(3);
   for (int code : {key::kReturn, key::kEscape, key::kTab}) {
-    EXPECT_FALSE(f.Key(code, code == key::kTab ? 9 : code)) << code;
+    EXPECT_FALSE(f.HandKeyToControl(code, code == key::kTab ? 9 : code)) << code;
     EXPECT_FALSE(f.list.WantsKey(code)) << code;
   }
   ListFixture empty(0);
-  EXPECT_TRUE(empty.Key(key::kDown));
+  EXPECT_TRUE(empty.HandKeyToControl(key::kDown));
   EXPECT_EQ(empty.list.listIndex(), -1);
   EXPECT_TRUE(empty.clicks.empty());
 }
@@ -208,7 +210,7 @@ TEST(ListBoxTest, DrawsItemsSelectionAndTheIndicatorWhenTheyOverflow) {
   fits.list.enabled = false;
   fits.Rows(&screen);
   EXPECT_EQ(screen.at(0, 0).attr, MakeAttr(kDisabledText, scheme.Get(kFieldBack)));
-  EXPECT_FALSE(fits.Key(key::kDown));
+  EXPECT_FALSE(fits.HandKeyToControl(key::kDown));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "filemgr/ui/frm_get_file.h"
 
 #include <functional>
+#include <iterator>
 #include <system_error>
 
 #include "core/cp437.h"
@@ -26,8 +27,6 @@ constexpr int kFileWidth = 24;
 constexpr int kButtonCol = 57;
 constexpr int kButtonWidth = 12;
 
-constexpr const char* kButtonCaptions[] = {"&Ok", "&Cancel", "Cop&y", "&Erase", "&Rename", "&Move"};
-
 // The program's error number for a failed look at `path`, 0 for none.
 int ErrorOf(const std::error_code& error, const std::string& path) {
   return error ? ErrorNumberForPath(error.value(), path) : 0;
@@ -39,6 +38,39 @@ std::string ParentOf(const std::string& dir) {
 }
 
 }  // namespace
+
+// The buttons by index. OK and Cancel close the dialog; the others act on the file named,
+// after which the file list is read again.
+struct frmGetFile::Bindings {
+  using Run = void (*)(frmGetFile& dialog, const FileDialogView& view);
+  struct Button {
+    const char* caption;
+    bool onNamedFile;
+    Run run;
+  };
+
+  static constexpr Button kButtons[] = {
+      {"&Ok", false, [](frmGetFile& d, const FileDialogView& view) { d.TakeChoice(view); }},
+      {"&Cancel", false, [](frmGetFile& d, const FileDialogView&) { d.Close(true); }},
+      {"Cop&y", true,
+       [](frmGetFile& d, const FileDialogView&) {
+         CopySelectedFile(d.ws_.ui, d.ws_.files, d.ws_.selectedFileName);
+       }},
+      {"&Erase", true,
+       [](frmGetFile& d, const FileDialogView&) {
+         EraseSelectedFile(d.ws_.ui, d.ws_.files, d.ws_.selectedFileName);
+       }},
+      {"&Rename", true,
+       [](frmGetFile& d, const FileDialogView&) {
+         RenameSelectedFile(d.ws_.ui, d.ws_.files, d.ws_.selectedFileName);
+       }},
+      {"&Move", true,
+       [](frmGetFile& d, const FileDialogView& view) {
+         MoveSelectedFile(d.ws_.ui, d.ws_.files, view, d.memory_);
+       }},
+  };
+  static_assert(std::size(kButtons) == kMove + 1);
+};
 
 frmGetFile::frmGetFile(tk::Application& app, Workspace& ws)
     : Form(app, "frmGetFile"),
@@ -81,9 +113,9 @@ void frmGetFile::AddControls() {
   File1.onClick = [this] { File1_Click(); };
   File1.onDblClick = [this] { File1_DblClick(); };
   File1.onKeyDown = [this](int& keyCode, int shift) { File1_KeyDown(keyCode, shift); };
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(Bindings::kButtons)); ++i) {
     auto& button = Add<tk::CommandButton>("Command1", i);
-    button.caption = kButtonCaptions[i];
+    button.caption = Bindings::kButtons[i].caption;
     button.Move(kButtonCol, kListsRow - 1 + 2 * i, kButtonWidth, 1);
     button.isCancel = i == kCancel;
     button.onClick = [this, i] { Command1_Click(i); };
@@ -268,39 +300,25 @@ void frmGetFile::Command1_Click(int index) {
   const FileDialogView view = View();
   ws_.selectedFileName = BuildSelectedFileName(view, memory_);
   if (index != kMove) memory_.moveStep = 0;
-  switch (index) {
-    case kOk:
-      if ((ws_.fileDialogMode != FileDialogMode::kLoad &&
-           ws_.fileDialogMode != FileDialogMode::kSave) ||
-          AcceptFileChoice(ws_.ui, ws_.files, view, memory_, ws_.selectedFileName))
-        Close(false);
-      return;
-    case kCancel:
-      Close(true);
-      return;
-    default:
-      break;
+  if (index < 0 || index >= static_cast<int>(std::size(Bindings::kButtons))) return;
+  const Bindings::Button& button = Bindings::kButtons[index];
+  if (!button.onNamedFile) {
+    button.run(*this, view);
+    return;
   }
   if (FileName.text().empty()) return;
   const int at = File1.listIndex();
-  switch (index) {
-    case kCopy:
-      CopySelectedFile(ws_.ui, ws_.files, ws_.selectedFileName);
-      break;
-    case kErase:
-      EraseSelectedFile(ws_.ui, ws_.files, ws_.selectedFileName);
-      break;
-    case kRename:
-      RenameSelectedFile(ws_.ui, ws_.files, ws_.selectedFileName);
-      break;
-    case kMove:
-      MoveSelectedFile(ws_.ui, ws_.files, view, memory_);
-      break;
-    default:
-      return;
-  }
+  button.run(*this, view);
   RefreshFiles();
   if (at >= 0 && at < File1.ListCount()) File1.SetListIndex(at);
+}
+
+// Loading and saving take only a name that passes; the File Manager's OK only closes.
+void frmGetFile::TakeChoice(const FileDialogView& view) {
+  if ((ws_.fileDialogMode != FileDialogMode::kLoad &&
+       ws_.fileDialogMode != FileDialogMode::kSave) ||
+      AcceptFileChoice(ws_.ui, ws_.files, view, memory_, ws_.selectedFileName))
+    Close(false);
 }
 
 void frmGetFile::RefreshFiles() {

@@ -74,6 +74,8 @@ class frmGetFile : public tk::Form {
   const FileDialogMemory& memory() const { return memory_; }
 
  private:
+  struct Bindings;  // what each button does
+
   void AddControls();
   void AddMenus();
   void FillMasks();
@@ -88,6 +90,7 @@ class frmGetFile : public tk::Form {
                    const std::function<void()>& erase);
   void RefreshFiles();
   void RefreshDirectories();
+  void TakeChoice(const FileDialogView& view);
   void Close(bool cancelled);
 
   Workspace& ws_;

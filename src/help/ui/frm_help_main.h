@@ -81,6 +81,12 @@ class frmHelpMain : public tk::Form {
   HelpArea Area() const { return HelpArea{pctBackground.Rows(), pctBackground.Cols()}; }
 
  private:
+  struct Bindings;  // the buttons' and the text area's commands
+
+  // A window this low has no room for a page of text.
+  static constexpr int kLowestPagedHeight = 3;
+  static constexpr int kOwnColour = -1;  // the text area's own colour
+
   void AddControls();
   void AddMenus();
   void Layout();
@@ -90,8 +96,16 @@ class frmHelpMain : public tk::Form {
   void AfterTopicOpened(std::string_view name);
   // Shows the dialog as prepared, reads its answer and unloads it.
   std::string AskHelpUtils();
-  // Prints `mark` over the text area in the colours given (PC colours, -1 the area's own).
+  // Prints `mark` over the text area in the colours given (PC colours, or kOwnColour).
   void PrintMark(const AreaMark& mark, int fore, int back);
+
+  // The commands of the buttons and keys that FindText, ShowTopic and SelectLink serve.
+  void ShowContents();
+  void AskAndFindText();
+  void RepeatFindText();
+  void SelectNextLink();
+  void SelectPreviousLink();
+  void FollowSelectedLink();
 
   Workspace& ws_;
   frmHelpUtils utils_;

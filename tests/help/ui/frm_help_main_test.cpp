@@ -66,7 +66,7 @@ class HelpWindowTest : public ::testing::Test {
     form.Show();
     app.RunUntilIdle();
   }
-  void Key(int keyCode, int shift = 0) {
+  void PressAndRun(int keyCode, int shift = 0) {
     user.QueueKey(keyCode, shift);
     app.RunUntilIdle();
   }
@@ -140,20 +140,20 @@ TEST_F(HelpWindowTest, OpensOnContentsAtTheTopLeftWithItsButtonBar) {
 
 TEST_F(HelpWindowTest, KeysScrollTheTextAndTheScrollBarsFollow) {
   Open();
-  Key(kDown);
+  PressAndRun(kDown);
   EXPECT_EQ(AreaRows(1)[0], "");
-  Key(tk::key::kPageDown);
+  PressAndRun(tk::key::kPageDown);
   EXPECT_EQ(form.view().topLine, 19);
   EXPECT_EQ(AreaRows(1)[0], "Line 19");
-  Key(kEnd);
+  PressAndRun(kEnd);
   EXPECT_EQ(form.view().leftColumn, 4);
   EXPECT_EQ(AreaRows(1)[0], "e 19");
-  Key(kEnd, tk::kCtrlMask);
+  PressAndRun(kEnd, tk::kCtrlMask);
   EXPECT_EQ(form.view().topLine, 30);
   EXPECT_EQ(AreaRows(2), (std::vector<std::string>{"e 30", ""}));
   EXPECT_EQ(form.vscHelp.value(), 30);
   EXPECT_EQ(form.hscHelp.value(), 4);
-  Key(tk::key::kHome, tk::kCtrlMask);
+  PressAndRun(tk::key::kHome, tk::kCtrlMask);
   EXPECT_EQ(AreaRows(1)[0], "KORVA help");
   // The scroll bar moves the text too.
   form.vscHelp.SetValue(5);
@@ -184,25 +184,25 @@ TEST_F(HelpWindowTest, TheWheelScrollsTheTextThreeLines) {
 
 TEST_F(HelpWindowTest, TabSelectsTheLinksInTheHighlightColourAndReturnFollowsOne) {
   Open();
-  Key(kTab);
+  PressAndRun(kTab);
   EXPECT_EQ(form.view().link, (HelpLink{3, 6, "Keys"}));
   EXPECT_EQ(AreaAttr(2, 5), HighlightAttr());
   EXPECT_EQ(AreaAttr(2, 8), HighlightAttr());
   EXPECT_EQ(AreaAttr(2, 4), TextAttr());  // the ◄ keeps the text's colour
   EXPECT_EQ(AreaAttr(2, 9), TextAttr());
-  Key(kTab);
+  PressAndRun(kTab);
   EXPECT_EQ(form.view().link.text, "Files");
   EXPECT_EQ(AreaAttr(2, 5), TextAttr());
 
   // Shift+Tab from the first link wraps to the last, which lies below the screen.
-  Key(kTab, tk::kShiftMask);
-  Key(kTab, tk::kShiftMask);
+  PressAndRun(kTab, tk::kShiftMask);
+  PressAndRun(kTab, tk::kShiftMask);
   EXPECT_EQ(form.view().link, (HelpLink{24, 62, "Files"}));
   EXPECT_EQ(form.view().topLine, 8);
   EXPECT_EQ(form.view().leftColumn, 1);
   EXPECT_EQ(AreaAttr(16, 61), HighlightAttr());
 
-  Key(kReturn);
+  PressAndRun(kReturn);
   EXPECT_EQ(form.caption, "Help : Files");
   EXPECT_EQ(form.view().topLine, 1);
   EXPECT_EQ(AreaRows(1)[0], "        Files live in the home directory.");
@@ -211,13 +211,13 @@ TEST_F(HelpWindowTest, TabSelectsTheLinksInTheHighlightColourAndReturnFollowsOne
 
 TEST_F(HelpWindowTest, ALinkToNoTopicSaysSoAndTheTopicStays) {
   Open();
-  Key(kTab);
-  Key(kTab);
-  Key(kTab);
+  PressAndRun(kTab);
+  PressAndRun(kTab);
+  PressAndRun(kTab);
   ASSERT_EQ(form.view().link.text, "Nowhere");
   std::string seen;
   Answer(seen, "\r");
-  Key(kReturn);
+  PressAndRun(kReturn);
   EXPECT_NE(seen.find("Help topic 'Nowhere' not found."), std::string::npos) << seen;
   EXPECT_EQ(form.caption, "Help : Contents");
   EXPECT_EQ(form.history().Count(), 1);
@@ -236,11 +236,11 @@ TEST_F(HelpWindowTest, AClickOnALinkFollowsItAndAClickBesideOneDoesNot) {
 
   // A click beside any link leaves nothing for Return to follow.
   form.cmdButtonBar_Click(frmHelpMain::kContents);
-  Key(kTab);
+  PressAndRun(kTab);
   user.QueueClick(row, client.col + 1);
   app.RunUntilIdle();
   EXPECT_EQ(form.view().link.text, "");
-  Key(kReturn);
+  PressAndRun(kReturn);
   EXPECT_EQ(form.caption, "Help : Contents");
 }
 
@@ -316,7 +316,7 @@ TEST_F(HelpWindowTest, FindMovesTheHitLineToTheTopInABrightColour) {
   for (int col = 0; col < 6; ++col) EXPECT_EQ(AreaAttr(0, col), bright) << col;
   EXPECT_EQ(AreaAttr(0, 6), TextAttr());
 
-  Key(tk::key::kF1 + 2);  // F3
+  PressAndRun(tk::key::kF1 + 2);  // F3
   EXPECT_EQ(form.view().topLine, 21);
   Type("r");
   EXPECT_EQ(form.view().topLine, 22);
@@ -361,7 +361,7 @@ TEST_F(HelpWindowTest, TheHitStandsOutWhateverTheTextColours) {
 
 TEST_F(HelpWindowTest, AHitLeftOfTheVisibleColumnsIsScrolledToButNotHighlighted) {
   Open();
-  Key(kEnd);  // columns 4 on
+  PressAndRun(kEnd);  // columns 4 on
   std::string seen;
   Answer(seen, "line 9\r");
   Type("f");
@@ -397,7 +397,7 @@ TEST_F(HelpWindowTest, EscapeClosesAndReopeningStartsANewHistoryWithTheSearchKep
   std::string seen;
   Answer(seen, "tab\r");
   Type("f");
-  Key(kEscape);
+  PressAndRun(kEscape);
   EXPECT_FALSE(form.loaded());
   EXPECT_FALSE(form.helpFile().has_value());
   Open();

@@ -86,7 +86,7 @@ class TimeScheduleTest : public testing::WindowTest {
     form.Show();
     app.RunUntilIdle();
   }
-  void Key(int keyCode, int shift = 0) {
+  void PressAndRun(int keyCode, int shift = 0) {
     user.QueueKey(keyCode, shift);
     app.RunUntilIdle();
   }
@@ -125,7 +125,7 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
       << "the recomputation does not mark the estimate";
   EXPECT_EQ(ws.estimate.items[5].hourlyRate, 7) << "the figures are in the headings";
 
-  Key('E', tk::kAltMask);
+  PressAndRun('E', tk::kAltMask);
   EXPECT_EQ(form.barView(), ScheduleView::kScheduleTableView);
   EXPECT_EQ(form.Label1.caption, AsRow("Section" + std::string(22, ' ') +
                                        " Estimated Days     Days from    Start     End"));
@@ -134,7 +134,7 @@ TEST_F(TimeScheduleTest, OpensWithTheBarChartAndTheEditMenuShowsTheTable) {
   EXPECT_EQ(form.Picture1.RowText(0), AsRow(TableRow(" Walls", 5, 0, 0, 1, 5)));
   EXPECT_EQ(form.Picture1.RowText(1), AsRow(TableRow(" Roof", 2, 0, 0, 6, 7)));
 
-  Key('V', tk::kAltMask);
+  PressAndRun('V', tk::kAltMask);
   EXPECT_EQ(form.barView(), ScheduleView::kScheduleBarView);
   EXPECT_EQ(form.Label1.caption, AsRow(kWeeks));
   EXPECT_EQ(form.Picture1.RowText(1), AsRow("Roof              |    |--  |" + Repeat("    |", 10)));
@@ -155,8 +155,8 @@ TEST_F(TimeScheduleTest, AWrappedBarTakesFurtherLines) {
   EXPECT_EQ(form.VScroll1.max(), 4);
   EXPECT_EQ(ws.estimate.items[1].quantity, 70);
   // The table has a line per section; the scroll bar learns it at the next key.
-  Key('E', tk::kAltMask);
-  Key(kDown);
+  PressAndRun('E', tk::kAltMask);
+  PressAndRun(kDown);
   EXPECT_EQ(form.VScroll1.max(), 2);
   EXPECT_EQ(BarRow(), 1);
 }
@@ -164,7 +164,7 @@ TEST_F(TimeScheduleTest, AWrappedBarTakesFurtherLines) {
 TEST_F(TimeScheduleTest, TheKeysMoveTheBarAndScrollTheGrid) {
   Stages(60);
   Open();
-  Key('E', tk::kAltMask);
+  PressAndRun('E', tk::kAltMask);
   const int rows = form.GridRows();
   ASSERT_GT(rows, 5);
   struct Case {
@@ -186,8 +186,8 @@ TEST_F(TimeScheduleTest, TheKeysMoveTheBarAndScrollTheGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Key(kHome);
-    for (const int key : c.keys) Key(key);
+    PressAndRun(kHome);
+    for (const int key : c.keys) PressAndRun(key);
     EXPECT_EQ(StageOnRow(0), c.firstLine);
     EXPECT_EQ(BarStage(), c.barLine);
     EXPECT_EQ(form.VScroll1.value(), c.firstLine) << "the scroll bar follows the first line";
@@ -200,8 +200,8 @@ TEST_F(TimeScheduleTest, TheKeysMoveTheBarAndScrollTheGrid) {
 TEST_F(TimeScheduleTest, TheWindowShowsAtMost199Lines) {
   Stages(250);
   Open();
-  Key('E', tk::kAltMask);
-  Key(kEnd);
+  PressAndRun('E', tk::kAltMask);
+  PressAndRun(kEnd);
   EXPECT_EQ(BarStage(), 199);
   EXPECT_EQ(form.VScroll1.max(), 199);
   EXPECT_EQ(ws.estimate.items[2 * 200 - 1].hourlyRate, 200) << "the 200th is still scheduled";
@@ -223,7 +223,7 @@ TEST_F(TimeScheduleTest, RightAndLeftMoveTheColumnsShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const int key : c.keys) Key(key);
+    for (const int key : c.keys) PressAndRun(key);
     EXPECT_EQ(form.HScroll1.value(), c.column);
     EXPECT_EQ(form.Label1.caption, AsRow(kWeeks, c.column));
     EXPECT_EQ(form.Picture1.RowText(0),
@@ -234,7 +234,7 @@ TEST_F(TimeScheduleTest, RightAndLeftMoveTheColumnsShown) {
 TEST_F(TimeScheduleTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   Stages(60);
   Open();
-  Key('E', tk::kAltMask);
+  PressAndRun('E', tk::kAltMask);
   user.QueueClick(ScreenRow(3), 30);
   app.RunUntilIdle();
   EXPECT_EQ(BarRow(), 3);
@@ -255,8 +255,8 @@ TEST_F(TimeScheduleTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
 TEST_F(TimeScheduleTest, TheWheelScrollsTheGridThreeLines) {
   Stages(60);
   Open();
-  Key('E', tk::kAltMask);
-  Key(kDown);
+  PressAndRun('E', tk::kAltMask);
+  PressAndRun(kDown);
   using Kind = tk::MouseEvent::Kind;
   user.QueueMouse(Kind::WheelDown, ScreenRow(4), 30);  // over the grid
   user.QueueMouse(Kind::WheelDown, ScreenRow(1), 30);  // over the bar
@@ -308,8 +308,8 @@ TEST_F(TimeScheduleTest, EnterEditsTheSectionInTheTable) {
     SCOPED_TRACE(c.what);
     WallsAndRoof();
     form.Show();
-    Key('E', tk::kAltMask);
-    Key(kDown);
+    PressAndRun('E', tk::kAltMask);
+    PressAndRun(kDown);
     std::vector<std::string> boxes;
     for (const std::string& answer : c.answers) {
       Then([this, &boxes, answer] {
@@ -321,7 +321,7 @@ TEST_F(TimeScheduleTest, EnterEditsTheSectionInTheTable) {
         }
       });
     }
-    Key(kReturn);
+    PressAndRun(kReturn);
     EXPECT_EQ(user.pending(), 0u);
     ASSERT_EQ(boxes.size(), c.answers.size());
     EXPECT_NE(boxes[0].find("Days Taken"), std::string::npos);
@@ -347,7 +347,7 @@ TEST_F(TimeScheduleTest, EnterEditsTheSectionInTheTable) {
 TEST_F(TimeScheduleTest, AClickOnTheBarAndADoubleClickOnTheGridEditToo) {
   WallsAndRoof();
   Open();
-  Key('E', tk::kAltMask);
+  PressAndRun('E', tk::kAltMask);
   const auto answer = [this](std::string days) {
     Then([this, days] {
       EXPECT_TRUE(Shows("Days Taken")) << Screen();
@@ -369,8 +369,8 @@ TEST_F(TimeScheduleTest, AClickOnTheBarAndADoubleClickOnTheGridEditToo) {
 TEST_F(TimeScheduleTest, EnterInTheBarChartOnlyRedraws) {
   WallsAndRoof();
   Open();
-  Key(kDown);
-  Key(kReturn);  // a box would wait for an answer and fail the test
+  PressAndRun(kDown);
+  PressAndRun(kReturn);  // a box would wait for an answer and fail the test
   EXPECT_EQ(BarRow(), 1);
   EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
   EXPECT_EQ(TrimRight(ws.estimate.items[5].units.str()), "");
@@ -379,7 +379,7 @@ TEST_F(TimeScheduleTest, EnterInTheBarChartOnlyRedraws) {
 TEST_F(TimeScheduleTest, TheFocusRecomputesTheSchedule) {
   WallsAndRoof();
   Open();
-  Key('E', tk::kAltMask);
+  PressAndRun('E', tk::kAltMask);
   ws.estimate.items[6].totalHours = 56;  // the roof takes 4 days now
   ws.estimate.job.numberOfMen = 1;       // and the walls 10
   tk::Form other(app, "Other");
@@ -400,7 +400,7 @@ TEST_F(TimeScheduleTest, TheFocusRecomputesTheSchedule) {
   form.Show();
   for (int row = 0; row < 3; ++row) EXPECT_EQ(TrimRight(form.Picture1.RowText(row)), "") << row;
   EXPECT_EQ(TrimRight(form.ScrollBar.caption), "");
-  Key(kReturn);  // nothing to edit: a box would wait and fail the test
+  PressAndRun(kReturn);  // nothing to edit: a box would wait and fail the test
   EXPECT_EQ(user.pending(), 0u);
 }
 
@@ -453,7 +453,7 @@ TEST_F(TimeScheduleTest, AnErrorWhileTheLinesAreBuilt) {
     EXPECT_EQ(user.pending(), 0u);
     if (!c.firstRow.empty()) {
       Then([this] { user.QueueText("r"); });  // the table is built afresh
-      Key('E', tk::kAltMask);
+      PressAndRun('E', tk::kAltMask);
       EXPECT_EQ(TrimRight(form.Picture1.RowText(0)), c.firstRow);
       EXPECT_EQ(TrimRight(form.Picture1.RowText(1)), TableRow(" Roof", 2, 0, 0, 1430, 1431));
     } else {
@@ -546,7 +546,7 @@ TEST_F(TimeScheduleTest, AnExportThatCannotBeWrittenIsToldInItsOwnBox) {
 TEST_F(TimeScheduleTest, ExitTheWindowMenuAndF1) {
   WallsAndRoof();
   Open();
-  Key(tk::key::kF1);
+  PressAndRun(tk::key::kF1);
   EXPECT_EQ(host.opened, std::vector<WindowNumber>{kHelpWindow});
   host.opened.clear();
   for (int entry = kMainWindow; entry <= kHelpWindow; ++entry) form.mnuWindow_Click(entry);
@@ -554,8 +554,8 @@ TEST_F(TimeScheduleTest, ExitTheWindowMenuAndF1) {
                                                     kAutoCostWindow, kHelpWindow}));
   EXPECT_TRUE(form.loaded());
   host.opened.clear();
-  Key('F', tk::kAltMask);
-  Key('X');
+  PressAndRun('F', tk::kAltMask);
+  PressAndRun('X');
   EXPECT_FALSE(form.loaded());
   EXPECT_EQ(host.opened, std::vector<WindowNumber>{kEstimateWindow});
 }
