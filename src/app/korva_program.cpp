@@ -61,9 +61,19 @@ void KorvaProgram::Start() {
 }
 
 int KorvaProgram::StartProgram() {
-  try {
+  return UntilTheEnd([this] {
     Start();
     app_.Run();
+  });
+}
+
+int KorvaProgram::Run() {
+  return UntilTheEnd([this] { app_.Run(); });
+}
+
+int KorvaProgram::UntilTheEnd(const std::function<void()>& part) {
+  try {
+    part();
   } catch (const ProgramEnd& end) {
     // After a confirmed Exit the keeper is closed and writes nothing.
     recovery_.WriteAll();

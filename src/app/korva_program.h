@@ -2,6 +2,7 @@
 // program-wide error handler.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +34,12 @@ class KorvaProgram : public WindowHost {
   // notice, the error handler and the main window with its Form_Load, then the boxes that
   // offer work an earlier run left unsaved.
   void Start();
-  // Start, then the event loop until the program ends; returns the exit code. Every way out
-  // but Exit (a signal, the terminal lost, a fatal error) first writes the recovery files of
-  // the modified documents, before the terminal is given back.
+  // Start, then Run.
   int StartProgram();
+  // The event loop until the program ends; returns the exit code. Every way out but Exit (a
+  // signal, the terminal lost, a fatal error) first writes the recovery files of the
+  // modified documents, before the terminal is given back.
+  int Run();
 
   void OpenWindow(WindowNumber n) override;
   void ShowFileDialog() override;
@@ -52,6 +55,8 @@ class KorvaProgram : public WindowHost {
   RecoveryKeeper& recovery() { return recovery_; }
 
  private:
+  // Runs `part` of the program until it ends, and returns the exit code (Run).
+  int UntilTheEnd(const std::function<void()>& part);
   bool HandleUnexpectedError(const std::exception& error);
   void RedrawEstimateWindow();
 

@@ -293,8 +293,9 @@ std::string UnsavedWorkQuestion(const RecoveryInfo& info) {
 }
 
 std::string UnreadableRecoveryNotice(const RecoveryEntry& entry) {
-  return "Unsaved work in " + entry.dataPath + " cannot be read." + std::string(lineBreak) +
-         "The file is kept; nothing was recovered from it.";
+  const std::string breakLine(lineBreak);
+  return "A recovery file of unsaved work cannot be read:" + breakLine + entry.dataPath +
+         breakLine + "It is kept, and nothing was recovered from it.";
 }
 
 }  // namespace korva

@@ -536,9 +536,9 @@ TEST(FileLayerTest, ModificationTime) {
   const timespec times[2] = {
       {0, UTIME_OMIT},
       {static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count()),
-       static_cast<long>((std::chrono::duration_cast<std::chrono::nanoseconds>(since) %
-                          std::chrono::seconds(1))
-                             .count())}};
+       static_cast<long>(
+           (std::chrono::duration_cast<std::chrono::nanoseconds>(since) % std::chrono::seconds(1))
+               .count())}};
   ASSERT_EQ(::utimensat(AT_FDCWD, dir.File("A.EST").c_str(), times, 0), 0);
   FileLayer files;
   std::chrono::system_clock::time_point when;

@@ -27,8 +27,8 @@ RecoveryInfo SampleInfo(RecoveryKind kind = RecoveryKind::kEstimate) {
   info.kind = kind;
   info.documentPath = "/home/est/JOB.EST";
   info.saved = true;
-  info.changed = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + 14h + 5min + 9s +
-                 123456789ns;
+  info.changed =
+      std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + 14h + 5min + 9s + 123456789ns;
   info.processId = 31337;
   return info;
 }
@@ -162,11 +162,11 @@ TEST_F(RecoveryFilesTest, TheListingHasEstimatesFirstAndKeepsWhatCannotBeRead) {
   const auto entries = List();
   std::vector<std::string> order;
   for (const auto& e : entries) order.push_back(e.stem + (e.info ? "" : " unreadable"));
-  EXPECT_EQ(order, (std::vector<std::string>{
-                       "2222222222222222", "1111111111111111", "4444444444444444 unreadable",
-                       "5555555555555555 unreadable", "7777777777777777 unreadable",
-                       "8888888888888888 unreadable", "3333333333333333",
-                       "6666666666666666 unreadable"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"2222222222222222", "1111111111111111",
+                                      "4444444444444444 unreadable", "5555555555555555 unreadable",
+                                      "7777777777777777 unreadable", "8888888888888888 unreadable",
+                                      "3333333333333333", "6666666666666666 unreadable"}));
   EXPECT_EQ(entries[0].info, SampleInfo());
   EXPECT_EQ(entries[0].dataPath, Folder() + "/2222222222222222.EST");
   EXPECT_EQ(entries[0].infoPath, Folder() + "/2222222222222222.EST.txt");
@@ -221,8 +221,9 @@ TEST_F(RecoveryFilesTest, TheBoxesTexts) {
   RecoveryEntry entry;
   entry.dataPath = "/home/est/recovery/0123456789abcdef.EST";
   EXPECT_EQ(UnreadableRecoveryNotice(entry),
-            "Unsaved work in /home/est/recovery/0123456789abcdef.EST cannot be read.\r"
-            "The file is kept; nothing was recovered from it.");
+            "A recovery file of unsaved work cannot be read:\r"
+            "/home/est/recovery/0123456789abcdef.EST\r"
+            "It is kept, and nothing was recovered from it.");
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ TEST_F(RecoveryKeeperTest, FilesGoWhenTheyAreNoLongerNeeded) {
   } cases[] = {
       {"saved", [](EstimateDoc& doc) { doc.estimateState = DocState::kUnchanged; }},
       {"unloaded", [](EstimateDoc& doc) { doc.estimateState = DocState::kNone; }},
-      {"another loaded", [](EstimateDoc& doc) {
+      {"another loaded",
+       [](EstimateDoc& doc) {
          doc.estimateFileName = "OTHER.EST";
          doc.estimateState = DocState::kUnchanged;
        }},

@@ -68,8 +68,8 @@ TEST_F(IdleTaskTest, RunsWhereTheLoopWouldWaitAndBoundsTheWait) {
   app.Run();
   // The key queued first is handled before the task runs; the task's deadline is the wait,
   // and -1 a wait without end, never a loop that spins.
-  EXPECT_EQ(backend.log, (std::vector<std::string>{"poll 0", "poll 0", "idle", "poll 500",
-                                                   "poll 0", "idle", "poll -1"}));
+  EXPECT_EQ(backend.log, (std::vector<std::string>{"poll 0", "poll 0", "idle", "poll 500", "poll 0",
+                                                   "idle", "poll -1"}));
 }
 
 TEST_F(IdleTaskTest, ModalLoopsRunItAndDoEventsDoesNot) {
