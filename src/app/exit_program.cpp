@@ -43,12 +43,13 @@ void ShowClosingScreen(ScreenControl& screen) {
 
 }  // namespace
 
-void ExitProgram(Workspace& ws, bool orderly) {
+void ExitProgram(Workspace& ws, bool orderly, const std::function<void()>& leaving) {
   if (!orderly) {
     ExitAtOnce(ws.ui, ws.screen);
     return;
   }
   if (!ConfirmExit(ws.ui)) return;
+  if (leaving) leaving();
   ws.screen.HideScreen();
   SaveSettings(ws.ui, ws.files, ws.system.CurrentDirectory(), ws.settings);
   if (ws.settings.screenLines > 25) {
@@ -62,10 +63,10 @@ void ExitProgram(Workspace& ws, bool orderly) {
   throw ProgramEnd{0};
 }
 
-void ExitMenu(Workspace& ws) {
+void ExitMenu(Workspace& ws, const std::function<void()>& leaving) {
   if (ConfirmSaveChanges(ws, DocKind::kEstimate) == vbCancel) return;
   if (ConfirmSaveChanges(ws, DocKind::kDbase) == vbCancel) return;
-  ExitProgram(ws, true);
+  ExitProgram(ws, true, leaving);
 }
 
 }  // namespace korva

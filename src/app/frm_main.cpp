@@ -120,7 +120,7 @@ void frmMain::mnuTop_Click(int index) {
       ws_.windows->OpenWindow(kAutoCostWindow);
       break;
     case kExitCommand:
-      ExitMenu(ws_);
+      ExitMenu(ws_, onLeaving);
       break;
     default:
       break;

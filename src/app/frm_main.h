@@ -58,6 +58,8 @@ class frmMain : public tk::Form {
 
   // Called when a command here has made the estimate's summary stale.
   std::function<void()> onSummaryStale;
+  // Called once Exit is confirmed, before the program ends.
+  std::function<void()> onLeaving;
 
  private:
   void BuildMenu();

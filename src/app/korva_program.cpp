@@ -17,7 +17,10 @@ constexpr std::int32_t kHelpMemory = 60000;
 
 KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& system,
                            std::vector<std::string> commandLine)
-    : app_(app), boxes_(app), ws_(boxes_, app, files, system) {
+    : app_(app),
+      boxes_(app),
+      ws_(boxes_, app, files, system),
+      recovery_(files, system, ws_.estimate, ws_.dbase) {
   ws_.windows = this;
   ws_.commandLine = std::move(commandLine);
   main_ = std::make_unique<frmMain>(app, ws_);
@@ -30,6 +33,10 @@ KorvaProgram::KorvaProgram(tk::Application& app, FileLayer& files, System& syste
   // A run that priced lines, or a new tax description, shows in the estimate window at once.
   autoCost_->onEstimateCosted = [this] { RedrawEstimateWindow(); };
   main_->onSummaryStale = [this] { RedrawEstimateWindow(); };
+  // What is left unsaved at a confirmed Exit was left so on purpose.
+  main_->onLeaving = [this] { recovery_.Close(); };
+  estimate_->onFileLoaded = [this] { OfferUnsavedWorkOf(RecoveryKind::kEstimate); };
+  materials_->onFileLoaded = [this] { OfferUnsavedWorkOf(RecoveryKind::kDbase); };
   help_ = std::make_unique<frmHelpMain>(app, ws_);
 }
 
@@ -38,7 +45,10 @@ KorvaProgram::~KorvaProgram() = default;
 void KorvaProgram::Start() {
   // Until the first window, the plain text screen shows.
   app_.HideScreen();
-  LocateProgramDirectory(ws_);
+  const std::string startedIn = ws_.system.CurrentDirectory();
+  const std::string home = LocateProgramDirectory(ws_);
+  recovery_.Open(RecoveryFolder(AbsoluteDocumentPath(home, startedIn)));
+  app_.SetIdleTask([this] { return recovery_.Tick(); });
   const bool underWindows = !ws_.system.GetEnv("windir").value_or("").empty();
   if (underWindows) {
     app_.ShowScreen();  // the notice is a box of the windowing screen
@@ -47,14 +57,30 @@ void KorvaProgram::Start() {
   app_.SetErrorHandler([this](const std::exception& e) { return HandleUnexpectedError(e); });
   app_.ShowScreen();
   main_->Show();
+  OfferUnsavedWork();
 }
 
 int KorvaProgram::StartProgram() {
-  try {
+  return UntilTheEnd([this] {
     Start();
     app_.Run();
+  });
+}
+
+int KorvaProgram::Run() {
+  return UntilTheEnd([this] { app_.Run(); });
+}
+
+int KorvaProgram::UntilTheEnd(const std::function<void()>& part) {
+  try {
+    part();
   } catch (const ProgramEnd& end) {
+    // After a confirmed Exit the keeper is closed and writes nothing.
+    recovery_.WriteAll();
     return end.exitCode;
+  } catch (...) {
+    recovery_.WriteAll();
+    throw;
   }
   return 0;
 }

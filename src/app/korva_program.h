@@ -2,6 +2,7 @@
 // program-wide error handler.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "filemgr/ui/frm_get_file.h"
 #include "help/ui/frm_help_main.h"
 #include "materials/ui/frm_materials.h"
+#include "recovery/recovery_files.h"
+#include "recovery/recovery_keeper.h"
 #include "settings/ui/frm_setup.h"
 #include "tk/application.h"
 #include "tk/boxes.h"
@@ -28,10 +31,15 @@ class KorvaProgram : public WindowHost {
   ~KorvaProgram() override;
 
   // The start-up sequence up to the event loop: the text screen's loading line, the Windows
-  // notice, the error handler and the main window with its Form_Load.
+  // notice, the error handler and the main window with its Form_Load, then the boxes that
+  // offer work an earlier run left unsaved.
   void Start();
-  // Start, then the event loop until the program ends; returns the exit code.
+  // Start, then Run.
   int StartProgram();
+  // The event loop until the program ends; returns the exit code. Every way out but Exit (a
+  // signal, the terminal lost, a fatal error) first writes the recovery files of the
+  // modified documents, before the terminal is given back.
+  int Run();
 
   void OpenWindow(WindowNumber n) override;
   void ShowFileDialog() override;
@@ -44,14 +52,26 @@ class KorvaProgram : public WindowHost {
   frmMaterials& materialsForm() { return *materials_; }
   frmCalc& calcForm() { return *calc_; }
   frmHelpMain& helpForm() { return *help_; }
+  RecoveryKeeper& recovery() { return recovery_; }
 
  private:
+  // Runs `part` of the program until it ends, and returns the exit code (Run).
+  int UntilTheEnd(const std::function<void()>& part);
   bool HandleUnexpectedError(const std::exception& error);
   void RedrawEstimateWindow();
+
+  // Work an earlier run left unsaved (recover_work.cpp): offered at start-up, and again for
+  // a document as it is loaded.
+  void OfferUnsavedWork();
+  void OfferUnsavedWorkOf(RecoveryKind kind);
+  void Offer(const RecoveryEntry& entry);
+  void Recover(const RecoveryEntry& entry);
+  void Discard(const RecoveryEntry& entry);
 
   tk::Application& app_;
   tk::Boxes boxes_;
   Workspace ws_;
+  RecoveryKeeper recovery_;
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmSetup> setup_;
   std::unique_ptr<frmGetFile> getFile_;

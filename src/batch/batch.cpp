@@ -34,6 +34,7 @@ struct Commands {
   ConvertCommand convert;
   std::vector<std::string> checkFiles;
   DbaseCommand dbase;
+  bool recoverList = false;
   std::string company;
   int section = 0;
   int minWords = 0;
@@ -53,6 +54,7 @@ struct Parser {
   CLI::App* convert = nullptr;
   CLI::App* check = nullptr;
   CLI::App* dbase = nullptr;
+  CLI::App* recover = nullptr;
   std::vector<const CLI::App*> commands;
   // The files each command reads and writes, as its options name them.
   struct NamedFile {
@@ -79,6 +81,7 @@ struct Parser {
   void AddConvert(Commands& c);
   void AddCheck(Commands& c);
   void AddDbase(Commands& c);
+  void AddRecover(Commands& c);
 
   // An option naming a file that the command reads.
   CLI::Option* AddInput(CLI::App* sub, const std::string& flags, std::string& name,
@@ -140,7 +143,8 @@ Parser::Parser(Commands& c) {
   AddConvert(c);
   AddCheck(c);
   AddDbase(c);
-  commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase};
+  AddRecover(c);
+  commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase, recover};
 }
 
 void Parser::AddReport(Commands& c) {
@@ -248,6 +252,14 @@ void Parser::AddDbase(Commands& c) {
   AddOutput(dbase, c.dbase.out, "the output file (default standard output)");
 }
 
+void Parser::AddRecover(Commands& c) {
+  recover = app.add_subcommand(
+      "recover", "unsaved work that the full-screen program will offer to recover at its start");
+  recover->add_flag("--list", c.recoverList,
+                    "list what waits: each document's name, the time of its last change and "
+                    "whether it is offered (the files are only read)");
+}
+
 // What each command runs, with what its options need first; it returns the exit status.
 using Runner = int (*)(const Parser& p, Commands& c, BatchIo& io);
 
@@ -272,6 +284,11 @@ int AutoCost(const Parser& p, Commands& c, BatchIo& io) {
   return 0;
 }
 
+int Recover(const Parser&, Commands& c, BatchIo& io) {
+  if (!c.recoverList) throw UsageError{"recover: give --list"};
+  return RunRecoverListCommand(io) ? 0 : kBatchDataError;
+}
+
 int Check(const Parser&, Commands& c, BatchIo& io) {
   return RunCheckCommand(c.checkFiles, io) ? 0 : kBatchDataError;
 }
@@ -288,6 +305,7 @@ constexpr struct {
     {&Parser::convert, AsParsed<&Commands::convert, RunConvertCommand>},
     {&Parser::check, Check},
     {&Parser::dbase, AsParsed<&Commands::dbase, RunDbaseCommand>},
+    {&Parser::recover, Recover},
 };
 
 int Dispatch(const Parser& p, Commands& c, BatchIo& io) {

@@ -86,4 +86,8 @@ struct DbaseCommand {
 };
 void RunDbaseCommand(const DbaseCommand& c, BatchIo& io);
 
+// Lists the unsaved work waiting in the home's recovery folder, one line each; true when
+// every entry could be read.
+bool RunRecoverListCommand(BatchIo& io);
+
 }  // namespace korva

@@ -202,8 +202,12 @@ int SaveThroughNamedFile(FileSteps& steps, const std::string& target, const Cont
   return e;
 }
 
+// Who may read and write the new file: as the old one allowed, or its owner alone.
+enum class NewFileAccess { kAsBefore, kOwnerOnly };
+
 // Replaces `path` atomically with what `write` puts into the new file.
-int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& write) {
+int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& write,
+               NewFileAccess access = NewFileAccess::kAsBefore) {
   // A link is followed, so that the file it names is replaced and the link stays.
   std::string target = path;
   struct stat st {};
@@ -231,6 +235,7 @@ int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& w
   } else {
     return ErrorNumberForPath(e, path);
   }
+  if (access == NewFileAccess::kOwnerOnly) keep.mode = 0600;
   if (LastPart(target).empty()) return ErrorNumberForPath(EISDIR, path);
 
   const std::string dir = DirectoryOf(target);
@@ -252,6 +257,13 @@ int FileLayer::WriteAtomic(const std::string& path, std::string_view content) {
   FileSteps steps(*this);
   return SaveAtomic(steps, path,
                     [content](FileSteps& s, int fd) { return s.WriteAll(fd, content); });
+}
+
+int FileLayer::WriteAtomicPrivate(const std::string& path, std::string_view content) {
+  FileSteps steps(*this);
+  return SaveAtomic(
+      steps, path, [content](FileSteps& s, int fd) { return s.WriteAll(fd, content); },
+      NewFileAccess::kOwnerOnly);
 }
 
 int FileLayer::CopyFile(const std::string& from, const std::string& to) {

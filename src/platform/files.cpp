@@ -210,6 +210,33 @@ int FileLayer::MakeDirectories(const std::string& dir) {
   return e == 0 || e == EEXIST ? 0 : ErrorNumberForPath(e, dir);
 }
 
+int FileLayer::MakePrivateDirectory(const std::string& dir) {
+  FileSteps steps(*this);
+  int e = steps.MakeDir(dir, 0700);
+  if (e == 0) return 0;
+  if (e != EEXIST) return ErrorNumberForPath(e, dir);
+  // One made earlier, or by hand, keeps what it holds to its owner from now on.
+  Fd fd;
+  e = steps.Open(dir, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0, fd);
+  struct stat st {};
+  if (!e) e = steps.FStat(fd.get(), st);
+  if (!e && (st.st_mode & 07777) != 0700) e = steps.Chmod(fd.get(), 0700);
+  return e ? ErrorNumberForPath(e, dir) : 0;
+}
+
+int FileLayer::ModificationTime(const std::string& path,
+                                std::chrono::system_clock::time_point& when) {
+  FileSteps steps(*this);
+  struct stat st {};
+  const int e = steps.Stat(path, st);
+  if (e) return ErrorNumberForPath(e, path);
+  const auto since =
+      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+  when = std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+  return 0;
+}
+
 int FileLayer::Rename(const std::string& from, const std::string& to) {
   FileSteps steps(*this);
   const int e = steps.Rename(from, to);

@@ -3,6 +3,7 @@
 // of one of the kinds below; tests can make the n-th step of a kind fail, and count the steps.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -77,6 +78,9 @@ class FileLayer {
   // refused ("Permission denied"), as writing it in place would be; so is one in a directory
   // with the sticky bit that belongs to someone else, which only its owner may replace.
   int WriteAtomic(const std::string& path, std::string_view content);
+  // As WriteAtomic, but the new file is readable and writable by its owner alone, whatever
+  // the old one allowed.
+  int WriteAtomicPrivate(const std::string& path, std::string_view content);
 
   // Copies a regular file to `to`, replacing `to` atomically as WriteAtomic does: a failed
   // copy leaves `to` as it was and the source is only read.
@@ -102,6 +106,11 @@ class FileLayer {
   int ListDirectory(const std::string& dir, std::vector<DirEntry>& entries);
   // Creates a directory and the missing ones above it; an existing directory is no error.
   int MakeDirectories(const std::string& dir);
+  // Creates one directory that only its owner may enter (0700); an existing one is given
+  // those permissions.
+  int MakePrivateDirectory(const std::string& dir);
+  // When the file `path` was last written.
+  int ModificationTime(const std::string& path, std::chrono::system_clock::time_point& when);
   // Whether `path` names an existing entry (0) or not (err::kFileNotFound).
   int Exists(const std::string& path);
   // Whether a file can be created in `dir` (tried with a file that vanishes again).

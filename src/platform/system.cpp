@@ -182,4 +182,14 @@ std::string System::ExecutablePath() const {
   return ec ? std::string() : path.string();
 }
 
+int System::ProcessId() const {
+  return static_cast<int>(::getpid());
+}
+
+// A process of another user answers EPERM: it is running all the same.
+bool System::ProcessRunning(int pid) const {
+  if (pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 }  // namespace korva

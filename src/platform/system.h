@@ -25,6 +25,9 @@ class System {
   virtual bool ChangeDirectory(const std::string& dir);
   // Full path of the running executable.
   virtual std::string ExecutablePath() const;
+  // This process's id, and whether a process of that id is running.
+  virtual int ProcessId() const;
+  virtual bool ProcessRunning(int pid) const;
 };
 
 }  // namespace korva

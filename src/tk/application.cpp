@@ -28,7 +28,12 @@ Application::~Application() = default;
 // --- the event loop ---
 
 std::optional<Event> Application::NextEvent(bool wait) {
-  return backend_.Poll(wait && backend_.CanWait() ? -1 : 0);
+  if (!wait || !idleTask_) return backend_.Poll(wait && backend_.CanWait() ? -1 : 0);
+  // Input already there comes first; the task runs when the loop would wait.
+  if (auto event = backend_.Poll(0)) return event;
+  const int deadline = idleTask_();
+  if (!backend_.CanWait()) return std::nullopt;
+  return backend_.Poll(deadline < 0 ? -1 : deadline);
 }
 
 void Application::HandleEvent(const Event& event) {

@@ -87,6 +87,13 @@ class Application : public ScreenControl {
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   void SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+  // Work the program does between events: the task runs each time the main loop or a modal
+  // loop is about to wait for input, and returns within how many milliseconds it wants to
+  // run again, or kNoIdleDeadline when only an event can give it more to do. The loops wait
+  // no longer than that and do not run it while events are queued. Not run by DoEvents,
+  // which lets input through in the middle of an event procedure.
+  static constexpr int kNoIdleDeadline = -1;
+  void SetIdleTask(std::function<int()> task) { idleTask_ = std::move(task); }
   // Handles one event with the error handler's rules, then presents the screen.
   void HandleEvent(const Event& event);
   // Runs one step of an event procedure with the error handler's rules: Retry runs the step
@@ -180,7 +187,8 @@ class Application : public ScreenControl {
   // The caret of the focused control of the active form, where the user's typing goes; none
   // while a menu takes the keys, or where the caret lies outside the form's client area.
   std::optional<CellPos> TextCursor() const;
-  // One event for a loop: waits when the backend can; nullopt when none is left.
+  // One event for a loop: waits when the backend can (running the idle task first);
+  // nullopt when none is left, or the idle task's deadline came.
   std::optional<Event> NextEvent(bool wait);
 
   // Where the mouse events after a press go, and what the last press hit.
@@ -207,6 +215,7 @@ class Application : public ScreenControl {
   bool hidden_ = false;
   bool quit_ = false;
   ErrorHandler errorHandler_;
+  std::function<int()> idleTask_;
   std::vector<Form*> forms_;
   std::vector<Form*> zOrder_;
   std::vector<Form*> modalStack_;

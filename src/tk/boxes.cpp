@@ -10,6 +10,13 @@ int Boxes::MsgBox(std::string_view text, int style, std::string_view title) {
   return answer != kModalClosed ? answer : box.closedAnswer();
 }
 
+int Boxes::ButtonBox(std::string_view text, std::string_view title,
+                     const std::vector<BoxButton>& buttons, int cancelResult) {
+  MessageBoxForm box(app_, text, title, buttons, cancelResult);
+  const int answer = box.Show(ShowMode::Modal);
+  return answer != kModalClosed ? answer : box.closedAnswer();
+}
+
 std::string Boxes::InputBox(std::string_view prompt, std::string_view title,
                             std::string_view defaultText) {
   InputBoxForm box(app_, prompt, title, defaultText);

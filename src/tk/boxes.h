@@ -3,8 +3,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dialogs.h"
+#include "tk/message_box.h"
 
 namespace korva::tk {
 
@@ -19,6 +21,10 @@ class Boxes : public Dialogs {
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override;
   std::optional<std::string> PasswordBox(std::string_view prompt, std::string_view title) override;
+  // A message box with the caller's buttons (MessageBoxForm's second form): returns the
+  // answer of the button chosen, `cancelResult` for Esc.
+  int ButtonBox(std::string_view text, std::string_view title,
+                const std::vector<BoxButton>& buttons, int cancelResult);
 
  private:
   Application& app_;

@@ -9,11 +9,6 @@ namespace korva::tk {
 
 namespace {
 
-struct BoxButton {
-  const char* caption;
-  int result;
-};
-
 std::vector<BoxButton> ButtonSet(int style) {
   switch (style & 7) {
     case vbOKCancel:
@@ -92,10 +87,30 @@ std::vector<std::string> WrapLines(std::string_view text, int width) {
 MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int style,
                                std::string_view title)
     : Form(app, "MsgBox"), text_(text) {
+  const auto buttons = ButtonSet(style);
+  const std::size_t wanted = static_cast<std::size_t>((style >> 8) & 3);
+  // OK alone answers Esc too; Yes/No has no answer for Esc.
+  const bool hasCancel = buttons.back().result == vbCancel;
+  const std::size_t cancel = hasCancel || buttons.size() == 1 ? buttons.size() - 1 : buttons.size();
+  Build(title, IconText(style), buttons, wanted < buttons.size() ? wanted : 0, cancel);
+  closedAnswer_ = hasCancel ? vbCancel : buttons.front().result;
+}
+
+MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, std::string_view title,
+                               const std::vector<BoxButton>& buttons, int cancelResult)
+    : Form(app, "MsgBox"), text_(text) {
+  std::size_t cancel = 0;
+  while (cancel < buttons.size() && buttons[cancel].result != cancelResult) ++cancel;
+  Build(title, nullptr, buttons, 0, cancel);
+  closedAnswer_ = cancelResult;
+}
+
+void MessageBoxForm::Build(std::string_view title, const char* icon,
+                           const std::vector<BoxButton>& buttons, std::size_t defaultIndex,
+                           std::size_t cancelIndex) {
   caption = std::string(title);
   borderStyle = BorderStyle::Double;
-  const auto buttons = ButtonSet(style);
-  const char* icon = IconText(style);
+  const auto& text = text_;
   const int iconWidth = icon != nullptr ? 5 : 0;
   const auto lines = WrapLines(text, kWidestText - iconWidth);
   int textWidth = 0;
@@ -108,7 +123,7 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
   const int inner =
       std::min(kWidestText,
                std::max({textWidth + iconWidth, rowWidth, static_cast<int>(caption.size()) + 2}));
-  const int rows = std::min(app.TextRows(), static_cast<int>(lines.size()) + 5);
+  const int rows = std::min(app().TextRows(), static_cast<int>(lines.size()) + 5);
   Move(0, 0, inner + kBoxBorder, rows);
   Centre();
   const int textRows = rows - 5;
@@ -123,23 +138,19 @@ MessageBoxForm::MessageBoxForm(Application& app, std::string_view text, int styl
     label.caption = lines[static_cast<std::size_t>(i)];
     label.Move(1 + iconWidth, 1 + i, inner - iconWidth, 1);
   }
-  const int wanted = (style >> 8) & 3;
-  const int defaultIndex = wanted < n ? wanted : 0;
-  const bool hasCancel = buttons.back().result == vbCancel;
   int col = 1 + (inner - rowWidth) / 2;
   for (int i = 0; i < n; ++i) {
-    const BoxButton choice = buttons[static_cast<std::size_t>(i)];
+    const auto at = static_cast<std::size_t>(i);
+    const BoxButton& choice = buttons[at];
     auto& button = Add<CommandButton>("Button", i);
     button.caption = choice.caption;
     button.Move(col, textRows + 2, buttonWidth, 1);
-    button.isDefault = i == defaultIndex;
-    // OK alone answers Esc too; Yes/No has no answer for Esc.
-    button.isCancel = choice.result == vbCancel || (n == 1);
+    button.isDefault = at == defaultIndex;
+    button.isCancel = at == cancelIndex;
     button.onClick = [this, answer = choice.result] { EndModal(answer); };
-    if (i == defaultIndex) FocusControl(&button);
+    if (at == defaultIndex) FocusControl(&button);
     col += buttonWidth + kButtonGap;
   }
-  closedAnswer_ = hasCancel ? vbCancel : buttons.front().result;
 }
 
 void MessageBoxForm::Form_KeyDown(int& keyCode, int /*shift*/) {

@@ -13,6 +13,12 @@
 
 namespace korva::tk {
 
+// A button of a message box: its caption, with its access letter, and the answer it gives.
+struct BoxButton {
+  std::string caption;
+  int result = 0;
+};
+
 // Text lines split at carriage returns and wrapped to the screen, an optional icon, a row of
 // buttons. The focus starts
 // on the default button; arrows and Tab move between the buttons.
@@ -20,12 +26,21 @@ namespace korva::tk {
 class MessageBoxForm : public Form {
  public:
   MessageBoxForm(Application& app, std::string_view text, int style, std::string_view title);
+  // A box with buttons of the caller's: the first is the default (Enter), and the one whose
+  // answer is `cancelResult`, if any, answers Esc; a box closed otherwise answers that.
+  MessageBoxForm(Application& app, std::string_view text, std::string_view title,
+                 const std::vector<BoxButton>& buttons, int cancelResult);
   // The answer of a box closed otherwise: Cancel, or the only answer there is.
   int closedAnswer() const { return closedAnswer_; }
   void Form_KeyDown(int& keyCode, int shift) override;
   std::string Describe() const override;
 
  private:
+  // The text and the icon, then the row of buttons with the default and the cancel button
+  // (none when `cancelIndex` is past the buttons).
+  void Build(std::string_view title, const char* icon, const std::vector<BoxButton>& buttons,
+             std::size_t defaultIndex, std::size_t cancelIndex);
+
   std::string text_;
   int closedAnswer_ = vbCancel;
 };

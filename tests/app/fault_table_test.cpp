@@ -30,6 +30,8 @@
 #include "materials/materials_view.h"
 #include "platform/program_home.h"
 #include "records/record_file.h"
+#include "recovery/recovery_files.h"
+#include "recovery/recovery_keeper.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_csv.h"
 #include "settings/settings_file.h"
@@ -216,6 +218,40 @@ const VerifierMaker kFixedVerifier = [](std::string_view password) {
   static const std::string verifier = MakeVerifier(password, PwhashCost{8 * 1024, 1});
   return verifier;
 };
+
+// The recovery files of the run's home, as the next start reads them (with no fault).
+std::string RecoveryListing(Run& r) {
+  std::vector<RecoveryEntry> entries;
+  FileLayer files;
+  const int e = ListRecoveryFiles(files, r.File("recovery"), entries);
+  std::string listing = "listing " + std::to_string(e);
+  for (const auto& entry : entries)
+    listing += " " + entry.stem +
+               (entry.info ? " " + RecoveryInfoText(*entry.info) : " unreadable") +
+               Fingerprint(r.dir.Read("recovery/" + RecoveryDataName(entry.stem, entry.kind)));
+  return listing;
+}
+
+// A document's recovery files are written between events, with no box: a failed step is
+// tried again at the keeper's next look, which then writes them whole, and leaves nothing
+// else. The documents are named outside the run's directory, so that the files' names and
+// texts are the same in every run.
+std::string KeepRecoveryFiles(Run& r, const std::function<void(Run&, RecoveryKeeper&)>& then = {}) {
+  RecoveryKeeper keeper(r.files, r.system, r.ws.estimate, r.ws.dbase, kFixedVerifier);
+  keeper.Open(r.File("recovery"));
+  keeper.WriteAll();  // the way out of a signal: at once
+  r.system.now += RecoveryKeeper::kRetryDelay;
+  keeper.Tick();
+  if (then) then(r, keeper);
+  return Describe(r.ws.estimate) + Describe(r.ws.dbase) + RecoveryListing(r);
+}
+
+void ChangedElsewhere(Run& r, const std::string& password = "") {
+  ModifiedEstimate(r, "JOB.EST", password);
+  r.ws.estimate.estimateFileName = "/korva-fault-table/JOB.EST";
+  ModifiedDbase(r, "WOOD.DBE");
+  r.ws.dbase.details.dbaseFileName = "/korva-fault-table/WOOD.DBE";
+}
 
 struct Operation {
   const char* name;
@@ -447,6 +483,20 @@ const Operation kOperations[] = {
        return std::to_string(exported);
      },
      [](Run&) { return std::string("0"); }, nullptr, true},
+    {"recovery files of both documents", [](Run& r) { ChangedElsewhere(r); },
+     [](Run& r) { return KeepRecoveryFiles(r); }, nullptr},
+    {"recovery file of a protected estimate", [](Run& r) { ChangedElsewhere(r, "pw"); },
+     [](Run& r) { return KeepRecoveryFiles(r); }, nullptr},
+    {"recovery files removed after the saves", [](Run& r) { ChangedElsewhere(r); },
+     [](Run& r) {
+       return KeepRecoveryFiles(r, [](Run& run, RecoveryKeeper& keeper) {
+         run.ws.estimate.estimateState = DocState::kUnchanged;
+         run.ws.dbase.dbaseState = DocState::kUnchanged;
+         keeper.Tick();
+         keeper.Tick();  // a removal that failed, again
+       });
+     },
+     nullptr},
     {"new file name",
      [](Run& r) {
        r.ws.selectedFileName = ".EST";

@@ -1,12 +1,15 @@
 // A child process saves a 1000-item estimate and a 500-item database over and over and is
 // killed with SIGKILL at random moments. After every kill each file is the whole old or the
 // whole new version; what a killed save leaves beside it has the name of ours, and the next
-// save removes it. KORVA_CRASH_KILLS sets the number of kills (100 by default).
+// save removes it. So with the recovery files that a running program keeps of both: the
+// next start finds each whole and readable. KORVA_CRASH_KILLS sets the number of kills (100
+// by default).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +23,10 @@
 #include "estimate/estimate_formats.h"
 #include "materials/dbase_file.h"
 #include "materials/dbase_formats.h"
+#include "platform/system.h"
 #include "records/record_file.h"
+#include "recovery/recovery_files.h"
+#include "recovery/recovery_keeper.h"
 #include "support/temp_dir.h"
 
 namespace korva {
@@ -141,8 +147,81 @@ void KillSaves(bool unnamedFiles, int kills) {
               unnamedFiles ? "unnamed" : "named", kills, static_cast<int>(leftovers.size()));
 }
 
+[[noreturn]] void KeepRecoveryFilesForever(Documents& docs, RecoveryKeeper& keeper) {
+  for (int v = 1;; v = 1 - v) {
+    MakeVersion(docs.estimate, docs.dbase, v);
+    keeper.WriteAll();
+  }
+}
+
+// The recovery files of two modified documents rewritten over and over, killed at random:
+// after every kill the next start reads both documents' states whole, each one version or
+// the other, with its text file; nothing but what the next write removes is left beside.
+void KillRecoveryWrites(int kills) {
+  testing::TempDir dir;
+  Documents docs(dir);
+  docs.estimate.estimateState = DocState::kModified;
+  docs.dbase.dbaseState = DocState::kModified;
+  System system;
+  RecoveryKeeper keeper(docs.files, system, docs.estimate, docs.dbase);
+  const std::string folder = dir.File("recovery");
+  keeper.Open(folder);
+  const std::string estimates[2] = {docs.EstimateBytes(0), docs.EstimateBytes(1)};
+  const std::string dbases[2] = {docs.DbaseBytes(0), docs.DbaseBytes(1)};
+  MakeVersion(docs.estimate, docs.dbase, 0);
+  keeper.WriteAll();
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> pause(0, 15000);  // microseconds
+  const auto whole = [](const std::string& bytes, const std::string(&versions)[2]) {
+    return bytes == versions[0] || bytes == versions[1];
+  };
+  for (int k = 0; k < kills; ++k) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) KeepRecoveryFilesForever(docs, keeper);
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + pause(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+
+    SCOPED_TRACE("kill " + std::to_string(k));
+    std::vector<RecoveryEntry> entries;
+    FileLayer files;
+    ASSERT_EQ(ListRecoveryFiles(files, folder, entries), 0);
+    ASSERT_EQ(entries.size(), 2u);
+    for (const RecoveryEntry& entry : entries) {
+      ASSERT_TRUE(entry.info.has_value()) << entry.dataPath;
+      std::string state;
+      ASSERT_EQ(files.ReadWhole(entry.dataPath, state), 0);
+      ASSERT_TRUE(whole(state, entry.kind == RecoveryKind::kEstimate ? estimates : dbases));
+      EXPECT_EQ(entry.info->documentPath,
+                entry.kind == RecoveryKind::kEstimate ? dir.File("JOB.EST") : dir.File("MAT.DBE"));
+    }
+    for (const auto& e : fs::directory_iterator(folder)) {
+      const std::string name = e.path().filename().string();
+      const bool ours = std::any_of(entries.begin(), entries.end(), [&](const RecoveryEntry& r) {
+        return name.starts_with(RecoveryDataName(r.stem, r.kind)) ||
+               name.starts_with("." + RecoveryDataName(r.stem, r.kind));
+      });
+      ASSERT_TRUE(ours) << name;
+    }
+  }
+  MakeVersion(docs.estimate, docs.dbase, 1);
+  keeper.WriteAll();  // removes what the last kill may have left
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+  std::printf("crash test (recovery files): %d kills\n", kills);
+}
+
 TEST(CrashTest, KilledSavesLeaveWholeFiles) {
   KillSaves(true, Kills());
+}
+
+TEST(CrashTest, KilledRecoveryWritesLeaveWholeFiles) {
+  KillRecoveryWrites(Kills() / 2);
 }
 
 // Where the file system has no unnamed files.

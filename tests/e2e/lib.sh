@@ -173,3 +173,47 @@ e2e_exit() {
   e2e_keys Enter
   e2e_wait_for "KORVA-ENDED:0"
 }
+
+# e2e_change_estimate: in the estimate window with HOUSEEXT.EST loaded, types an item into a
+# new line of the estimate schedule, then adds a blank line below it and returns as soon as
+# the screen shows that, so that a signal sent at once finds the last change not yet written
+# by the program's timer.
+e2e_change_estimate() {
+  e2e_keys M-e
+  e2e_keys e
+  e2e_wait_for "Item Description"
+  e2e_keys Down IC Enter
+  e2e_wait_for "Edit Item"
+  e2e_keys "Recovered wall" Enter "3" Enter "m2" Enter "25" Enter "3" Enter "12.5"
+  e2e_keys M-o
+  e2e_wait_for "129.38 Recovered wall"
+  tmux send-keys -t "$E2E_SESSION" IC
+  local i
+  for ((i = 0; i < 200; i++)); do
+    e2e_screen | grep -A1 -F "Recovered wall" | tail -1 | grep -qv "Set up site" && return 0
+    sleep 0.01
+  done
+  echo "FAIL: the blank line never came" >&2
+  return 1
+}
+
+# e2e_recovery_modes: the permissions of the home's recovery folder and of each file in it,
+# "700 600 600" for a folder of two files.
+e2e_recovery_modes() {
+  local modes f
+  modes="$(stat -c %a "$E2E_HOME/recovery")"
+  for f in "$E2E_HOME"/recovery/*; do modes="$modes $(stat -c %a "$f")"; done
+  echo "$modes"
+}
+
+# e2e_wait_recovery_files COUNT [SECONDS]: waits until the recovery folder holds COUNT files.
+e2e_wait_recovery_files() {
+  local count="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(find "$E2E_HOME/recovery" -type f 2>/dev/null | wc -l)" = "$count" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the recovery folder never held $count files:" >&2
+  ls -la "$E2E_HOME/recovery" >&2 || true
+  return 1
+}

@@ -19,6 +19,7 @@
 #include "estimate/estimate_formats.h"
 #include "estimate/password.h"
 #include "materials/dbase_formats.h"
+#include "recovery/recovery_files.h"
 #include "settings/settings_file.h"
 #include "support/sample_records.h"
 #include "support/sample_settings.h"
@@ -333,6 +334,19 @@ void KeySeeds(SeedWriter& out) {
             "\x1b[M *%\x1b[M#*%\x1b[Ma!!");
 }
 
+void RecoverySeeds(SeedWriter& out) {
+  const std::string t = "recovery_info";
+  RecoveryInfo info;
+  info.documentPath = "/home/est/HOUSEEXT.EST";
+  info.changed = std::chrono::system_clock::time_point(std::chrono::seconds(1798034709));
+  info.processId = 4242;
+  out.Write(t, "estimate.txt", RecoveryInfoText(info));
+  info.kind = RecoveryKind::kDbase;
+  info.saved = false;
+  info.documentPath = "/odd\\path/with\nline end.DBE";
+  out.Write(t, "database_never_saved.txt", RecoveryInfoText(info));
+}
+
 }  // namespace
 }  // namespace korva
 
@@ -353,6 +367,7 @@ int main(int argc, char** argv) {
     korva::DbaseListSeeds(out);
     korva::HelpSeeds(out);
     korva::RatesSeeds(out);
+    korva::RecoverySeeds(out);
     std::cout << out.written() << " seeds in " << argv[1] << "\n";
   } catch (const std::exception& e) {
     std::cerr << "fuzz_seeds: " << e.what() << "\n";

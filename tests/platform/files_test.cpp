@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -491,6 +494,57 @@ TEST(FileLayerTest, RenameRemoveAndDirectories) {
   EXPECT_EQ(files.Remove(dir.File("SUB/B.EST")), err::kFileNotFound);
   EXPECT_EQ(files.RemoveDirectory(dir.File("SUB")), 0);
   EXPECT_TRUE(Listing(dir).empty());
+}
+
+// Files only their owner may read, in a folder only the owner may enter, whatever the umask
+// lets other files have and whatever an older file or folder of that name allowed.
+TEST(FileLayerTest, PrivateFilesAndFolders) {
+  struct Umask {
+    mode_t before = ::umask(0);
+    ~Umask() { ::umask(before); }
+  } open;
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "named files");
+    TempDir dir;
+    FileLayer files;
+    files.SetUnnamedFiles(unnamed);
+    const std::string folder = dir.File("private");
+    ASSERT_EQ(files.MakePrivateDirectory(folder), 0);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    ASSERT_EQ(files.WriteAtomicPrivate(folder + "/NEW.EST", "new"), 0);
+    EXPECT_EQ(ModeOf(folder + "/NEW.EST"), 0600u);
+    dir.Write("private/OLD.EST", "old");
+    ::chmod(dir.File("private/OLD.EST").c_str(), 0644);
+    ASSERT_EQ(files.WriteAtomicPrivate(folder + "/OLD.EST", "newer"), 0);
+    EXPECT_EQ(dir.Read("private/OLD.EST"), "newer");
+    EXPECT_EQ(ModeOf(folder + "/OLD.EST"), 0600u);
+
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(files.MakePrivateDirectory(folder), 0);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    dir.Write("plain", "a file");
+    EXPECT_NE(files.MakePrivateDirectory(dir.File("plain")), 0);
+    EXPECT_EQ(files.MakePrivateDirectory(dir.File("none/private")), err::kPathNotFound);
+  }
+}
+
+TEST(FileLayerTest, ModificationTime) {
+  TempDir dir;
+  dir.Write("A.EST", "a");
+  const auto written = std::chrono::system_clock::now() - std::chrono::hours(5);
+  const auto since = written.time_since_epoch();
+  const timespec times[2] = {
+      {0, UTIME_OMIT},
+      {static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count()),
+       static_cast<long>(
+           (std::chrono::duration_cast<std::chrono::nanoseconds>(since) % std::chrono::seconds(1))
+               .count())}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, dir.File("A.EST").c_str(), times, 0), 0);
+  FileLayer files;
+  std::chrono::system_clock::time_point when;
+  ASSERT_EQ(files.ModificationTime(dir.File("A.EST"), when), 0);
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(when - written).count(), 0);
+  EXPECT_EQ(files.ModificationTime(dir.File("B.EST"), when), err::kFileNotFound);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -86,6 +88,21 @@ TEST(SystemTest, EnvironmentClockAndExecutable) {
   const auto drift = System().Now() - std::chrono::system_clock::now();
   EXPECT_LT(std::chrono::abs(drift), std::chrono::seconds(2));
   EXPECT_EQ(std::filesystem::path(System().ExecutablePath()).filename(), "test_platform");
+}
+
+TEST(SystemTest, ProcessesByTheirIds) {
+  System system;
+  EXPECT_EQ(system.ProcessId(), static_cast<int>(::getpid()));
+  EXPECT_TRUE(system.ProcessRunning(system.ProcessId()));
+  EXPECT_TRUE(system.ProcessRunning(1));  // another user's: running all the same
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_FALSE(system.ProcessRunning(child));
+  EXPECT_FALSE(system.ProcessRunning(0));  // never a process of its own: the process group
+  EXPECT_FALSE(system.ProcessRunning(-1));
 }
 
 TEST(SystemTest, ChangeDirectory) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class FakeSystem : public System {
     return true;
   }
   std::string ExecutablePath() const override { return executablePath; }
+  int ProcessId() const override { return processId; }
+  bool ProcessRunning(int pid) const override {
+    return pid == processId || runningProcesses.count(pid) > 0;
+  }
 
   std::map<std::string, std::string> env;
   // 14:05:09 on Wednesday 23 December 2026, UTC.
@@ -41,6 +46,8 @@ class FakeSystem : public System {
   std::vector<std::string> shellCommands;
   std::string currentDirectory = "/tmp";
   std::string executablePath = "/opt/korva/korva";
+  int processId = 4242;
+  std::set<int> runningProcesses;  // besides this one
 };
 
 }  // namespace korva::testing

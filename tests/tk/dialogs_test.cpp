@@ -217,6 +217,42 @@ TEST_F(DialogsTest, LongLinesWrapSoThatTheirEndsShow) {
             "╚══════════════════════════════════════════════════════════════════════════════╝");
 }
 
+// A box of the caller's buttons: the first is the default, the cancel answer is Esc's, and
+// each button answers by its letter and a click.
+TEST_F(DialogsTest, ABoxOfTheCallersButtons) {
+  const std::vector<BoxButton> buttons = {{"&Recover", 1}, {"&Discard", 2}, {"&Later", 3}};
+  struct Case {
+    std::vector<KeyEvent> keys;
+    int answer;
+  };
+  const Case cases[] = {
+      {{kEnter}, 1}, {{kEsc}, 3}, {{Letter('D')}, 2}, {{Alt('L')}, 3}, {{kTab, kEnter}, 2},
+  };
+  for (const Case& c : cases) {
+    for (const KeyEvent& k : c.keys) user.QueueKey(k.keyCode, k.shift, k.ch);
+    EXPECT_EQ(boxes.ButtonBox("Question", "Title", buttons, 3), c.answer)
+        << "first key " << c.keys.front().keyCode;
+  }
+  std::string shown;
+  user.WhenIdle([&](testing::ScriptedUser& u) {
+    shown = ScreenText(u.presented(), Rect{9, 19, 7, 41});
+    u.ClickText("< Discard >");
+  });
+  EXPECT_EQ(boxes.ButtonBox("Changes were not saved.\rRecover them?", "Unsaved", buttons, 3), 2);
+  EXPECT_EQ(shown,
+            "╔═══════════════ Unsaved ═══════════════╗\n"
+            "║                                       ║\n"
+            "║ Changes were not saved.               ║\n"
+            "║ Recover them?                         ║\n"
+            "║                                       ║\n"
+            "║ < Recover >  < Discard >   < Later >  ║\n"
+            "╚═══════════════════════════════════════╝");
+  // Without a button of the cancel answer Esc does nothing; a box closed otherwise gives it.
+  user.QueueKey(key::kEscape, 0, 27);
+  user.QueueKey(key::kReturn, 0, 13);
+  EXPECT_EQ(boxes.ButtonBox("Sure?", "Title", {{"&Go", 5}, {"&Stay", 6}}, 9), 5);
+}
+
 TEST_F(DialogsTest, UnansweredBoxFailsNamingTheDialog) {
   try {
     boxes.MsgBox("File was Saved", vbOKOnly, "File Save");

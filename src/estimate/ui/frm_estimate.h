@@ -2,6 +2,8 @@
 // bar, the headings, the buttons of the editing commands, the scroll bars and the menus.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "estimate/estimate_view.h"
@@ -100,6 +102,11 @@ class frmEstimate : public ItemWindow {
   // --- the file commands and the reports (frm_estimate_files.cpp) ---
   void mnuFile_Click(int index);
   void mnuPrint_Click(int index);
+  // Reads the file `path` as Load reads the file chosen, without asking first (so does work
+  // recovered from an earlier run). True when it was read.
+  bool LoadFile(const std::string& path);
+  // Called after Load has read a file.
+  std::function<void()> onFileLoaded;
 
  private:
   static constexpr int kGridTop = 2;  // below the two heading lines

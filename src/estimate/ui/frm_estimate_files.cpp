@@ -37,14 +37,23 @@ void frmEstimate::mnuFile_Click(int index) {
 void frmEstimate::LoadFromFile() {
   if (ConfirmSaveChanges(ws_, DocKind::kEstimate) == vbCancel) return;
   if (AskFileDialog(ws_, FileDialogMode::kLoad, kEstimateExtension)) {
-    ClearEstimate(ws_.estimate, view_);
-    ws_.summaryStale = true;
-    LoadEstimate(ws_.ui, ws_.files, ws_.estimate, ws_.selectedFileName);
-    ShowJobDetailsView();
+    if (LoadFile(ws_.selectedFileName) && onFileLoaded) onFileLoaded();
+    return;
   }
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
   VScroll1.SetValue(1);
+}
+
+bool frmEstimate::LoadFile(const std::string& path) {
+  ClearEstimate(ws_.estimate, view_);
+  ws_.summaryStale = true;
+  const bool loaded = LoadEstimate(ws_.ui, ws_.files, ws_.estimate, path);
+  ShowJobDetailsView();
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  VScroll1.SetMax(ws_.estimate.job.estimateItemCount);
+  VScroll1.SetValue(1);
+  return loaded;
 }
 
 void frmEstimate::Save() {

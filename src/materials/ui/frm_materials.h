@@ -3,6 +3,8 @@
 // menus; and the transfer of the current item into the estimate window's current line.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "itemgrid/copy_marks.h"
@@ -62,6 +64,11 @@ class frmMaterials : public ItemWindow {
 
   // --- the file commands (frm_materials_files.cpp) ---
   void mnuFile_Click(int index);
+  // Reads the file `path` as Load reads the file chosen, without asking first (so does work
+  // recovered from an earlier run). True when it was read.
+  bool LoadFile(const std::string& path);
+  // Called after Load has read a file.
+  std::function<void()> onFileLoaded;
 
  private:
   void AddControls();

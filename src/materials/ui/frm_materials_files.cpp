@@ -29,12 +29,21 @@ void frmMaterials::LoadFromFile() {
   if (ConfirmSaveChanges(ws_, DocKind::kDbase) == vbCancel) return;
   ws_.fileFilterList = kDbaseFilter;
   if (AskFileDialog(ws_, FileDialogMode::kLoad, kDbaseExtension)) {
-    LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, ws_.selectedFileName);
-    ShowCopyMoveMarks();
+    if (LoadFile(ws_.selectedFileName) && onFileLoaded) onFileLoaded();
+    return;
   }
   SyncScrollRange();
   VScroll1.SetValue(1);
   RefreshMaterialsView();
+}
+
+bool frmMaterials::LoadFile(const std::string& path) {
+  const bool loaded = LoadDbaseAfresh(ws_.ui, ws_.files, ws_.dbase, view_, path);
+  ShowCopyMoveMarks();
+  SyncScrollRange();
+  VScroll1.SetValue(1);
+  RefreshMaterialsView();
+  return loaded;
 }
 
 void frmMaterials::Save() {
