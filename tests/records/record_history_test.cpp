@@ -1,0 +1,199 @@
+// The history of steps over a document's image: each step taken back and again restores the
+// image byte for byte, a change after an undo drops what could have been redone, the oldest
+// step goes past the limit, and the saved state follows the steps.
+#include "records/record_history.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korva {
+namespace {
+
+constexpr std::size_t kBlocks = 8;
+
+HistoryImage Blank() {
+  return HistoryImage(kBlocks * kHistoryBlock, 0);
+}
+
+// `image` with `text` written from byte `at`.
+HistoryImage With(HistoryImage image, std::size_t at, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) image[at + i] = static_cast<std::uint8_t>(text[i]);
+  return image;
+}
+
+StepPlace At(int view, int topItem, int barRow) {
+  StepPlace place;
+  place.view = view;
+  place.cursor.topItem = topItem;
+  place.cursor.barRow = barRow;
+  return place;
+}
+
+TEST(RecordHistory, EachStepTakenBackAndAgainRestoresTheImage) {
+  // Changes within a block, across blocks (over part of the first), at the first and the
+  // last byte, one that puts back what an earlier step changed, and one that changes nothing.
+  const HistoryImage start = With(Blank(), 70, "original");
+  std::vector<HistoryImage> distinct = {start};
+  distinct.push_back(With(distinct.back(), 0, "a"));
+  distinct.push_back(With(distinct.back(), 60, "across-the-edge"));
+  distinct.push_back(With(distinct.back(), kBlocks * kHistoryBlock - 1, "z"));
+  distinct.push_back(With(distinct.back(), 70, "original"));
+  distinct.push_back(With(distinct.back(), 0, std::string(kBlocks * kHistoryBlock, 'x')));
+
+  RecordHistory history;
+  history.Reset(start, true);
+  for (std::size_t i = 1; i < distinct.size(); ++i) {
+    EXPECT_TRUE(history.Record("step " + std::to_string(i), At(2, static_cast<int>(i), 0),
+                               StepEffect::kModifies, distinct[i]));
+  }
+  EXPECT_FALSE(history.Record("nothing", {}, StepEffect::kModifies, distinct.back()));
+  EXPECT_EQ(history.StepCount(), distinct.size() - 1);
+
+  for (std::size_t i = distinct.size() - 1; i > 0; --i) {
+    const auto applied = history.Undo();
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(history.image(), distinct[i - 1]) << "undo to " << i - 1;
+  }
+  EXPECT_FALSE(history.Undo());
+  EXPECT_FALSE(history.UndoName());
+  for (std::size_t i = 1; i < distinct.size(); ++i) {
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(history.image(), distinct[i]) << "redo to " << i;
+  }
+  EXPECT_FALSE(history.Redo());
+}
+
+TEST(RecordHistory, UndoAndRedoTellTheBlocksChangedAndWhereTheStepWasMade) {
+  RecordHistory history;
+  history.Reset(Blank(), true);
+  ASSERT_TRUE(history.Record("Erase", At(3, 7, 2), StepEffect::kModifies,
+                             With(With(Blank(), 5, "x"), 3 * kHistoryBlock + 63, "y")));
+  EXPECT_EQ(history.UndoName(), "Erase");
+  EXPECT_FALSE(history.RedoName());
+  const auto undone = history.Undo();
+  ASSERT_TRUE(undone);
+  EXPECT_EQ(undone->blocks, (std::vector<std::size_t>{0, 3}));
+  EXPECT_EQ(undone->where, At(3, 7, 2));
+  EXPECT_EQ(history.RedoName(), "Erase");
+  const auto redone = history.Redo();
+  ASSERT_TRUE(redone);
+  EXPECT_EQ(redone->blocks, (std::vector<std::size_t>{0, 3}));
+  EXPECT_EQ(redone->where, At(3, 7, 2));
+}
+
+TEST(RecordHistory, AChangeAfterAnUndoDropsTheStepsThatCouldHaveBeenRedone) {
+  RecordHistory history;
+  history.Reset(Blank(), true);
+  history.Record("one", {}, StepEffect::kModifies, With(Blank(), 0, "1"));
+  history.Record("two", {}, StepEffect::kModifies, With(Blank(), 0, "12"));
+  history.Undo();
+  history.Record("three", {}, StepEffect::kModifies, With(Blank(), 0, "13"));
+  EXPECT_FALSE(history.RedoName());
+  EXPECT_EQ(history.UndoName(), "three");
+  history.Undo();
+  EXPECT_EQ(history.UndoName(), "one");
+  EXPECT_EQ(history.image(), With(Blank(), 0, "1"));
+}
+
+TEST(RecordHistory, TheOldestStepGoesPastTheLimit) {
+  RecordHistory history;
+  history.Reset(Blank(), true);
+  const std::size_t steps = RecordHistory::kMostSteps + 5;
+  for (std::size_t i = 1; i <= steps; ++i)
+    history.Record(std::to_string(i), {}, StepEffect::kModifies,
+                   With(Blank(), 0, std::to_string(i) + "."));
+  EXPECT_EQ(history.StepCount(), RecordHistory::kMostSteps);
+  std::size_t undone = 0;
+  while (history.Undo()) ++undone;
+  EXPECT_EQ(undone, RecordHistory::kMostSteps);
+  // Back at the state after step 5, the last one that fell out.
+  EXPECT_EQ(history.image(), With(Blank(), 0, "5."));
+  EXPECT_FALSE(history.AtSavedState()) << "the state loaded fell out with the oldest steps";
+}
+
+TEST(RecordHistory, TheSavedStateFollowsTheSteps) {
+  struct Case {
+    const char* name;
+    // 'm' records a step that modifies, 'k' one that keeps the state, 'u' undoes, 'r' redoes,
+    // 's' saves, 'n' starts unsaved.
+    const char* moves;
+    bool atSaved;
+  };
+  const Case cases[] = {
+      {"loaded", "", true},
+      {"a step", "m", false},
+      {"undone", "mu", true},
+      {"redone", "mur", false},
+      {"saved after the step", "ms", true},
+      {"undone past the save", "msu", false},
+      {"and redone to it", "msur", true},
+      {"a sort alone", "k", true},
+      {"a sort after a change", "mk", false},
+      {"a change undone behind a sort", "mku", false},
+      {"both undone", "mkuu", true},
+      {"a save among the steps dropped by a change", "mmsuum", false},
+      {"never saved", "n", false},
+      {"never saved, a step undone", "nmu", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordHistory history;
+    history.Reset(Blank(), true);
+    int n = 0;
+    for (const char* m = c.moves; *m != '\0'; ++m) {
+      switch (*m) {
+        case 'm':
+        case 'k':
+          history.Record("step", {}, *m == 'm' ? StepEffect::kModifies : StepEffect::kKeepsState,
+                         With(history.image(), 0, std::to_string(++n) + "."));
+          break;
+        case 'u':
+          history.Undo();
+          break;
+        case 'r':
+          history.Redo();
+          break;
+        case 's':
+          history.MarkSaved();
+          break;
+        case 'n':
+          history.Reset(Blank(), false);
+          break;
+      }
+    }
+    EXPECT_EQ(history.AtSavedState(), c.atSaved);
+    EXPECT_EQ(history.StateNow(), c.atSaved ? DocState::kUnchanged : DocState::kModified);
+  }
+}
+
+TEST(RecordHistory, AnImageOfAnotherSizeStartsAfresh) {
+  RecordHistory history;
+  history.Reset(Blank(), true);
+  history.Record("one", {}, StepEffect::kModifies, With(Blank(), 0, "1"));
+  HistoryImage larger(Blank().size() + kHistoryBlock, 0);
+  EXPECT_FALSE(history.Record("two", {}, StepEffect::kModifies, larger));
+  EXPECT_EQ(history.StepCount(), 0u);
+  EXPECT_FALSE(history.Undo());
+}
+
+TEST(RecordHistory, OnItemPutsTheBarOnTheItem) {
+  struct Case {
+    int topItem, barRow, item;
+    int wantTop, wantRow;
+  };
+  const Case cases[] = {
+      {1, 0, 5, 5, 0},   // the row kept
+      {3, 4, 12, 8, 4},  // the row kept
+      {1, 6, 3, 1, 2},   // too near the top for the row: the first item at the top
+      {9, 2, 0, 9, 2},   // no item: as it was
+  };
+  for (const Case& c : cases) {
+    const StepPlace place = OnItem(At(4, c.topItem, c.barRow), c.item);
+    EXPECT_EQ(place, At(4, c.wantTop, c.wantRow)) << c.item;
+  }
+}
+
+}  // namespace
+}  // namespace korva
