@@ -75,7 +75,7 @@ bool RecordHistory::Record(std::string_view name, const StepPlace& where, StepEf
   return true;
 }
 
-std::vector<std::size_t> RecordHistory::Apply(const Step& step) {
+std::vector<std::size_t> RecordHistory::Apply(const Step& step, HistoryImage& image) {
   std::vector<std::size_t> blocks;
   const std::vector<std::uint8_t>& c = step.changes;
   for (std::size_t at = 0; at + kChangeHeading <= c.size();) {
@@ -83,7 +83,7 @@ std::vector<std::size_t> RecordHistory::Apply(const Step& step) {
     const std::size_t first = block * kHistoryBlock + c[at + 2];
     const std::size_t length = c[at + 3];
     at += kChangeHeading;
-    for (std::size_t i = 0; i < length; ++i) image_[first + i] ^= c[at + i];
+    for (std::size_t i = 0; i < length; ++i) image[first + i] ^= c[at + i];
     at += length;
     blocks.push_back(block);
   }
@@ -94,14 +94,36 @@ std::optional<RecordHistory::Applied> RecordHistory::Undo() {
   if (done_ == 0) return std::nullopt;
   --done_;
   const Step& step = steps_[done_];
-  return Applied{Apply(step), step.where};
+  return Applied{Apply(step, image_), step.where};
 }
 
 std::optional<RecordHistory::Applied> RecordHistory::Redo() {
   if (done_ == steps_.size()) return std::nullopt;
   const Step& step = steps_[done_];
   ++done_;
-  return Applied{Apply(step), step.where};
+  return Applied{Apply(step, image_), step.where};
+}
+
+void RecordHistory::Absorb(HistoryImage now, bool modified) {
+  if (now.size() != image_.size()) {
+    Reset(std::move(now), false);
+    return;
+  }
+  if (now == image_) return;
+  if (done_ > 0) {
+    Step& led = steps_[done_ - 1];
+    HistoryImage before = image_;
+    Apply(led, before);
+    led.changes = ChangedBlocks(before, now);
+  }
+  if (done_ < steps_.size()) {
+    Step& next = steps_[done_];
+    HistoryImage after = image_;
+    Apply(next, after);
+    next.changes = ChangedBlocks(now, after);
+  }
+  if (modified && saved_ == done_) saved_.reset();
+  image_ = std::move(now);
 }
 
 void RecordHistory::MarkSaved() {

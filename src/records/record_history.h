@@ -67,6 +67,12 @@ class RecordHistory {
   // there is none.
   std::optional<Applied> Undo();
   std::optional<Applied> Redo();
+  // The document as it stands, `now`, is the state the history stands at: a change that no
+  // step recorded (the schedule's own figures, kept in the section headings) joins the step
+  // that led here and the one that leads on, so that undo and redo keep every state whole.
+  // Such a change to a `modified` document where the state saved stood makes that state
+  // unreachable.
+  void Absorb(HistoryImage now, bool modified);
   // The state of the image held is the one saved.
   void MarkSaved();
   // Whether the image held is the state last saved or loaded, steps that keep the state apart.
@@ -91,8 +97,8 @@ class RecordHistory {
     // number of bytes from there to the last one that changed, then their exclusive-or.
     std::vector<std::uint8_t> changes;
   };
-  // Applies `step` to the image; the blocks it changed.
-  std::vector<std::size_t> Apply(const Step& step);
+  // Applies `step` to `image`; the blocks it changed.
+  static std::vector<std::size_t> Apply(const Step& step, HistoryImage& image);
 
   HistoryImage image_;
   std::deque<Step> steps_;

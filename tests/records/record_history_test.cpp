@@ -168,6 +168,34 @@ TEST(RecordHistory, TheSavedStateFollowsTheSteps) {
   }
 }
 
+TEST(RecordHistory, AChangeNoStepRecordedGoesWithTheStepsBesideIt) {
+  const HistoryImage s0 = With(Blank(), 0, "zero");
+  const HistoryImage s1 = With(s0, 100, "one");
+  const HistoryImage s2 = With(s1, 200, "two");
+  RecordHistory history;
+  history.Reset(s0, true);
+  history.Record("1", {}, StepEffect::kModifies, s1);
+  history.Record("2", {}, StepEffect::kModifies, s2);
+  history.Undo();
+  // Between the two steps, a change over bytes of both (a heading's figures that the schedule
+  // computes): undo and redo still reach every state whole.
+  const HistoryImage drifted = With(s1, 98, "drift-over-both-steps");
+  history.Absorb(drifted, false);
+  EXPECT_EQ(history.image(), drifted);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(history.image(), s2);
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(history.image(), drifted);
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(history.image(), s0);
+  EXPECT_TRUE(history.AtSavedState());
+
+  // The same change to a modified document where the state saved stood: that state is no
+  // longer what was saved.
+  history.Absorb(With(s0, 10, "typed"), true);
+  EXPECT_FALSE(history.AtSavedState());
+}
+
 TEST(RecordHistory, AnImageOfAnotherSizeStartsAfresh) {
   RecordHistory history;
   history.Reset(Blank(), true);
