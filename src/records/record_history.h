@@ -1,9 +1,10 @@
 // A document's history of steps, for undo and redo. The history holds one image of the
 // document as it stands after the last step (its details and its records as bytes, in blocks
-// of 64) and, per step, only the bytes of the blocks the step changed, each as the exclusive-or
-// of its bytes before and after: applied to the image, the same bytes take a step back or
-// forward. A step is recorded after its command by comparing the document with the image, so
-// that a command that changed nothing makes no step.
+// of 64) and, per step, only what the step changed: the records it moved as a whole (a run of
+// records turned round, as adding, erasing and moving items move them), then the bytes of the
+// blocks it changed, each as the exclusive-or of its bytes before and after, which taken the
+// other way round undo it. A step is recorded after its command by comparing the document with
+// the image, so that a command that changed nothing makes no step.
 #pragma once
 
 #include <algorithm>
@@ -89,26 +90,36 @@ class RecordHistory {
   std::size_t StepBytes() const;
 
  private:
+  // How a state becomes the next: blocks first to last turned round by `by` towards the end
+  // (none when `by` is 0), then, per block changed, its number (2 bytes, low first), the first
+  // byte that changed and the number of bytes from there to the last one that changed, then
+  // their exclusive-or.
+  struct Change {
+    std::uint16_t first = 0;
+    std::uint16_t last = 0;
+    std::uint16_t by = 0;
+    std::vector<std::uint8_t> xors;
+    bool empty() const { return by == 0 && xors.empty(); }
+  };
   struct Step {
     std::string name;
     StepPlace where;
     StepEffect effect = StepEffect::kModifies;
-    // Per changed block: its number (2 bytes, low first), the first byte that changed and the
-    // number of bytes from there to the last one that changed, then their exclusive-or.
-    std::vector<std::uint8_t> changes;
+    Change change;
   };
-  // Applies `step` to `image`; the blocks it changed.
-  static std::vector<std::size_t> Apply(const Step& step, HistoryImage& image);
+  // The change from `before` to `after`, the smallest of the plain one and those that turn the
+  // longest run of changed blocks round.
+  static Change ChangeBetween(const HistoryImage& before, const HistoryImage& after);
+  // `image` taken from the state before the change to the one after, or back; the blocks it
+  // changed.
+  static std::vector<std::size_t> Forward(const Change& change, HistoryImage& image);
+  static std::vector<std::size_t> Backward(const Change& change, HistoryImage& image);
 
   HistoryImage image_;
   std::deque<Step> steps_;
   std::size_t done_ = 0;              // steps that stand in the image
   std::optional<std::size_t> saved_;  // done_ at the state saved, when it is still reachable
 };
-
-// The exclusive-or of `before` and `after` (of the same size) as a step's changes.
-std::vector<std::uint8_t> ChangedBlocks(std::span<const std::uint8_t> before,
-                                        std::span<const std::uint8_t> after);
 
 // A document's image: `details` (its details as bytes, kept in `detailBlocks` blocks), then
 // the records of `records` from element 1 (element 0, the work record, takes no part).

@@ -23,6 +23,10 @@ HistoryImage With(HistoryImage image, std::size_t at, const std::string& text) {
   return image;
 }
 
+auto BlockAt(HistoryImage& image, std::size_t block) {
+  return image.begin() + static_cast<std::ptrdiff_t>(block * kHistoryBlock);
+}
+
 StepPlace At(int view, int topItem, int barRow) {
   StepPlace place;
   place.view = view;
@@ -165,6 +169,57 @@ TEST(RecordHistory, TheSavedStateFollowsTheSteps) {
     }
     EXPECT_EQ(history.AtSavedState(), c.atSaved);
     EXPECT_EQ(history.StateNow(), c.atSaved ? DocState::kUnchanged : DocState::kModified);
+  }
+}
+
+// An image of `records` blocks, each of bytes of its own, the last `blank` ones zero.
+HistoryImage Records(std::size_t records, std::size_t blank) {
+  HistoryImage image(records * kHistoryBlock, 0);
+  for (std::size_t r = 0; r + blank < records; ++r)
+    for (std::size_t i = 0; i < kHistoryBlock; ++i)
+      image[r * kHistoryBlock + i] = static_cast<std::uint8_t>(r * 7 + i + 1);
+  return image;
+}
+
+// Block `from` taken out and put in at `to`, the blocks between closing up: what adding,
+// erasing and moving an item do to the records.
+HistoryImage Moved(HistoryImage image, std::size_t from, std::size_t to) {
+  std::vector<std::uint8_t> block(BlockAt(image, from), BlockAt(image, from + 1));
+  image.erase(BlockAt(image, from), BlockAt(image, from + 1));
+  image.insert(BlockAt(image, to), block.begin(), block.end());
+  return image;
+}
+
+TEST(RecordHistory, RecordsMovedAsAWholeKeepLittleAndComeBackWhole) {
+  constexpr std::size_t kRecords = 1000;
+  const HistoryImage start = Records(kRecords, 10);
+  struct Case {
+    const char* name;
+    HistoryImage after;
+  };
+  HistoryImage erased = Moved(start, 1, kRecords - 10);
+  std::fill_n(BlockAt(erased, kRecords - 10), 20, 0);  // the record erased, blanked in part
+  HistoryImage added = Moved(Moved(start, kRecords - 1, 2), kRecords - 1, 2);
+  added[2 * kHistoryBlock + 5] = 9;  // the first of them blanked again, but a byte
+  HistoryImage counted = Moved(start, 1, kRecords - 10);
+  counted[0] ^= 1;  // the details before the records, with the count, changed too
+  const Case cases[] = {
+      {"an item moved up", Moved(start, 900, 2)},
+      {"an item erased, the count with it", counted},
+      {"an item moved down", Moved(start, 3, 950)},
+      {"an item erased", erased},
+      {"two items added", added},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordHistory history;
+    history.Reset(start, true);
+    ASSERT_TRUE(history.Record("step", {}, StepEffect::kModifies, c.after));
+    EXPECT_LT(history.StepBytes(), 256u) << "the records moved are not kept";
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(history.image(), start);
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(history.image(), c.after);
   }
 }
 
