@@ -20,6 +20,7 @@ class frmMaterials : public ItemWindow {
  public:
   // A transfer resizes `estimateWindow` to hand it the item it filled.
   frmMaterials(tk::Application& app, Workspace& ws, tk::Form& estimateWindow);
+  ~frmMaterials() override;
 
   // The top menus are ItemWindow's; Print lists the database at once.
   static constexpr int kPrintCommand = kPrintMenu;
@@ -32,7 +33,9 @@ class frmMaterials : public ItemWindow {
     kSortOnDescription = 7,
     kSortOnCode,
     kTransferToEstimate,
-    kFindDuplicateItems
+    kFindDuplicateItems,
+    kUndo,
+    kRedo
   };
   // The Window entries are GridWindow's.
 
@@ -52,6 +55,8 @@ class frmMaterials : public ItemWindow {
   void SyncCurrentItem();
   bool RequireDatabase();
   const MaterialsView& view() const { return view_; }
+  // Where the window stands: its view and the cursor.
+  StepPlace PlaceNow() const;
 
   // --- the commands (frm_materials_commands.cpp) ---
   void Command1_Click(int index);
@@ -108,6 +113,14 @@ class frmMaterials : public ItemWindow {
   void SortFromMenuOnCode() { SortFromMenu(SortKey::kCode); }
   void TransferFromMenu() { Command1_Click(kDbaseTransfer); }
   void FindDuplicateItems();
+  void UndoFromMenu() { TakeHistoryStep(HistoryMove::kUndo); }
+  void RedoFromMenu() { TakeHistoryStep(HistoryMove::kRedo); }
+  // The step of a command, named for its Utilities entry `entry`, made at `where`.
+  void RecordCommandStep(int entry, const StepPlace& where);
+  void ShowStepEntries() override;
+  void TakeHistoryStep(HistoryMove move) override;
+  // The view and the bar where a step was made.
+  void GoToPlace(const StepPlace& place);
 
   void LoadFromFile();
   void Save();
