@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "estimate/csv_import.h"
+#include "estimate/edit_operations.h"
 #include "estimate/estimate_file.h"
 #include "support/file_fixture.h"
 #include "support/sample_records.h"
@@ -117,6 +118,46 @@ TEST_F(EstimateHistoryTest, ANewImportedOrClosedEstimateStartsWithoutSteps) {
   EXPECT_FALSE(doc.history.UndoName());
   doc.items[2].quantity = 9;
   EXPECT_FALSE(RecordStep(doc, "Edit Item", {}));
+}
+
+// The history at its fullest with whole-estimate steps: 200 of them over 1000 lines, each
+// pricing every line anew (the fields an AutoCost run writes), stays under 8 MB; 200 lines
+// erased at the top, each moving every record after it, keep little more than that they moved.
+TEST(EstimateHistoryMemory, TwoHundredWholeEstimateStepsStayUnderEightMegabytes) {
+  constexpr int kLines = 1000;
+  constexpr std::size_t kMost = 8u << 20;
+  EstimateDoc doc;
+  SizeEstimateTable(doc, kLines + 1);
+  ResetToEmptyEstimate(doc);
+  for (int i = 1; i <= kLines; ++i)
+    doc.items[i] = EstimateLine("Line " + std::to_string(i), 2, "m2", 0, 0, 0, 0);
+  doc.job.estimateItemCount = kLines;
+  doc.estimateState = DocState::kUnchanged;
+  ResetHistory(doc);
+  for (int step = 0; step < 200; ++step) {
+    for (int i = 1; i <= kLines; ++i) {
+      EstimateItem& line = doc.items[i];
+      line.unitCost = static_cast<float>(step + 1) + static_cast<float>(i) / 100;
+      line.totalHours = line.quantity * static_cast<float>(step % 7 + 1) / 10;
+      line.hourlyRate = static_cast<float>(10 + step);
+    }
+    doc.estimateState = DocState::kModified;
+    ASSERT_TRUE(RecordStep(doc, "AutoCost", {}));
+  }
+  EXPECT_LT(doc.history.StepBytes() + doc.history.image().capacity(), kMost);
+
+  testing::ScriptedDialogs ui;
+  bool summaryStale = false;
+  for (int step = 0; step < 200; ++step) {
+    doc.currentItem = 1;
+    EraseItem(doc, ui, summaryStale);
+    ASSERT_TRUE(RecordStep(doc, "Erase", {}));
+  }
+  EXPECT_LT(doc.history.StepBytes(), 200u * 1024) << "the records moved are not kept";
+  while (UndoStep(doc)) {
+  }
+  EXPECT_EQ(doc.job.estimateItemCount, kLines);
+  EXPECT_FLOAT_EQ(doc.items[kLines].unitCost, 200 + 10.0f) << "back to the oldest step kept";
 }
 
 }  // namespace
