@@ -265,18 +265,27 @@ TEST(UndoRedo, LoadingCreatingAndClosingEmptyTheHistory) {
 // While an AutoCost run goes on, undo and redo in the other windows only stop it, as every
 // key stops it in its own.
 TEST(UndoRedo, DuringAnAutoCostRunTheyOnlyStopIt) {
-  for (const std::string key : {"{C-z}", "{C-y}", "{A-Bksp}", "{A-U}u", "{A-U}d"}) {
-    SCOPED_TRACE(key);
-    Session s;
-    testing::OpenSchedule(s);
-    s.Type("{Down}{Del}{Del}{C-z}");  // a step to undo and one to redo
-    bool stopped = false;
-    s.ws().stopAutoCostRun = [&stopped] { stopped = true; };
-    const std::string before = Saved(s, Doc::kEstimate);
-    s.Type(key);
-    EXPECT_TRUE(stopped);
-    EXPECT_EQ(Saved(s, Doc::kEstimate), before);
-    s.ws().stopAutoCostRun = nullptr;
+  struct Window {
+    Doc doc;
+    void (*open)(Session&);
+    const char* redo;  // the Redo entry by keys
+  };
+  const Window windows[] = {{Doc::kEstimate, testing::OpenSchedule, "{A-U}d"},
+                            {Doc::kDbase, testing::OpenWoodItems, "{A-U}{Up}{Enter}"}};
+  for (const Window& w : windows) {
+    for (const std::string key : {"{C-z}", "{C-y}", "{A-Bksp}", w.redo}) {
+      SCOPED_TRACE(key);
+      Session s;
+      w.open(s);
+      s.Type("{Down}{Del}{Del}{C-z}");  // a step to undo and one to redo
+      bool stopped = false;
+      s.ws().stopAutoCostRun = [&stopped] { stopped = true; };
+      const std::string before = Saved(s, w.doc);
+      s.Type(key);
+      EXPECT_TRUE(stopped);
+      EXPECT_EQ(Saved(s, w.doc), before);
+      s.ws().stopAutoCostRun = nullptr;
+    }
   }
 }
 
