@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/field_reader.h"
 #include "core/numtext.h"
+#include "estimate/estimate_history.h"
 #include "platform/file_access.h"
 
 namespace korva {
@@ -173,7 +174,9 @@ CsvImportResult ImportCsvFile(Dialogs& ui, FileLayer& files, const std::string& 
   if (!ReadFileRetrying(ui, files, "import CSV", path, bytes)) return {};
   doc.estimateFileName = CsvEstimateFileName(path);
   doc.nameUnconfirmed = true;
-  return ImportCsvItems(bytes, doc);
+  const CsvImportResult result = ImportCsvItems(bytes, doc);
+  ResetHistory(doc);  // the imported estimate is where its steps start
+  return result;
 }
 
 std::string CsvImportedMessage(int itemCount) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "estimate/estimate_history.h"
+
 namespace korva {
 
 void SizeEstimateTable(EstimateDoc& doc, std::int16_t limit) {
@@ -22,6 +24,7 @@ void ResetToEmptyEstimate(EstimateDoc& doc) {
   doc.job.taxRate = 17.5f;
   doc.job.profitPercent = 20;
   doc.estimateState = DocState::kNone;
+  ResetHistory(doc);
 }
 
 ItemTable<EstimateItem> ItemTableOf(EstimateDoc& doc) {

@@ -10,6 +10,7 @@
 #include "core/fixed_text.h"
 #include "estimate/estimate_item.h"
 #include "records/item_table.h"
+#include "records/record_history.h"
 
 namespace korva {
 
@@ -35,6 +36,8 @@ struct EstimateDoc {
   // that name is asked about before the first save replaces it.
   bool nameUnconfirmed = false;
   std::int16_t currentItem = 1;
+  // The steps that undo and redo take (estimate/estimate_history.h).
+  RecordHistory history;
 };
 
 // A new estimate has this many lines: its heading and blank lines.

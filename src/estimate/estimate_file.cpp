@@ -5,6 +5,7 @@
 #include "core/numtext.h"
 #include "estimate/desc_cipher.h"
 #include "estimate/estimate_formats.h"
+#include "estimate/estimate_history.h"
 #include "estimate/password.h"
 #include "platform/file_access.h"
 #include "records/record_file.h"
@@ -48,9 +49,20 @@ bool MakeVerifierRetrying(Dialogs& ui, const EstimateDoc& doc, const VerifierMak
   });
 }
 
+bool ReadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::string& path);
+
 }  // namespace
 
 bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::string& path) {
+  // Whatever comes of the load, the steps of the estimate before it are gone.
+  const bool loaded = ReadEstimate(ui, files, doc, path);
+  ResetHistory(doc);
+  return loaded;
+}
+
+namespace {
+
+bool ReadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::string& path) {
   doc.estimateState = DocState::kNone;
   doc.estimateFileName = path;
   std::string bytes;
@@ -71,6 +83,8 @@ bool LoadEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc, const std::st
   doc.estimateState = DocState::kUnchanged;
   return true;
 }
+
+}  // namespace
 
 std::optional<std::string> EstimateFileContent(Dialogs& ui, EstimateDoc& doc,
                                                const VerifierMaker& makeVerifier) {
@@ -97,6 +111,7 @@ bool SaveEstimate(Dialogs& ui, FileLayer& files, EstimateDoc& doc,
   if (!content || !WriteFileRetrying(ui, files, "save Estimate", doc.estimateFileName, *content))
     return false;
   doc.estimateState = DocState::kUnchanged;
+  MarkHistorySaved(doc);
   doc.nameUnconfirmed = false;
   ShowFileSaved(ui);
   return true;

@@ -1,5 +1,7 @@
 #include "materials/dbase_doc.h"
 
+#include "materials/dbase_history.h"
+
 namespace korva {
 
 void SizeDbaseTable(DbaseDoc& doc, std::int16_t limit) {
@@ -21,6 +23,7 @@ void ResetToEmptyDbase(DbaseDoc& doc) {
   if (doc.items.size() > 1) doc.items[1].description = kEmptyDbaseDescription;
   doc.details = DbaseDetails{};
   doc.dbaseState = DocState::kNone;
+  ResetHistory(doc);
 }
 
 }  // namespace korva

@@ -10,6 +10,7 @@
 #include "core/fixed_text.h"
 #include "materials/material_item.h"
 #include "records/item_table.h"
+#include "records/record_history.h"
 
 namespace korva {
 
@@ -30,6 +31,8 @@ struct DbaseDoc {
   std::int16_t dbaseItemLimit = 0;
   DocState dbaseState = DocState::kNone;
   std::int16_t currentDbaseItem = 1;  // the item the materials window's commands act on
+  // The steps that undo and redo take (materials/dbase_history.h).
+  RecordHistory history;
 };
 
 void SizeDbaseTable(DbaseDoc& doc, std::int16_t limit);

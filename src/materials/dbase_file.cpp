@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "materials/dbase_formats.h"
+#include "materials/dbase_history.h"
 #include "platform/file_access.h"
 #include "records/record_file.h"
 
@@ -22,6 +23,9 @@ void Commit(DbaseDoc& db, const DbaseFileData& data) {
   d.dbaseItemCount = data.details.dbaseItemCount;
 }
 
+bool ReadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path,
+               bool* countCut);
+
 }  // namespace
 
 int DetectFileFormat(Dialogs& ui, FileLayer& files, const std::string& path) {
@@ -31,6 +35,16 @@ int DetectFileFormat(Dialogs& ui, FileLayer& files, const std::string& path) {
 }
 
 bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path,
+               bool* countCut) {
+  // Whatever comes of the load, the steps of the database before it are gone.
+  const bool loaded = ReadDbase(ui, files, db, path, countCut);
+  ResetHistory(db);
+  return loaded;
+}
+
+namespace {
+
+bool ReadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& path,
                bool* countCut) {
   db.details.dbaseItemCount = 0;
   db.details.dbaseFileName = path;
@@ -47,12 +61,15 @@ bool LoadDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db, const std::string& p
   return true;
 }
 
+}  // namespace
+
 bool SaveDbase(Dialogs& ui, FileLayer& files, DbaseDoc& db) {
   const auto items = TableItems(db.items, db.details.dbaseItemCount);
   if (!WriteFileRetrying(ui, files, "save Dbase", db.details.dbaseFileName,
                          SerializeDbase(db.details, items)))
     return false;
   db.dbaseState = DocState::kUnchanged;
+  MarkHistorySaved(db);
   ShowFileSaved(ui);
   return true;
 }

@@ -99,7 +99,8 @@ void SortItems(DbaseDoc& doc, SortKey key) {
   ClearDbaseItem(doc, kWorkRecord);
 }
 
-void FindDuplicates(DbaseDoc& doc, MaterialsView& view, Dialogs& ui) {
+void FindDuplicates(DbaseDoc& doc, MaterialsView& view, Dialogs& ui,
+                    const std::function<void(int item)>& erased) {
   for (int i = 1; i <= ItemCount(doc); ++i) {
     for (int j = i + 1; j <= ItemCount(doc);) {
       if (Duplicates(Item(doc, i), Item(doc, j)) &&
@@ -107,6 +108,7 @@ void FindDuplicates(DbaseDoc& doc, MaterialsView& view, Dialogs& ui) {
               vbYes) {
         doc.currentDbaseItem = static_cast<std::int16_t>(j);
         RemoveItem(doc, view, j);  // the item moved into j is compared next
+        if (erased) erased(j);
         continue;
       }
       ++j;

@@ -4,6 +4,7 @@
 // afterwards.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/dialogs.h"
@@ -69,8 +70,9 @@ enum class SortKey { kDescription, kCode };
 void SortItems(DbaseDoc& doc, SortKey key);
 
 // Every pair of items with the same code and description (without regard to case) is shown
-// with a Yes/No question; Yes removes the second of the pair and compares the item that moves
-// into its place with the first.
-void FindDuplicates(DbaseDoc& doc, MaterialsView& view, Dialogs& ui);
+// with a Yes/No question; Yes removes the second of the pair, tells `erased` its number, and
+// compares the item that moves into its place with the first.
+void FindDuplicates(DbaseDoc& doc, MaterialsView& view, Dialogs& ui,
+                    const std::function<void(int item)>& erased = {});
 
 }  // namespace korva

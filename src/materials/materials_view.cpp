@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "materials/dbase_file.h"
+#include "materials/dbase_history.h"
 
 namespace korva {
 
@@ -43,6 +44,7 @@ void StartNewDatabase(DbaseDoc& doc, MaterialsView& view, const std::string& fil
   doc.details.dbaseFileName = fileName;
   doc.details.description = kEmptyDbaseDescription;
   doc.dbaseState = DocState::kModified;
+  ResetHistory(doc);
 }
 
 std::string FormatMaterialRow(const MaterialItem& item) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,13 @@ struct Workspace {
   // kItemTransferred while the materials window hands an item to the estimate.
   TransferSignal transferSignal = TransferSignal::kNone;
   AutoCostPhase AutoCostState = AutoCostPhase::kIdle;
+  // Set while an AutoCost run goes on, to stop it: undo and redo in the other windows only
+  // stop the run then, as every key in its own window does.
+  std::function<void()> stopAutoCostRun;
+  // Where the estimate window and the materials window stand, for the steps of their document
+  // made from elsewhere (the item dialog, a transfer, an AutoCost run); set by the windows.
+  std::function<StepPlace()> estimatePlace;
+  std::function<StepPlace()> dbasePlace;
   // The one print channel every report writes through; open only during a print job.
   PrintChannel printChannel;
 };

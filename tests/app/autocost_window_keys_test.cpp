@@ -276,6 +276,29 @@ TEST(AutoCostWindowKeys, AutoCostMenu) {
          EXPECT_TRUE(Has(screens[5], "Valid Data Bases Used : 1"));
          EXPECT_FLOAT_EQ(Cost(s, 6), 0) << "the second book was never reached";
        }},
+      // Undo and redo during a run only stop it: the line erased before it stays erased.
+      {"Ctrl+Z stops the run",
+       "{A-W}e{A-E}e{Del}{A-W}a{A-A}a" + kChooseBooks +
+           "|y|y|[[please wait]]{C-z}|[[Statistics]]{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[5], "Valid Data Bases Used : 1"));
+         EXPECT_EQ(s.Line(1), "Sawn softwood 100x50");
+         EXPECT_FLOAT_EQ(Cost(s, 5), 0) << "the second book was never reached";
+       }},
+      {"Ctrl+Y stops the run",
+       "{A-W}e{A-E}e{Del}{C-z}{A-W}a{A-A}a" + kChooseBooks +
+           "|y|y|[[please wait]]{C-y}|[[Statistics]]{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[5], "Valid Data Bases Used : 1"));
+         EXPECT_EQ(s.Line(1), " TIMBER WORK") << "the erase undone before the run stays so";
+       }},
+      {"the run undone in the estimate window",
+       "{A-A}a" + kChooseBooks + kAnswerAndWait + "{A-W}e{C-z}",
+       [](Session& s, const Screens&) {
+         EXPECT_FLOAT_EQ(Cost(s, 2), 0);
+         EXPECT_FLOAT_EQ(Cost(s, 6), 0);
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+       }},
   };
   testing::RunCases(cases, OpenAutoCost);
 }

@@ -292,6 +292,8 @@ TEST(EstimateWindowKeys, UtilitiesAndKeysOfTheEstimateOnly) {
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Blockwork")); }},
       {"ZeroHour by its letter", "{A-H}",
        [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Render")); }},
+      {"Z with Shift", "Z",
+       [](Session&, const Screens& screens) { EXPECT_TRUE(BarOn(screens[0], "Blockwork")); }},
       {"F1", "{F1}", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Help : Contents"); }},
       {"T", "t", [](Session& s, const Screens&) { EXPECT_EQ(s.Front(), "Materials Data Base"); }},
       {"F finds from the line after the bar, round to the top", "{Down}f|brick{Enter}",
@@ -309,6 +311,58 @@ TEST(EstimateWindowKeys, UtilitiesAndKeysOfTheEstimateOnly) {
          EXPECT_TRUE(Has(ScreenRow(screens[0], 3), "│  Quote  Item Description"));
          EXPECT_TRUE(Has(ScreenRow(screens[1], 3), "│   Quote  Item Description"));
        }},
+  };
+  testing::RunCases(cases, OpenSchedule);
+}
+
+// Undo and Redo: the entries after the Utilities commands, greyed without a step and named for
+// it; Ctrl+Z and Alt+Backspace, which undo where Z alone searches, and Ctrl+Y.
+TEST(EstimateWindowKeys, UndoAndRedo) {
+  // Line 2, "Brickwork to walls", erased: Blockwork takes its place.
+  const auto undone = [](Session& s, const Screens& screens) {
+    EXPECT_EQ(s.Line(2), "Brickwork to walls");
+    EXPECT_EQ(s.estimate().job.estimateItemCount, kLines);
+    EXPECT_TRUE(BarOn(screens.back(), "Brickwork to walls"));
+    EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+  };
+  const auto redone = [](Session& s, const Screens&) {
+    EXPECT_EQ(s.Line(2), "Blockwork");
+    EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
+  };
+  const std::vector<KeyCase> cases = {
+      {"Utilities without a step", "{A-U}|{Esc}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Next item with Zero Hours"));
+         EXPECT_TRUE(Has(screens[0], "│ Undo "));
+         EXPECT_TRUE(Has(screens[0], "│ Redo "));
+       }},
+      {"Utilities > Undo greyed", "{A-U}u|{Esc}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│ Undo ")) << "the menu stays open";
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+       }},
+      {"Utilities after a step", "{Down}{Del}{A-U}|{Esc}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│ Undo Erase "));
+         EXPECT_TRUE(Has(screens[0], "│ Redo "));
+       }},
+      {"Utilities > Undo", "{Down}{Del}{A-U}u", undone},
+      {"Utilities > Redo", "{Down}{Del}{A-U}u{A-U}|{Esc}{A-U}d",
+       [redone](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│ Undo "));
+         EXPECT_TRUE(Has(screens[0], "│ Redo Erase "));
+         redone(s, screens);
+       }},
+      {"Ctrl+Z undoes where Z searches", "{Down}{Del}{C-z}", undone},
+      {"Alt+Backspace", "{Down}{Del}{A-Bksp}", undone},
+      {"Ctrl+Y", "{Down}{Del}{C-z}{C-y}", redone},
+      {"Ctrl+Z in the job details view", "{A-E}j|J-77{A-O}{C-z}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_EQ(TrimRight(s.estimate().job.jobTexts[0].view()), "J-42");
+         EXPECT_TRUE(Has(screens.back(), " Job Ref    : J-42"));
+       }},
+      {"Ctrl+Z with a button focused", "{Down}{Del}{Tab}{C-z}",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Line(2), "Brickwork to walls"); }},
   };
   testing::RunCases(cases, OpenSchedule);
 }

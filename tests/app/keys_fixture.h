@@ -5,10 +5,11 @@
 //
 // Key strings: characters are typed as they stand; {Name} is a named key: {Enter} {Esc} {Tab}
 // {S-Tab} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {C-Home} {C-End} {Ins} {Del}
-// {Bksp} {Space} {F1} {F3} {F10}, and {A-x} is Alt with the letter x. A "|" notes the screen
-// there: the keys after it are typed once the program waits for more (in a box, a dialog or
-// its own event loop); "|[[text]]" waits until the screen shows the text. "$HOME" stands for the
-// home's path, so that a name typed where the program takes it as it stands names a file there.
+// {Bksp} {A-Bksp} {Space} {F1} {F3} {F10}; {A-x} is Alt with the letter x, {C-x} Ctrl with it.
+// A "|" notes the screen there: the keys after it are typed once the program waits for more (in
+// a box, a dialog or its own event loop); "|[[text]]" waits until the screen shows the text.
+// "$HOME" stands for the home's path, so that a name typed where the program takes it as it
+// stands names a file there.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ inline void QueueKeys(tk::testing::ScriptedUser& user, std::string_view keys) {
       {"Ins", {tk::key::kInsert, 0, 0}},
       {"Del", {tk::key::kDelete, 0, 0}},
       {"Bksp", {tk::key::kBack, 0, 8}},
+      {"A-Bksp", {tk::key::kBack, tk::kAltMask, 0}},
       {"Space", {tk::key::kSpace, 0, 32}},
       {"F1", {tk::key::kF1, 0, 0}},
       {"F3", {tk::key::kF1 + 2, 0, 0}},
@@ -76,9 +78,10 @@ inline void QueueKeys(tk::testing::ScriptedUser& user, std::string_view keys) {
     if (close == std::string_view::npos) throw std::invalid_argument("unclosed key name");
     const std::string_view name = keys.substr(i + 1, close - i - 1);
     i = close + 1;
-    if (name.size() == 3 && name.starts_with("A-")) {
+    if (name.size() == 3 && (name.starts_with("A-") || name.starts_with("C-"))) {
       const char letter = name[2];
-      user.QueueKey(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter, tk::kAltMask);
+      user.QueueKey(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter,
+                    name[0] == 'A' ? tk::kAltMask : tk::kCtrlMask);
       continue;
     }
     const auto it = named.find(name);

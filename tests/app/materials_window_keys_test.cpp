@@ -245,6 +245,69 @@ TEST(MaterialsWindowKeys, TransferIntoTheEstimate) {
   testing::RunCases(onTheHeading, [](Session& s) { OpenBoth(s, 1); });
 }
 
+// Undo and Redo: the entries after the Utilities commands, without access letters, greyed
+// without a step and named for it; Ctrl+Z, Alt+Backspace and Ctrl+Y. A transfer is a step of
+// the estimate's, undone there.
+TEST(MaterialsWindowKeys, UndoAndRedo) {
+  // Item 1, "Sawn softwood 100x50", erased.
+  const auto undone = [](Session& s, const Screens&) {
+    EXPECT_EQ(s.Item(1), "Sawn softwood 100x50");
+    EXPECT_EQ(s.dbase().details.dbaseItemCount, kItems);
+    EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+  };
+  const auto redone = [](Session& s, const Screens&) {
+    EXPECT_EQ(s.Item(1), "Sawn softwood 75x50");
+    EXPECT_EQ(s.dbase().dbaseState, DocState::kModified);
+  };
+  const std::string undo = "{A-U}" + testing::Repeat("{Up}", 2) + "{Enter}";
+  const std::string redo = "{A-U}{Up}{Enter}";
+  const std::vector<KeyCase> cases = {
+      {"Utilities without a step", "{A-U}|{Esc}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│ Find Duplicate Items "));
+         EXPECT_TRUE(Has(screens[0], "│ Undo "));
+         EXPECT_TRUE(Has(screens[0], "│ Redo "));
+       }},
+      {"Utilities after a step", "{Del}{A-U}|{Esc}",
+       [](Session&, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│ Undo Erase "));
+         EXPECT_TRUE(Has(screens[0], "│ Redo "));
+       }},
+      {"Utilities > Undo", "{Del}" + undo, undone},
+      {"Utilities > Redo", "{Del}{C-z}{A-U}|{Esc}" + redo,
+       [redone](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "│ Redo Erase "));
+         redone(s, screens);
+       }},
+      {"Ctrl+Z", "{Del}{C-z}", undone},
+      {"Alt+Backspace", "{Del}{A-Bksp}", undone},
+      {"Ctrl+Y", "{Del}{C-z}{C-y}", redone},
+      {"Ctrl+Z in the file details view", "{A-E}d|Oak{A-O}{C-z}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_EQ(TrimRight(s.dbase().details.description.view()), "Timber");
+         EXPECT_TRUE(Has(screens.back(), " Dbase Description : Timber"));
+       }},
+      {"S, then Ctrl+Z: the sort undone, nothing to save", "s{C-z}",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.Item(1), "Sawn softwood 100x50");
+         EXPECT_EQ(s.dbase().dbaseState, DocState::kUnchanged);
+       }},
+  };
+  testing::RunCases(cases, OpenWoodItems);
+
+  const std::vector<KeyCase> transfer = {
+      {"T, then Ctrl+Z here and in the estimate window", "t{C-z}|{A-W}e{C-z}",
+       [](Session& s, const Screens&) {
+         EXPECT_EQ(s.Line(2), "Studwork");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+         EXPECT_EQ(s.Item(1), "Sawn softwood 100x50");
+       }},
+      {"T, then Ctrl+Z here leaves the estimate's line filled", "t{C-z}",
+       [](Session& s, const Screens&) { EXPECT_EQ(s.Line(2), "Sawn softwood 100x50"); }},
+  };
+  testing::RunCases(transfer, [](Session& s) { OpenBoth(s, 2); });
+}
+
 TEST(MaterialsWindowKeys, WindowMenu) {
   std::vector<KeyCase> cases = testing::WindowMenuCases("{A-M}");
   cases.push_back({"Window > Minimise Window", "{A-W}n", [](Session& s, const Screens&) {

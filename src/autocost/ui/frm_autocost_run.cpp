@@ -9,6 +9,7 @@
 #include "shell/system_utils.h"
 #include "tk/application.h"
 #include "workspace/confirm_save.h"
+#include "workspace/doc_steps.h"
 
 namespace korva {
 
@@ -196,17 +197,24 @@ void frmAutoCost::RunCosting(CostScope scope) {
   run.minWordMatches = ws_.settings.minWordMatches;
   run.selectedFileName = &ws_.selectedFileName;
   Progress progress(*this);
+  // The whole run is one step of the estimate, also when it was stopped or failed part-way.
+  const StepPlace where = EstimatePlace(ws_);
+  const auto finish = [&] {
+    running_ = false;
+    stopRequested_ = true;
+    ws_.stopAutoCostRun = nullptr;
+    RecordEstimateStep(ws_, kAutoCostStep, where);
+  };
   running_ = true;
+  ws_.stopAutoCostRun = [this] { stopRequested_ = true; };
   AutoCostResult result;
   try {
     result = RunAutoCost(ws_.ui, ws_.files, ws_.system, ws_.estimate, ws_.dbase, run, progress);
   } catch (...) {
-    running_ = false;
-    stopRequested_ = true;
+    finish();
     throw;
   }
-  running_ = false;
-  stopRequested_ = true;
+  finish();
   if (result.changed) {
     ws_.summaryStale = true;
     if (onEstimateCosted) onEstimateCosted();

@@ -6,6 +6,7 @@
 
 #include "estimate/item_fields.h"
 #include "materials/item_fields.h"
+#include "workspace/doc_steps.h"
 
 namespace korva {
 
@@ -78,6 +79,8 @@ void Estiedit::StoreRecord() {
     default:
       break;
   }
+  // Each store is a step of its own: a run of PgDn makes one per item.
+  RecordDialogStep(ws_, mode_);
 }
 
 void Estiedit::ShowEstimateItem() {

@@ -34,6 +34,11 @@ frmEstimate::frmEstimate(tk::Application& app, Workspace& ws)
       schedule_(app, ws) {
   AddControls();
   AddMenus();
+  ws_.estimatePlace = [this] { return PlaceNow(); };
+}
+
+frmEstimate::~frmEstimate() {
+  ws_.estimatePlace = nullptr;
 }
 
 void frmEstimate::AddControls() {
@@ -69,6 +74,7 @@ void frmEstimate::AddMenus() {
        "Section &Materials Graphically", "Section &Labour Graphically", "-", "T&ime Schedule"},
       [this](int i) { mnuView_Click(i); });
   AddUtilities(kOwnEntries, [this](int i) { mnuUtils_Click(i); });
+  AddStepEntries("&Undo", "Re&do", [this](int i) { mnuUtils_Click(i); });
 }
 
 // --- life cycle ---

@@ -21,6 +21,7 @@ namespace korva {
 class frmEstimate : public ItemWindow {
  public:
   frmEstimate(tk::Application& app, Workspace& ws);
+  ~frmEstimate() override;
 
   // The top menus are ItemWindow's.
   enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kImportCsv, kPassword, kExit };
@@ -56,8 +57,9 @@ class frmEstimate : public ItemWindow {
     kViewSeparator,
     kViewTimeSchedule,
   };
-  // The Utilities entries are the editing commands (EditCommand), as the buttons are; the
-  // Window entries are GridWindow's.
+  // The Utilities entries are the editing commands (EditCommand), as the buttons are, then
+  // Undo and Redo, which no button has; the Window entries are GridWindow's.
+  enum UtilsEntry : int { kUndoEntry = 9, kRedoEntry = 10 };
 
   tk::ListBox& List1;  // the section list, in the grid's place
   std::vector<tk::MenuItem*> mnuFile;
@@ -95,6 +97,8 @@ class frmEstimate : public ItemWindow {
   void RunEditCommand(int index);
   void SyncCurrentItem();
   void ShowCopyMoveMarks();
+  // Where the window stands: the view (the item view under a section list) and the cursor.
+  StepPlace PlaceNow() const;
   // The item dialog on the current item, the job details.
   void EditItem(EditTarget target);
   void EditJobDetails();
@@ -147,6 +151,12 @@ class frmEstimate : public ItemWindow {
   bool Replicate();
   bool NextZeroCost();
   bool NextZeroHours();
+  // The step of an editing command, named for its Utilities entry, made at `where`.
+  void RecordEditStep(int index, const StepPlace& where);
+  void ShowStepEntries() override;
+  void TakeHistoryStep(HistoryMove move) override;
+  // The view and the bar where a step was made.
+  void GoToPlace(const StepPlace& place);
 
   void LoadFromFile();
   void Save();

@@ -1,6 +1,7 @@
 // The estimate window's editing commands: the buttons, the Utilities menu, the grid's keys
 // and the top-level Copy and Move; the item dialog on a line or on the job details.
 #include "estimate/edit_operations.h"
+#include "estimate/estimate_history.h"
 #include "estimate/ui/estiedit.h"
 #include "estimate/ui/frm_estimate.h"
 #include "estimate/ui/replicate.h"
@@ -15,6 +16,8 @@ constexpr int kTransferKey = 'T';
 constexpr KeyCommand kOwnKeys[] = {{'Z', kEditZeroCost}, {'H', kEditZeroHours}};
 
 // The buttons, entries and keys of the list's commands run the estimate's of the same number.
+// Undo and Redo follow the editing commands' entries.
+static_assert(frmEstimate::kUndoEntry == kEditCommandCount);
 static_assert(+kEditAddOne == kListAddOne && +kEditCopy == kListCopy && +kEditMove == kListMove &&
               +kEditReplicate == kListReplicate);
 
@@ -73,6 +76,11 @@ void frmEstimate::Command1_Click(int index) {
 }
 
 void frmEstimate::mnuUtils_Click(int index) {
+  // Undo and Redo are no editing commands: they act in every view.
+  if (index == kUndoEntry || index == kRedoEntry) {
+    TakeHistoryStep(index == kUndoEntry ? HistoryMove::kUndo : HistoryMove::kRedo);
+    return;
+  }
   RunEditCommand(index);
 }
 
@@ -86,10 +94,17 @@ void frmEstimate::RunEditCommand(int index) {
     view_.copySource = 0;
     view_.moveSource = 0;
     static_assert(std::size(kEditCommands) == kEditCommandCount);
-    if (!RunEntry(*this, kEditCommands, index)) return;
+    const StepPlace where = PlaceNow();
+    const bool redraws = RunEntry(*this, kEditCommands, index);
+    RecordEditStep(index, where);
+    if (!redraws) return;
   }
   SyncScrollRange();
   RefreshEstimateView();
+}
+
+void frmEstimate::RecordEditStep(int index, const StepPlace& where) {
+  RecordStep(ws_.estimate, mnuUtils[static_cast<std::size_t>(index)]->Text(), where);
 }
 
 void frmEstimate::mnuTop_Click(int index) {
@@ -118,7 +133,9 @@ bool frmEstimate::Erase() {
 }
 
 void frmEstimate::TakeStep(int index, StepHint hint) {
+  const StepPlace where = PlaceNow();
   (index == kEditCopy ? CopyStep : MoveStep)(ws_.estimate, view_, ws_.ui, ws_.summaryStale, hint);
+  RecordEditStep(index, where);
   ShowCopyMoveMarks();
 }
 
@@ -146,6 +163,51 @@ bool frmEstimate::NextZeroHours() {
   FindZeroValue(ws_.estimate, view_, ZeroValue::kHours);
   FollowTopItem();
   return true;
+}
+
+// --- undo and redo ---
+
+StepPlace frmEstimate::PlaceNow() const {
+  ViewMode view = view_.viewMode;
+  if (view > ViewMode::kProfitLossView)
+    view = IsItemView(view_.savedViewMode) ? view_.savedViewMode : ViewMode::kEstimateScheduleView;
+  return StepPlace{static_cast<int>(view), view_.cursor};
+}
+
+void frmEstimate::ShowStepEntries() {
+  NameStepEntries(ws_.estimate.history.UndoName(), ws_.estimate.history.RedoName());
+}
+
+void frmEstimate::TakeHistoryStep(HistoryMove move) {
+  if (ws_.stopAutoCostRun) {
+    ws_.stopAutoCostRun();
+    return;
+  }
+  const std::optional<StepPlace> where =
+      move == HistoryMove::kUndo ? UndoStep(ws_.estimate) : RedoStep(ws_.estimate);
+  if (!where) return;
+  ws_.summaryStale = true;
+  ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
+  // A mark would name a line that may have moved.
+  view_.copySource = 0;
+  view_.moveSource = 0;
+  ShowCopyMoveMarks();
+  GoToPlace(*where);
+}
+
+void frmEstimate::GoToPlace(const StepPlace& place) {
+  HideSectionList();
+  view_.viewMode = static_cast<ViewMode>(place.view);
+  view_.cursor.topItem = place.cursor.topItem;
+  view_.cursor.barRow = place.cursor.barRow;
+  if (view_.viewMode == ViewMode::kJobDetailsView) {
+    ShowJobDetailsView();
+    return;
+  }
+  KeepBarOnGrid(view_.cursor, GridRows());
+  ShowItemView();
+  SyncCurrentItem();
+  if (IsItemView(view_.viewMode)) FollowTopItem();
 }
 
 // --- the item dialog ---

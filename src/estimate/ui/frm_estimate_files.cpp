@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "estimate/csv_import.h"
 #include "estimate/estimate_file.h"
+#include "estimate/estimate_history.h"
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/file_operations.h"
 #include "print/estimate_reports.h"
@@ -78,6 +79,7 @@ void frmEstimate::CreateNew() {
   ws_.estimate.estimateFileName = ws_.selectedFileName;
   ws_.estimate.job.estimateItemCount = kNewEstimateLines;
   ws_.estimate.estimateState = DocState::kModified;
+  ResetHistory(ws_.estimate);  // the new estimate is where its steps start
   ShowJobDetailsView();
   ws_.profitFactor = ComputeProfitFactor(ws_.estimate.job.profitPercent);
   // As after a load: the scroll bar may still stand where a longer view left it.

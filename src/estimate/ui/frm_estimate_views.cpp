@@ -83,6 +83,7 @@ LineContext frmEstimate::Lines() const {
 }
 
 void frmEstimate::RefreshEstimateView() {
+  ShowStepEntries();  // every command ends with a redraw
   Redraw([this] {
     if (view_.viewMode == ViewMode::kJobDetailsView) {
       DrawJobDetails();

@@ -84,7 +84,8 @@ void GridWindow::AddWindowMenu(tk::MenuItem& top, WindowMenu menu) {
 
 // --- keys, mouse and scroll bars ---
 
-void GridWindow::Picture1_KeyDown(int& keyCode, int /*shift*/) {
+void GridWindow::Picture1_KeyDown(int& keyCode, int shift) {
+  if (LeavesKeyToForm(keyCode, shift)) return;
   if (Shows() == GridShows::kDetails) return;  // every key is ignored there
   const int key = keyCode;
   bool editsOrMoves = true;

@@ -106,6 +106,8 @@ class GridWindow : public tk::Form {
   // The lines of the view shown: what the bar and the vertical scroll bar reach.
   virtual int RowCount() const = 0;
   virtual GridShows Shows() const { return GridShows::kItems; }
+  // A key the whole window answers, wherever its focus is: the grid leaves it to the form.
+  virtual bool LeavesKeyToForm(int /*keyCode*/, int /*shift*/) const { return false; }
   // The window's own keys on the grid: nullopt for a key it has none for, else whether the
   // bar is normalised and the window redrawn after it.
   virtual std::optional<bool> RunGridKey(int /*keyCode*/) { return std::nullopt; }

@@ -34,6 +34,18 @@ inline constexpr KeyCommand kListKeys[kListCommandCount] = {{tk::key::kInsert, k
                                                             {'F', kListFind},
                                                             {'R', kListReplicate}};
 
+// Ctrl+Z and Alt+Backspace undo the document's last step, Ctrl+Y redoes it; Z and Shift+Z stay
+// the windows' own keys.
+enum class HistoryMove { kUndo, kRedo };
+inline std::optional<HistoryMove> HistoryKeyOf(int keyCode, int shift) {
+  const bool ctrl = (shift & tk::kCtrlMask) != 0;
+  const bool alt = (shift & tk::kAltMask) != 0;
+  if (ctrl && !alt && keyCode == 'Z') return HistoryMove::kUndo;
+  if (ctrl && !alt && keyCode == 'Y') return HistoryMove::kRedo;
+  if (alt && !ctrl && keyCode == tk::key::kBack) return HistoryMove::kUndo;
+  return std::nullopt;
+}
+
 // The command of a hot key: one of the list's, else one of the window's `own`.
 inline std::optional<int> ListCommandOfKey(std::span<const KeyCommand> own, int keyCode) {
   if (const std::optional<int> command = CommandOfKey(kListKeys, keyCode)) return command;

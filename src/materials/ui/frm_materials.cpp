@@ -6,6 +6,7 @@
 #include "estimate/ui/estiedit.h"
 #include "itemgrid/ui/grid_controls.h"
 #include "materials/dbase_file.h"
+#include "materials/dbase_history.h"
 #include "shell/program_error.h"
 #include "workspace/confirm_save.h"
 
@@ -36,6 +37,11 @@ frmMaterials::frmMaterials(tk::Application& app, Workspace& ws, tk::Form& estima
       estimateWindow_(estimateWindow) {
   AddControls();
   AddMenus();
+  ws_.dbasePlace = [this] { return PlaceNow(); };
+}
+
+frmMaterials::~frmMaterials() {
+  ws_.dbasePlace = nullptr;
 }
 
 void frmMaterials::AddControls() {
@@ -53,6 +59,8 @@ void frmMaterials::AddMenus() {
   tk::AddEntries(*mnuTop[kViewMenu], mnuView, {"&Data Base Details"},
                  [this](int i) { mnuView_Click(i); });
   AddUtilities(kOwnEntries, [this](int i) { mnuUtils_Click(i); });
+  // No access letters: U, R, E, D and O are the entries' before them.
+  AddStepEntries("Undo", "Redo", [this](int i) { mnuUtils_Click(i); });
 }
 
 // --- life cycle ---
@@ -92,6 +100,7 @@ void frmMaterials::Form_Unload(int& cancel) {
     return;
   }
   ws_.dbase.dbaseState = DocState::kNone;
+  ResetHistory(ws_.dbase);
 }
 
 void frmMaterials::OpenWindow(int number) {
@@ -101,6 +110,7 @@ void frmMaterials::OpenWindow(int number) {
 // --- drawing ---
 
 void frmMaterials::RefreshMaterialsView() {
+  ShowStepEntries();  // every command ends with a redraw
   Redraw([this] {
     if (view_.viewMode == MaterialsViewMode::kFileDetailsView) {
       DrawFileDetails();

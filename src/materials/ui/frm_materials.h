@@ -22,6 +22,7 @@ class frmMaterials : public ItemWindow {
  public:
   // A transfer resizes `estimateWindow` to hand it the item it filled.
   frmMaterials(tk::Application& app, Workspace& ws, tk::Form& estimateWindow);
+  ~frmMaterials() override;
 
   // The top menus are ItemWindow's; Print lists the database at once.
   static constexpr int kPrintCommand = kPrintMenu;
@@ -34,7 +35,9 @@ class frmMaterials : public ItemWindow {
     kSortOnDescription = 7,
     kSortOnCode,
     kTransferToEstimate,
-    kFindDuplicateItems
+    kFindDuplicateItems,
+    kUndo,
+    kRedo
   };
   // The Window entries are GridWindow's.
 
@@ -54,6 +57,8 @@ class frmMaterials : public ItemWindow {
   void SyncCurrentItem();
   bool RequireDatabase();
   const MaterialsView& view() const { return view_; }
+  // Where the window stands: its view and the cursor.
+  StepPlace PlaceNow() const;
 
   // --- the commands (frm_materials_commands.cpp) ---
   void Command1_Click(int index);
@@ -116,6 +121,14 @@ class frmMaterials : public ItemWindow {
   void SortFromMenuOnCode() { SortFromMenu(SortKey::kCode); }
   void TransferFromMenu() { Command1_Click(kDbaseTransfer); }
   void FindDuplicateItems();
+  void UndoFromMenu() { TakeHistoryStep(HistoryMove::kUndo); }
+  void RedoFromMenu() { TakeHistoryStep(HistoryMove::kRedo); }
+  // The step of a command, named for its Utilities entry `entry`, made at `where`.
+  void RecordCommandStep(int entry, const StepPlace& where);
+  void ShowStepEntries() override;
+  void TakeHistoryStep(HistoryMove move) override;
+  // The view and the bar where a step was made.
+  void GoToPlace(const StepPlace& place);
 
   void LoadFromFile();
   void Save();

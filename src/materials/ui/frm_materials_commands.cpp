@@ -6,10 +6,12 @@
 #include "core/screen_control.h"
 #include "estimate/ui/replicate.h"
 #include "itemgrid/ui/list_commands.h"
+#include "materials/dbase_history.h"
 #include "materials/transfer.h"
 #include "materials/ui/frm_materials.h"
 #include "print/dbase_report.h"
 #include "print/ui/print_to.h"
+#include "workspace/doc_steps.h"
 
 namespace korva {
 
@@ -34,8 +36,12 @@ const Command<frmMaterials> frmMaterials::kCommands[] = {&frmMaterials::AddOne,
                                                          &frmMaterials::Sort,
                                                          &frmMaterials::Transfer};
 const Command<frmMaterials> frmMaterials::kOwnUtilities[] = {
-    &frmMaterials::SortFromMenuOnDescription, &frmMaterials::SortFromMenuOnCode,
-    &frmMaterials::TransferFromMenu, &frmMaterials::FindDuplicateItems};
+    &frmMaterials::SortFromMenuOnDescription,
+    &frmMaterials::SortFromMenuOnCode,
+    &frmMaterials::TransferFromMenu,
+    &frmMaterials::FindDuplicateItems,
+    &frmMaterials::UndoFromMenu,
+    &frmMaterials::RedoFromMenu};
 
 // --- the grid's keys ---
 
@@ -74,7 +80,11 @@ bool frmMaterials::RunCommand(int index, StepHint hint) {
     TakeStep(index, hint);
   } else {
     DropMarks();
+    const StepPlace where = PlaceNow();
     RunEntry(*this, kCommands, index);
+    // The Sort button sorts on the description; the transfer is a step of the estimate.
+    if (index == kDbaseSort) RecordCommandStep(kSortOnDescription, where);
+    if (index < kListCommandCount) RecordCommandStep(index, where);
   }
   return true;
 }
@@ -93,7 +103,7 @@ void frmMaterials::mnuUtils_Click(int index) {
   if (index < kListCommandCount) {
     Command1_Click(index);
   } else {
-    static_assert(std::size(kOwnUtilities) == kFindDuplicateItems - kSortOnDescription + 1);
+    static_assert(std::size(kOwnUtilities) == kRedo - kSortOnDescription + 1);
     RunEntry(*this, kOwnUtilities, index - kSortOnDescription);
   }
 }
@@ -113,7 +123,9 @@ void frmMaterials::Erase() {
 }
 
 void frmMaterials::TakeStep(int index, StepHint hint) {
+  const StepPlace where = PlaceNow();
   (index == kDbaseCopy ? CopyStep : MoveStep)(ws_.dbase, view_, ws_.ui, hint);
+  RecordCommandStep(index, where);
   ShowCopyMoveMarks();
 }
 
@@ -144,14 +156,62 @@ void frmMaterials::ShowCopyMoveMarks() {
 void frmMaterials::SortFromMenu(SortKey key) {
   if (!RequireDatabase()) return;
   DropMarks();
+  const StepPlace where = PlaceNow();
   SortItems(ws_.dbase, key);
+  RecordCommandStep(key == SortKey::kDescription ? kSortOnDescription : kSortOnCode, where);
   AfterGridKey();
 }
 
 void frmMaterials::FindDuplicateItems() {
   DropMarks();
-  FindDuplicates(ws_.dbase, view_, ws_.ui);
+  // Each item erased is a step of its own, made with the bar on it.
+  FindDuplicates(ws_.dbase, view_, ws_.ui, [this](int item) {
+    RecordCommandStep(kFindDuplicateItems, OnItem(PlaceNow(), item));
+  });
   AfterGridKey();
+}
+
+// --- undo and redo ---
+
+StepPlace frmMaterials::PlaceNow() const {
+  return StepPlace{static_cast<int>(view_.viewMode), view_.cursor};
+}
+
+void frmMaterials::RecordCommandStep(int entry, const StepPlace& where) {
+  const bool sorts = entry == kSortOnDescription || entry == kSortOnCode;
+  RecordStep(ws_.dbase, mnuUtils[static_cast<std::size_t>(entry)]->Text(), where,
+             sorts ? StepEffect::kKeepsState : StepEffect::kModifies);
+}
+
+void frmMaterials::ShowStepEntries() {
+  NameStepEntries(ws_.dbase.history.UndoName(), ws_.dbase.history.RedoName());
+}
+
+void frmMaterials::TakeHistoryStep(HistoryMove move) {
+  if (ws_.stopAutoCostRun) {
+    ws_.stopAutoCostRun();
+    return;
+  }
+  const std::optional<StepPlace> where =
+      move == HistoryMove::kUndo ? UndoStep(ws_.dbase) : RedoStep(ws_.dbase);
+  if (!where) return;
+  DropMarks();  // a mark would name an item that may have moved
+  GoToPlace(*where);
+}
+
+void frmMaterials::GoToPlace(const StepPlace& place) {
+  view_.viewMode = static_cast<MaterialsViewMode>(place.view);
+  view_.cursor.topItem = place.cursor.topItem;
+  view_.cursor.barRow = place.cursor.barRow;
+  const bool items = view_.viewMode == MaterialsViewMode::kItemListView;
+  ScrollBar.visible = items;
+  if (items) {
+    WidenForGrid(ws_.settings.windowsResized != 0);
+    KeepBarOnGrid(view_.cursor, GridRows());
+  }
+  SyncCurrentItem();
+  FollowTopItem();
+  SetColumnHeadings();
 }
 
 void frmMaterials::PrintDatabase() {
@@ -164,7 +224,10 @@ void frmMaterials::PrintDatabase() {
 
 void frmMaterials::Transfer() {
   const auto& item = ws_.dbase.items[static_cast<std::size_t>(ws_.dbase.currentDbaseItem)];
+  // A step of the estimate, undone from the estimate window, on the line filled.
+  const StepPlace where = EstimateLinePlace(ws_, ws_.estimate.currentItem);
   if (!TransferToEstimate(ws_.estimate, item, ws_.ui, ws_.summaryStale)) return;
+  RecordEstimateStep(ws_, kTransferStep, where);
   HandOverToEstimate();
   ws_.transferSignal = TransferSignal::kNone;
 }

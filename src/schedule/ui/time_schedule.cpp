@@ -10,6 +10,7 @@
 #include "schedule/schedule_print.h"
 #include "shell/program_error.h"
 #include "tk/screen.h"
+#include "workspace/doc_steps.h"
 
 namespace korva {
 
@@ -138,6 +139,7 @@ bool TimeSchedule::EditAtBar() {
     }
     if (!edited) return false;  // the first box cancelled: not even a redraw
     ws_.estimate.estimateState = DocState::kModified;
+    RecordEstimateStep(ws_, kScheduleStep, EstimatePlace(ws_));
     rebuildLines_ = true;
   }
   return true;
