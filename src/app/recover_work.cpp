@@ -6,6 +6,8 @@
 
 #include "app/korva_program.h"
 #include "core/messages.h"
+#include "estimate/estimate_history.h"
+#include "materials/dbase_history.h"
 #include "workspace/confirm_save.h"
 
 namespace korva {
@@ -80,6 +82,7 @@ void KorvaProgram::Recover(const RecoveryEntry& entry) {
     // Never saved: a file that has come there since is asked about before it is replaced.
     ws_.estimate.nameUnconfirmed = !info.saved;
     ws_.estimate.estimateState = DocState::kModified;
+    ResetHistory(ws_.estimate);  // no state of the history is the one in the user's file
     estimate_->RefreshEstimateView();
   } else {
     OpenWindow(kMaterialsWindow);
@@ -91,6 +94,7 @@ void KorvaProgram::Recover(const RecoveryEntry& entry) {
       return;
     }
     ws_.dbase.dbaseState = DocState::kModified;
+    ResetHistory(ws_.dbase);
     materials_->RefreshMaterialsView();
   }
   recovery_.Adopt(info.kind, entry.stem, info.changed);

@@ -214,6 +214,12 @@ TEST(RecoveryProgramTest, RecoverDiscardOrLater) {
     EXPECT_EQ(s.Line(3), "Recovered line");
     EXPECT_TRUE(s.Shows("File Name  : " + s.home.File("JOB.EST")));
     EXPECT_EQ(s.home.Read("JOB.EST"), before);
+    // An undo back to the recovered state leaves it an unsaved change.
+    s.Type("{A-E}e{Down}{Del}");
+    EXPECT_NE(s.Line(3), "Recovered line");
+    s.Type("{C-z}");
+    EXPECT_EQ(s.Line(3), "Recovered line");
+    EXPECT_EQ(s.estimate().estimateState, DocState::kModified);
     s.Type("{A-F}s|{Enter}");
     EXPECT_EQ(s.home.Read("JOB.EST"), ChangedJob());
     s.app.Run();
