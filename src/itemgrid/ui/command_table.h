@@ -19,8 +19,9 @@ using Command = Result (Window::*)();
 // a Result of false or none.
 template <class Window, class Result, std::size_t N>
 Result RunEntry(Window& window, Result (Window::*const (&commands)[N])(), int index) {
-  if (index < 0 || index >= static_cast<int>(N)) return Result();
-  if (const Command<Window, Result> command = commands[static_cast<std::size_t>(index)])
+  const std::span<Result (Window::*const)(), N> table(commands);
+  if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return Result();
+  if (const Command<Window, Result> command = table[static_cast<std::size_t>(index)])
     return (window.*command)();
   return Result();
 }
