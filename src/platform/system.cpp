@@ -192,4 +192,44 @@ bool System::ProcessRunning(int pid) const {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+namespace {
+
+// The whole of a small file under /proc; "" when it cannot be read.
+std::string ProcText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
+}
+
+// Seconds since the epoch at which the machine started: the "btime" line of /proc/stat.
+std::optional<long long> BootTime() {
+  std::istringstream lines(ProcText("/proc/stat"));
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("btime ", 0) == 0) return std::atoll(line.c_str() + 6);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::chrono::system_clock::time_point> System::ProcessStarted(int pid) const {
+  if (pid <= 0) return std::nullopt;
+  const std::string stat = ProcText("/proc/" + std::to_string(pid) + "/stat");
+  // The command's name, in parentheses, may hold spaces and parentheses itself: the fields
+  // are counted from the last ')', after which the state is field 3 and the start time 22.
+  const std::size_t close = stat.rfind(')');
+  const std::optional<long long> boot = BootTime();
+  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  if (close == std::string::npos || !boot || ticksPerSecond <= 0) return std::nullopt;
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  for (int n = 3; n <= 22 && fields >> field; ++n)
+    if (n == 22) {
+      const long long ticks = std::atoll(field.c_str());
+      return std::chrono::system_clock::time_point(std::chrono::seconds(*boot)) +
+             std::chrono::milliseconds(ticks * 1000 / ticksPerSecond);
+    }
+  return std::nullopt;
+}
+
 }  // namespace korva

@@ -28,6 +28,8 @@ class System {
   // This process's id, and whether a process of that id is running.
   virtual int ProcessId() const;
   virtual bool ProcessRunning(int pid) const;
+  // When the running process `pid` started, to the second or better; nothing when unknown.
+  virtual std::optional<std::chrono::system_clock::time_point> ProcessStarted(int pid) const;
 };
 
 }  // namespace korva

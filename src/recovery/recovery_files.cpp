@@ -265,8 +265,13 @@ int ListRecoveryFiles(FileLayer& files, const std::string& folder,
 }
 
 RecoveryStanding StandingOf(const RecoveryInfo& info, FileLayer& files, const System& system) {
-  if (info.processId != system.ProcessId() && system.ProcessRunning(info.processId))
-    return RecoveryStanding::kInUse;
+  if (info.processId != system.ProcessId() && system.ProcessRunning(info.processId)) {
+    // After a restart the id may have gone to another program: one that started after the
+    // change cannot have made it (a second's grace for how coarsely start times are known).
+    const auto started = system.ProcessStarted(info.processId);
+    if (!started || *started <= info.changed + std::chrono::seconds(1))
+      return RecoveryStanding::kInUse;
+  }
   std::chrono::system_clock::time_point written;
   if (files.ModificationTime(info.documentPath, written) != 0) return RecoveryStanding::kOffered;
   return info.changed > written ? RecoveryStanding::kOffered : RecoveryStanding::kOlderThanFile;

@@ -207,6 +207,18 @@ std::string RecoveryKeeper::ChooseStem(RecoveryKind kind, const std::string& doc
     // Files of this run waiting to be removed may be written over; another program's not.
     if (Owns(kind, stem) || !RecoveryFilesExist(files_, folder_, stem, kind)) return stem;
   }
+  // Every name taken: files of this document that a later save made worthless give theirs up,
+  // so that leftovers never stop the current work from being kept.
+  std::vector<RecoveryEntry> entries;
+  if (ListRecoveryFiles(files_, folder_, entries) != 0) return "";
+  for (int choice = 1; choice <= kRecoveryChoices; ++choice) {
+    const std::string stem = RecoveryStem(documentPath, choice);
+    for (const RecoveryEntry& entry : entries)
+      if (entry.kind == kind && entry.stem == stem && entry.info &&
+          entry.info->documentPath == documentPath &&
+          StandingOf(*entry.info, files_, system_) == RecoveryStanding::kOlderThanFile)
+        return stem;
+  }
   return "";
 }
 

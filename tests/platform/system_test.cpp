@@ -101,6 +101,12 @@ TEST(SystemTest, ProcessesByTheirIds) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_FALSE(system.ProcessRunning(child));
+  // A start time: this test's own, between the machine's start and now; none for the ended child.
+  const auto started = system.ProcessStarted(system.ProcessId());
+  ASSERT_TRUE(started);
+  EXPECT_LE(*started, std::chrono::system_clock::now());
+  EXPECT_GT(*started, std::chrono::system_clock::now() - std::chrono::hours(24 * 365));
+  EXPECT_EQ(system.ProcessStarted(child), std::nullopt);
   EXPECT_FALSE(system.ProcessRunning(0));  // never a process of its own: the process group
   EXPECT_FALSE(system.ProcessRunning(-1));
 }

@@ -200,10 +200,15 @@ TEST_F(RecoveryFilesTest, OfferedWhenNewerThanTheFileAndItsProgramHasEnded) {
       {"older", dir.File("JOB.EST"), -1h, 77, RecoveryStanding::kOlderThanFile},
       {"never saved", dir.File("NEW.EST"), -1h, 77, RecoveryStanding::kOffered},
       {"its program runs", dir.File("JOB.EST"), 1h, 78, RecoveryStanding::kInUse},
+      {"its program runs, started before the change", dir.File("JOB.EST"), 1h, 80,
+       RecoveryStanding::kInUse},
+      // After a restart its id went to a program that started later: not the one that wrote it.
+      {"its id now another program's", dir.File("JOB.EST"), 1h, 79, RecoveryStanding::kOffered},
       // Written by an earlier process of this one's id: its files are not this run's.
       {"this program's id", dir.File("JOB.EST"), 1h, 4242, RecoveryStanding::kOffered},
   };
-  system.runningProcesses = {78};
+  system.runningProcesses = {78, 79, 80};
+  system.processStarts = {{79, written + 3h}, {80, written - 1h}};
   for (const auto& c : cases) {
     RecoveryInfo info = SampleInfo();
     info.documentPath = c.document;

@@ -208,6 +208,31 @@ TEST_F(RecoveryKeeperTest, AnotherProgramsFilesAreNeverWrittenOver) {
   EXPECT_EQ(FilesInFolder(), 2);  // theirs
 }
 
+// Every name of JOB.EST taken by earlier runs' files: those a later save of the file made
+// worthless give their name up; those that still wait are kept.
+TEST_F(RecoveryKeeperTest, FilesASaveMadeWorthlessGiveTheirNameUp) {
+  dir.Write("JOB.EST", "the file");
+  std::chrono::system_clock::time_point saved;
+  ASSERT_EQ(files.ModificationTime(dir.File("JOB.EST"), saved), 0);
+  const int worthless = 6;
+  const std::string theirState = EstimateStateBytes(estimate, "");
+  for (int choice = 1; choice <= kRecoveryChoices; ++choice) {
+    const auto changed = choice == worthless ? saved - 1h : saved + 1h;
+    RecoveryInfo theirs{RecoveryKind::kEstimate, dir.File("JOB.EST"), true, changed, 77};
+    ASSERT_EQ(WriteRecoveryFiles(files, Folder(), RecoveryStem(dir.File("JOB.EST"), choice),
+                                 theirState, theirs),
+              0);
+  }
+  ChangeEstimate();
+  keeper.WriteAll();
+  for (int choice = 1; choice <= kRecoveryChoices; ++choice) {
+    const std::string stem = RecoveryStem(dir.File("JOB.EST"), choice);
+    EXPECT_EQ(dir.Read("recovery/" + RecoveryDataName(stem, RecoveryKind::kEstimate)),
+              choice == worthless ? SavedBytes() : theirState)
+        << choice;
+  }
+}
+
 // Recover: the recovered files become this run's, keep the time of the change they hold,
 // and are written again under this run's process.
 TEST_F(RecoveryKeeperTest, AdoptedFilesAreThisRunsFromThenOn) {

@@ -35,8 +35,15 @@ class FakeSystem : public System {
   bool ProcessRunning(int pid) const override {
     return pid == processId || runningProcesses.count(pid) > 0;
   }
+  std::optional<std::chrono::system_clock::time_point> ProcessStarted(int pid) const override {
+    const auto found = processStarts.find(pid);
+    if (found == processStarts.end()) return std::nullopt;
+    return found->second;
+  }
 
   std::map<std::string, std::string> env;
+  // When each running process started, where a test says; unknown for the others.
+  std::map<int, std::chrono::system_clock::time_point> processStarts;
   // 14:05:09 on Wednesday 23 December 2026, UTC.
   std::chrono::system_clock::time_point now =
       std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{14} +
