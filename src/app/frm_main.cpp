@@ -1,6 +1,7 @@
 #include "app/frm_main.h"
 
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "app/exit_program.h"
@@ -108,73 +109,101 @@ void frmMain::Form_KeyDown(int& keyCode, int shift) {
   Picture1_KeyDown(keyCode, shift);
 }
 
+// The entries' commands by index; an entry that opens a menu has none.
+const Command<frmMain> frmMain::kTopCommands[] = {&frmMain::OpenEstimateWindow,
+                                                  &frmMain::OpenMaterialsWindow,
+                                                  &frmMain::OpenAutoCostWindow,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr,
+                                                  &frmMain::AskToExit};
+const Command<frmMain> frmMain::kHelpCommands[] = {&frmMain::OpenHelpContents,
+                                                   &frmMain::ToggleBanner};
+const Command<frmMain> frmMain::kUtilsCommands[] = {&frmMain::OpenFileManager, &frmMain::OpenShell,
+                                                    nullptr, &frmMain::OpenCalculator};
+const Command<frmMain> frmMain::kSystemCommands[] = {&frmMain::ShowMemory};
+const Command<frmMain> frmMain::kSetupCommands[] = {&frmMain::OpenSetup, &frmMain::ShowDisplay,
+                                                    &frmMain::AskTaxDescription};
+
 void frmMain::mnuTop_Click(int index) {
-  switch (index) {
-    case kEstimateCommand:
-      ws_.windows->OpenWindow(kEstimateWindow);
-      break;
-    case kMaterialsCommand:
-      ws_.windows->OpenWindow(kMaterialsWindow);
-      break;
-    case kAutoCostCommand:
-      ws_.windows->OpenWindow(kAutoCostWindow);
-      break;
-    case kExitCommand:
-      ExitMenu(ws_, onLeaving);
-      break;
-    default:
-      break;
-  }
+  static_assert(std::size(kTopCommands) == kExitCommand + 1);
+  RunEntry(*this, kTopCommands, index);
 }
 
 void frmMain::mnuHelp_Click(int index) {
-  if (index == kHelpContents) ws_.windows->OpenWindow(kHelpWindow);
-  if (index == kAbout) ToggleBanner();
+  static_assert(std::size(kHelpCommands) == kAbout + 1);
+  RunEntry(*this, kHelpCommands, index);
 }
 
 void frmMain::mnuUtils_Click(int index) {
-  switch (index) {
-    case kFileManager:
-      // The file manager: the file dialog in its management mode.
-      ws_.fileDialogMode = FileDialogMode::kFileManager;
-      ws_.selectedFileName = "*.*";
-      ws_.fileFilterList = "*.* *.EST *.DBE *.LIS ";
-      ws_.windows->ShowFileDialog();
-      break;
-    case kShellToDos:
-      ShellToDos(ws_.ui, ws_.screen, ws_.system);
-      break;
-    case kCalculator:
-      ws_.windows->OpenWindow(kCalculatorWindow);
-      break;
-    default:
-      break;
-  }
+  static_assert(std::size(kUtilsCommands) == kCalculator + 1);
+  RunEntry(*this, kUtilsCommands, index);
 }
 
 void frmMain::mnuSystem_Click(int index) {
-  if (index == kMemoryInfo) ShowMemoryInfo(ws_.ui, ws_.system);
+  static_assert(std::size(kSystemCommands) == kMemoryInfo + 1);
+  RunEntry(*this, kSystemCommands, index);
 }
 
 void frmMain::mnuSetup_Click(int index) {
-  switch (index) {
-    case kSetup:
-      ws_.windows->OpenWindow(kSetupDialog);
-      break;
-    case kDisplay:
-      ShowDisplayNotice(ws_.ui);
-      break;
-    case kTaxDescription:
-      if (PromptTaxDescription(ws_.ui, ws_.settings.taxDescription)) {
-        // The summary's lines carry the description: they are built again, and a summary on
-        // screen shows the new one at once.
-        ws_.summaryStale = true;
-        if (onSummaryStale) onSummaryStale();
-      }
-      break;
-    default:
-      break;
-  }
+  static_assert(std::size(kSetupCommands) == kTaxDescription + 1);
+  RunEntry(*this, kSetupCommands, index);
+}
+
+void frmMain::OpenEstimateWindow() {
+  ws_.windows->OpenWindow(kEstimateWindow);
+}
+
+void frmMain::OpenMaterialsWindow() {
+  ws_.windows->OpenWindow(kMaterialsWindow);
+}
+
+void frmMain::OpenAutoCostWindow() {
+  ws_.windows->OpenWindow(kAutoCostWindow);
+}
+
+void frmMain::AskToExit() {
+  ExitMenu(ws_, onLeaving);
+}
+
+void frmMain::OpenHelpContents() {
+  ws_.windows->OpenWindow(kHelpWindow);
+}
+
+// The file manager: the file dialog in its management mode.
+void frmMain::OpenFileManager() {
+  ws_.fileDialogMode = FileDialogMode::kFileManager;
+  ws_.selectedFileName = "*.*";
+  ws_.fileFilterList = "*.* *.EST *.DBE *.LIS ";
+  ws_.windows->ShowFileDialog();
+}
+
+void frmMain::OpenShell() {
+  ShellToDos(ws_.ui, ws_.screen, ws_.system);
+}
+
+void frmMain::OpenCalculator() {
+  ws_.windows->OpenWindow(kCalculatorWindow);
+}
+
+void frmMain::ShowMemory() {
+  ShowMemoryInfo(ws_.ui, ws_.system);
+}
+
+void frmMain::OpenSetup() {
+  ws_.windows->OpenWindow(kSetupDialog);
+}
+
+void frmMain::ShowDisplay() {
+  ShowDisplayNotice(ws_.ui);
+}
+
+void frmMain::AskTaxDescription() {
+  if (!PromptTaxDescription(ws_.ui, ws_.settings.taxDescription)) return;
+  // The summary's lines carry the description: they are built again, and a summary on screen
+  // shows the new one at once.
+  ws_.summaryStale = true;
+  if (onSummaryStale) onSummaryStale();
 }
 
 }  // namespace korva

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "itemgrid/ui/command_table.h"
 #include "tk/form.h"
 #include "tk/menu.h"
 #include "tk/picture_box.h"
@@ -63,6 +64,26 @@ class frmMain : public tk::Form {
 
  private:
   void BuildMenu();
+
+  // The menus' commands, by the index of their entry.
+  static const Command<frmMain> kTopCommands[];
+  static const Command<frmMain> kHelpCommands[];
+  static const Command<frmMain> kUtilsCommands[];
+  static const Command<frmMain> kSystemCommands[];
+  static const Command<frmMain> kSetupCommands[];
+  void OpenEstimateWindow();
+  void OpenMaterialsWindow();
+  void OpenAutoCostWindow();
+  void AskToExit();
+  void OpenHelpContents();
+  void OpenFileManager();
+  void OpenShell();
+  void OpenCalculator();
+  void ShowMemory();
+  void OpenSetup();
+  void ShowDisplay();
+  // A new tax description makes the estimate's summary stale.
+  void AskTaxDescription();
 
   Workspace& ws_;
 };

@@ -96,44 +96,62 @@ bool KorvaProgram::HandleUnexpectedError(const std::exception& error) {
   return false;
 }
 
+const KorvaProgram::WindowOpener KorvaProgram::kWindowOpeners[] = {
+    {kMainWindow, &KorvaProgram::ShowMainWindow},
+    {kEstimateWindow, &KorvaProgram::ShowEstimateWindow},
+    {kMaterialsWindow, &KorvaProgram::ShowMaterialsWindow},
+    {kAutoCostWindow, &KorvaProgram::ShowAutoCostWindow},
+    {kHelpWindow, &KorvaProgram::ShowHelpWindow},
+    {kSetupDialog, &KorvaProgram::ShowSetupDialog},
+    {kCalculatorWindow, &KorvaProgram::ShowCalculatorWindow},
+};
+
 void KorvaProgram::OpenWindow(WindowNumber n) {
   if (EnsureFreeMemory(ws_.ui, ws_.system, kWindowMemory) != 0) return;
-  switch (n) {
-    case kMainWindow:
-      main_->Show();
-      break;
-    case kEstimateWindow:
-      estimate_->Show();
-      break;
-    case kMaterialsWindow:
-      // A database handed over by AutoCost is loaded as the window is laid out afresh: an
-      // open window is closed first (AutoCost has already asked about unsaved changes).
-      if (ws_.AutoCostState == AutoCostPhase::kHandingOver && materials_->loaded())
-        materials_->Unload();
-      materials_->Show();
-      break;
-    case kHelpWindow:
-      if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;
-      ws_.selectedFileName = "korva.hlp";
-      help_->Show();
-      break;
-    case kSetupDialog: {
-      const std::int16_t before = ws_.settings.screenLines;
-      setup_->Show(tk::ShowMode::Modal);
-      if (ws_.settings.screenLines != before)
-        SetScreenLines(ws_.ui, ws_.screen, ws_.system, ws_.settings.screenLines);
-      ApplyKeyboardRate(ws_.settings);
-      break;
-    }
-    case kCalculatorWindow:
-      calc_->Show();
-      break;
-    case kAutoCostWindow:
-      autoCost_->Show();
-      break;
-    default:
-      break;
+  for (const WindowOpener& opener : kWindowOpeners) {
+    if (opener.window != n) continue;
+    const auto show = opener.show;
+    (this->*show)();
+    return;
   }
+}
+
+void KorvaProgram::ShowMainWindow() {
+  main_->Show();
+}
+
+void KorvaProgram::ShowEstimateWindow() {
+  estimate_->Show();
+}
+
+void KorvaProgram::ShowMaterialsWindow() {
+  // A database handed over by AutoCost is loaded as the window is laid out afresh: an open
+  // window is closed first (AutoCost has already asked about unsaved changes).
+  if (ws_.AutoCostState == AutoCostPhase::kHandingOver && materials_->loaded())
+    materials_->Unload();
+  materials_->Show();
+}
+
+void KorvaProgram::ShowAutoCostWindow() {
+  autoCost_->Show();
+}
+
+void KorvaProgram::ShowHelpWindow() {
+  if (EnsureFreeMemory(ws_.ui, ws_.system, kHelpMemory) != 0) return;
+  ws_.selectedFileName = "korva.hlp";
+  help_->Show();
+}
+
+void KorvaProgram::ShowSetupDialog() {
+  const std::int16_t before = ws_.settings.screenLines;
+  setup_->Show(tk::ShowMode::Modal);
+  if (ws_.settings.screenLines != before)
+    SetScreenLines(ws_.ui, ws_.screen, ws_.system, ws_.settings.screenLines);
+  ApplyKeyboardRate(ws_.settings);
+}
+
+void KorvaProgram::ShowCalculatorWindow() {
+  calc_->Show();
 }
 
 void KorvaProgram::ShowFileDialog() {

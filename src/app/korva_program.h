@@ -60,6 +60,20 @@ class KorvaProgram : public WindowHost {
   bool HandleUnexpectedError(const std::exception& error);
   void RedrawEstimateWindow();
 
+  // How each window is opened, once there is memory for it.
+  struct WindowOpener {
+    WindowNumber window;
+    void (KorvaProgram::*show)();
+  };
+  static const WindowOpener kWindowOpeners[];
+  void ShowMainWindow();
+  void ShowEstimateWindow();
+  void ShowMaterialsWindow();
+  void ShowAutoCostWindow();
+  void ShowHelpWindow();
+  void ShowSetupDialog();
+  void ShowCalculatorWindow();
+
   // Work an earlier run left unsaved (recover_work.cpp): offered at start-up, and again for
   // a document as it is loaded.
   void OfferUnsavedWork();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "estimate/estimate_doc.h"
@@ -36,6 +37,37 @@ class GridWindowTest : public WindowTest {
     return text.size() > at + 8 && text.compare(at, 5, "Item ") == 0
                ? std::stoi(text.substr(at + 5, 3))
                : 0;
+  }
+  // A key on the grid and where it leaves the grid: the item on the first row, the bar's row
+  // and the vertical scroll bar's value.
+  struct GridStep {
+    const char* name;
+    int key;
+    int top;
+    int bar;
+    int scroll;
+  };
+  // Takes the steps in turn; the items are read by their "Item NNN" at column `itemAt`.
+  static void CheckGridSteps(GridWindow& window, std::size_t itemAt,
+                             std::span<const GridStep> steps) {
+    for (const GridStep& s : steps) {
+      SCOPED_TRACE(s.name);
+      SendKeyToGrid(window, s.key);
+      EXPECT_EQ(ItemNumberAt(window.Picture1.RowText(0), itemAt), s.top);
+      EXPECT_EQ(BarRowOf(window), s.bar);
+      EXPECT_EQ(ItemNumberAt(window.ScrollBar.caption, itemAt), s.top + s.bar);
+      EXPECT_EQ(window.VScroll1.value(), s.scroll);
+    }
+  }
+  // On a list of 100 items or more shown from the first: a click on row 4 puts the bar on
+  // item 5, and the scroll bar at 50 brings item 50 to the first row, the bar keeping its row.
+  static void CheckClickThenScroll(GridWindow& window, std::size_t itemAt) {
+    window.Picture1_MouseDown(1, 0, 4, 10);
+    EXPECT_EQ(BarRowOf(window), 4);
+    EXPECT_EQ(ItemNumberAt(window.ScrollBar.caption, itemAt), 5);
+    window.VScroll1.SetValue(50);
+    EXPECT_EQ(ItemNumberAt(window.Picture1.RowText(0), itemAt), 50);
+    EXPECT_EQ(ItemNumberAt(window.ScrollBar.caption, itemAt), 54);
   }
   // Answers the next box with `keys` once it is up, keeping what it showed.
   void Answer(std::string& seen, const std::string& keys) {

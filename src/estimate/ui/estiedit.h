@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "itemgrid/ui/command_table.h"
 #include "tk/command_button.h"
 #include "tk/form.h"
 #include "tk/frame.h"
@@ -82,10 +83,27 @@ class Estiedit : public tk::Form {
   int LastField() const;
 
   // The keys every field shares, and the length rule of typing.
+  struct FieldKey {
+    int keyCode;
+    void (Estiedit::*run)(int field);
+    bool takesKey;  // the field does not see the key
+  };
+  static const FieldKey kFieldKeys[];
   void FieldKeyDown(int index, int& keyCode);
+  void StepForwardFrom(int field);
+  void StepBackFrom(int field);
+  void CancelFrom(int field);
+  void FocusNextField(int field);
+  void FocusPreviousField(int field);
   void FieldKeyPress(tk::TextBox& field, std::size_t maxLength, int& ch);
   void FocusField(int n);
   void Step(int direction);
+  // The buttons' commands, by Button.
+  static const Command<Estiedit> kButtons[];
+  void Accept();
+  void Cancel();
+  void StepNext();
+  void StepPrevious();
 
   // The caption of an item's page names the line shown among the `count` of its document; a
   // document without lines has none to name.

@@ -3,6 +3,7 @@
 #include "estimate/ui/estiedit.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/edit_fields.h"
 #include "estimate/item_fields.h"
@@ -19,35 +20,51 @@ void Estiedit::FocusField(int n) {
     FocusControl(fields[static_cast<std::size_t>(n)]);
 }
 
+// The keys every field shares. The paging keys go on to the field after their step.
+const Estiedit::FieldKey Estiedit::kFieldKeys[] = {
+    {tk::key::kPageDown, &Estiedit::StepForwardFrom, false},
+    {tk::key::kPageUp, &Estiedit::StepBackFrom, false},
+    {tk::key::kEscape, &Estiedit::CancelFrom, true},
+    {tk::key::kReturn, &Estiedit::FocusNextField, true},
+    {tk::key::kDown, &Estiedit::FocusNextField, true},
+    {tk::key::kUp, &Estiedit::FocusPreviousField, true},
+};
+
 void Estiedit::FieldKeyDown(int index, int& keyCode) {
-  switch (keyCode) {
-    case tk::key::kPageDown:
-    case tk::key::kPageUp:
-      if (Steps()) Step(keyCode == tk::key::kPageDown ? 1 : -1);
-      return;
-    case tk::key::kEscape:
-      keyCode = 0;
-      Command1_Click(kCancel);
-      return;
-    case tk::key::kReturn:
-    case tk::key::kDown:
-      keyCode = 0;
-      if (index < LastField()) {
-        FocusField(index + 1);
-      } else {
-        FocusControl(Command1[kOk]);
-      }
-      return;
-    case tk::key::kUp:
-      keyCode = 0;
-      if (index > 0) {
-        FocusField(index - 1);
-      } else {
-        FocusControl(Command1[Steps() ? kPrevious : kCancel]);
-      }
-      return;
-    default:
-      return;
+  for (const FieldKey& key : kFieldKeys) {
+    if (key.keyCode != keyCode) continue;
+    if (key.takesKey) keyCode = 0;
+    const auto run = key.run;
+    (this->*run)(index);
+    return;
+  }
+}
+
+void Estiedit::StepForwardFrom(int /*field*/) {
+  StepNext();
+}
+
+void Estiedit::StepBackFrom(int /*field*/) {
+  StepPrevious();
+}
+
+void Estiedit::CancelFrom(int /*field*/) {
+  Cancel();
+}
+
+void Estiedit::FocusNextField(int field) {
+  if (field < LastField()) {
+    FocusField(field + 1);
+  } else {
+    FocusControl(Command1[kOk]);
+  }
+}
+
+void Estiedit::FocusPreviousField(int field) {
+  if (field > 0) {
+    FocusField(field - 1);
+  } else {
+    FocusControl(Command1[Steps() ? kPrevious : kCancel]);
   }
 }
 
@@ -104,26 +121,33 @@ void Estiedit::Command1_KeyDown(int index, int& keyCode, int /*shift*/) {
   }
 }
 
+const Command<Estiedit> Estiedit::kButtons[] = {&Estiedit::Accept, &Estiedit::Cancel,
+                                                &Estiedit::StepNext, &Estiedit::StepPrevious};
+
 void Estiedit::Command1_Click(int index) {
-  switch (index) {
-    case kOk:
-      if (mode_ == EditTarget::kEstimateItem || mode_ == EditTarget::kJobDetails)
-        ws_.estimate.estimateState = DocState::kModified;
-      if (mode_ == EditTarget::kMaterialItem || mode_ == EditTarget::kDbaseDetails)
-        ws_.dbase.dbaseState = DocState::kModified;
-      StoreRecord();
-      Unload();
-      return;
-    case kCancel:
-      Unload();
-      return;
-    case kNext:
-    case kPrevious:
-      if (Steps()) Step(index == kNext ? 1 : -1);
-      return;
-    default:
-      return;
-  }
+  static_assert(std::size(kButtons) == kPrevious + 1);
+  RunEntry(*this, kButtons, index);
+}
+
+void Estiedit::Accept() {
+  if (mode_ == EditTarget::kEstimateItem || mode_ == EditTarget::kJobDetails)
+    ws_.estimate.estimateState = DocState::kModified;
+  if (mode_ == EditTarget::kMaterialItem || mode_ == EditTarget::kDbaseDetails)
+    ws_.dbase.dbaseState = DocState::kModified;
+  StoreRecord();
+  Unload();
+}
+
+void Estiedit::Cancel() {
+  Unload();
+}
+
+void Estiedit::StepNext() {
+  if (Steps()) Step(1);
+}
+
+void Estiedit::StepPrevious() {
+  if (Steps()) Step(-1);
 }
 
 }  // namespace korva

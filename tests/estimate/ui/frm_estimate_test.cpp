@@ -97,29 +97,17 @@ TEST_F(EstimateWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
   EXPECT_EQ(form.ScrollBar.caption[0], '\x10');
   EXPECT_EQ(form.Label1.caption.substr(0, 30), "   Quote  Item Description    ");
 
-  struct Step {
-    const char* name;
-    int key;
-    int top;  // the item on the first row afterwards
-    int bar;  // the bar's row
-  };
-  const Step steps[] = {
+  const GridStep steps[] = {
       {"End: the last page, the bar on the last row, on the last item", kEnd, 200 - rows + 1,
-       rows - 1},
-      {"Down on the last row stays on the last item", kDown, 200 - rows + 1, rows - 1},
-      {"Home", kHome, 1, 0},
-      {"Up on the first row", kUp, 1, 0},
-      {"Down", kDown, 1, 1},
-      {"PgDn", kPageDown, 1 + rows, 1},
+       rows - 1, 200 - rows + 1},
+      {"Down on the last row stays on the last item", kDown, 200 - rows + 1, rows - 1,
+       200 - rows + 1},
+      {"Home", kHome, 1, 0, 1},
+      {"Up on the first row", kUp, 1, 0, 1},
+      {"Down", kDown, 1, 1, 1},
+      {"PgDn", kPageDown, 1 + rows, 1, 1 + rows},
   };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.name);
-    PressOnGrid(s.key);
-    EXPECT_EQ(ItemOnRow(0), s.top);
-    EXPECT_EQ(BarRow(), s.bar);
-    EXPECT_EQ(BarItem(), s.top + s.bar);
-    EXPECT_EQ(form.VScroll1.value(), s.top);
-  }
+  CheckGridSteps(form, kDescription, steps);
   // Down on the last row scrolls by one; Up on the first row back again.
   PressOnGrid(kHome);
   for (int i = 0; i < rows; ++i) PressOnGrid(kDown);
@@ -181,12 +169,7 @@ TEST_F(EstimateWindowTest, TheButtonsFitANarrowWindowOnTwoRows) {
 
 TEST_F(EstimateWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   OpenOn(WriteEstimate(100));
-  form.Picture1_MouseDown(1, 0, 4, 10);
-  EXPECT_EQ(BarRow(), 4);
-  EXPECT_EQ(BarItem(), 5);
-  form.VScroll1.SetValue(50);
-  EXPECT_EQ(ItemOnRow(0), 50);
-  EXPECT_EQ(BarItem(), 54);
+  CheckClickThenScroll(form, kDescription);
   // A click below the last item puts the bar on an empty row.
   form.VScroll1.SetValue(100);
   EXPECT_EQ(ItemOnRow(0), 100 - 4) << "the bar's row stays, the first row comes back";

@@ -57,10 +57,11 @@ class MaterialsWindowTest : public testing::GridWindowTest {
   // The key goes straight to the grid's KeyDown and KeyUp, as the toolkit hands it on.
   void PressOnGrid(int keyCode) { SendKeyToGrid(form, keyCode); }
   // The item number in a row's description, 0 for none.
-  static int ItemIn(const std::string& text) { return ItemNumberAt(text, 13); }
+  static int ItemIn(const std::string& text) { return ItemNumberAt(text, kDescription); }
   int ItemOnRow(int row) const { return ItemIn(form.Picture1.RowText(row)); }
   int BarItem() const { return ItemIn(form.ScrollBar.caption); }
   int BarRow() const { return BarRowOf(form); }
+  static constexpr std::size_t kDescription = 13;  // where an item's description starts
 
   frmEstimate estimate{app, ws};
   frmMaterials form{app, ws, estimate};
@@ -137,14 +138,7 @@ TEST_F(MaterialsWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
   OpenOn(WriteDbase(200));
   const int rows = form.GridRows();
   ASSERT_EQ(rows, 16);
-  struct Step {
-    const char* name;
-    int key;
-    int top;     // the item on the first row afterwards
-    int bar;     // the bar's row
-    int scroll;  // the vertical scroll bar's value
-  };
-  const Step steps[] = {
+  const GridStep steps[] = {
       {"End: the last item on the bottom row", kEnd, 200 - rows + 1, rows - 1, 200 - rows + 1},
       {"Down on the last row stays on the last item", kDown, 200 - rows + 1, rows - 1,
        200 - rows + 1},
@@ -154,14 +148,7 @@ TEST_F(MaterialsWindowTest, TheBarMovesAndTheGridScrollsByTheKeys) {
       {"PgDn", kPageDown, 1 + rows, 1, 1 + rows},
       {"an unknown key normalises and redraws too", 'Q', 1 + rows, 1, 1 + rows},
   };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.name);
-    PressOnGrid(s.key);
-    EXPECT_EQ(ItemOnRow(0), s.top);
-    EXPECT_EQ(BarRow(), s.bar);
-    EXPECT_EQ(BarItem(), s.top + s.bar);
-    EXPECT_EQ(form.VScroll1.value(), s.scroll);
-  }
+  CheckGridSteps(form, kDescription, steps);
   // The scroll bar follows the first row only strictly before the last item.
   ws.dbase.details.dbaseItemCount = 1;
   PressOnGrid(kHome);
@@ -191,12 +178,7 @@ TEST_F(MaterialsWindowTest, SidewaysTheMarkStandsInTheFirstVisibleColumn) {
 
 TEST_F(MaterialsWindowTest, TheMouseMovesTheBarAndTheScrollBarTheGrid) {
   OpenOn(WriteDbase(100));
-  form.Picture1_MouseDown(1, 0, 4, 10);
-  EXPECT_EQ(BarRow(), 4);
-  EXPECT_EQ(BarItem(), 5);
-  form.VScroll1.SetValue(50);
-  EXPECT_EQ(ItemOnRow(0), 50);
-  EXPECT_EQ(BarItem(), 54);
+  CheckClickThenScroll(form, kDescription);
   // A click then Delete erases the item clicked, not the one the keys last left.
   PressOnGrid(tk::key::kDelete);
   EXPECT_EQ(ws.dbase.details.dbaseItemCount, 99);
