@@ -3,11 +3,14 @@
 set -euo pipefail
 
 E2E_SESSION="korva-e2e-$$"
+# Each script has a tmux server of its own: on a shared server, a session that starts just as
+# another script's last session ends can find the server gone.
+tmux() { command tmux -L "$E2E_SESSION" "$@"; }
 E2E_HOME="$(mktemp -d)"
 E2E_OUT="$(mktemp -d)"  # what a pane records about the program, beside its home
 
 e2e_cleanup() {
-  tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
+  tmux kill-server 2>/dev/null || true
   rm -rf "$E2E_HOME" "$E2E_OUT"
 }
 trap e2e_cleanup EXIT
