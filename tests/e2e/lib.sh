@@ -9,8 +9,14 @@ tmux() { command tmux -L "$E2E_SESSION" "$@"; }
 E2E_HOME="$(mktemp -d)"
 E2E_OUT="$(mktemp -d)"  # what a pane records about the program, beside its home
 
-e2e_cleanup() {
+# Ends the tmux server of $E2E_SESSION and takes its socket away.
+e2e_kill_server() {
   tmux kill-server 2>/dev/null || true
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SESSION"
+}
+
+e2e_cleanup() {
+  e2e_kill_server
   rm -rf "$E2E_HOME" "$E2E_OUT"
 }
 trap e2e_cleanup EXIT

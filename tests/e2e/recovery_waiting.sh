@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 bin="$1"
 A="$E2E_SESSION"
 B="$E2E_SESSION-b"
-trap 'tmux kill-session -t "$B" 2>/dev/null || true; e2e_cleanup' EXIT
+trap 'E2E_SESSION="$B" e2e_kill_server; e2e_cleanup' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
