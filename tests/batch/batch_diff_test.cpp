@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <regex>
 
 #include "batch/batch_commands.h"
@@ -135,6 +136,32 @@ TEST_F(DiffTest, TheStatusSaysSameDifferentOrTrouble) {
   const BatchRun full = Batch({"diff", Path("OLD.EST"), Path("NEW.EST")});
   EXPECT_EQ(full.status, kDiffTrouble);
   EXPECT_EQ(full.err, "korva: unable to write to standard output\n");
+}
+
+// Every file step of both loads failed in turn: the whole comparison, or trouble in one line
+// and nothing on standard output.
+TEST_F(DiffTest, AFailedFileStepIsTroubleNeverAShortComparison) {
+  const std::vector<std::string> args{"diff", Path("OLD.EST"), Path("NEW.EST")};
+  const std::string whole = Batch(args).out;
+  for (int op = 0; op < kFileOpCount; ++op) {
+    const auto kind = static_cast<FileOp>(op);
+    if (kind == FileOp::ShortWrite || kind == FileOp::Interrupt) continue;  // no errors
+    files.ResetCounts();
+    ASSERT_EQ(Batch(args).status, kDiffDiffer);
+    const int steps = files.Calls(kind);
+    for (int nth = 1; nth <= steps; ++nth) {
+      files.FailNth(kind, nth, EIO);
+      const BatchRun run = Batch(args);
+      files.ClearFaults();
+      if (run.status == kDiffDiffer) {
+        EXPECT_EQ(run.out, whole) << op << " " << nth;
+      } else {
+        EXPECT_EQ(run.status, kDiffTrouble) << op << " " << nth;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "") << op << " " << nth;
+      }
+    }
+  }
 }
 
 TEST_F(DiffTest, CsvRowsAreQuotedAsSpreadsheetsReadThem) {
