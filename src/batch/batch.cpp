@@ -35,6 +35,7 @@ struct Commands {
   std::vector<std::string> checkFiles;
   DbaseCommand dbase;
   bool recoverList = false;
+  DiffCommand diff;
   std::string company;
   int section = 0;
   int minWords = 0;
@@ -55,6 +56,7 @@ struct Parser {
   CLI::App* check = nullptr;
   CLI::App* dbase = nullptr;
   CLI::App* recover = nullptr;
+  CLI::App* diff = nullptr;
   std::vector<const CLI::App*> commands;
   // The files each command reads and writes, as its options name them.
   struct NamedFile {
@@ -82,6 +84,7 @@ struct Parser {
   void AddCheck(Commands& c);
   void AddDbase(Commands& c);
   void AddRecover(Commands& c);
+  void AddDiff(Commands& c);
 
   // An option naming a file that the command reads.
   CLI::Option* AddInput(CLI::App* sub, const std::string& flags, std::string& name,
@@ -144,7 +147,9 @@ Parser::Parser(Commands& c) {
   AddCheck(c);
   AddDbase(c);
   AddRecover(c);
+  AddDiff(c);
   commands = {report, autocost, schedule, exportCsv, importCsv, convert, check, dbase, recover};
+  commands.push_back(diff);
 }
 
 void Parser::AddReport(Commands& c) {
@@ -260,6 +265,24 @@ void Parser::AddRecover(Commands& c) {
                     "whether it is offered (the files are only read)");
 }
 
+void Parser::AddDiff(Commands& c) {
+  diff = app.add_subcommand(
+      "diff", "what changed between two versions of an estimate, and its quote totals");
+  diff->add_option("OLD", c.diff.older, "the older estimate (.EST)")->required();
+  diff->add_option("NEW", c.diff.newer, "the newer estimate (.EST)")->required();
+  diff->add_flag("--csv", c.diff.csv,
+                 "one spreadsheet row per difference: kind, old line, new line, description, "
+                 "field, old, new");
+  diff->add_flag("--utf8", c.diff.utf8, "write UTF-8 instead of code page 437");
+  diff->add_option("--password-file", c.diff.passwordFiles,
+                   "read the password of a protected estimate from the first line of this file "
+                   "or pipe; given twice, the first serves OLD and the second NEW (otherwise it "
+                   "is asked on the terminal)");
+  diff->footer(
+      "Exit status, as diff has it: 0 the estimates are the same, 1 they differ, 2 trouble "
+      "(a file that cannot be read or is damaged, a wrong password, a wrong command line).");
+}
+
 // What each command runs, with what its options need first; it returns the exit status.
 using Runner = int (*)(const Parser& p, Commands& c, BatchIo& io);
 
@@ -289,6 +312,12 @@ int Recover(const Parser&, Commands& c, BatchIo& io) {
   return RunRecoverListCommand(io) ? 0 : kBatchDataError;
 }
 
+int Diff(const Parser&, Commands& c, BatchIo& io) {
+  if (c.diff.passwordFiles.size() > 2)
+    throw UsageError{"diff: --password-file is given once, or twice (OLD's, then NEW's)"};
+  return RunDiffCommand(c.diff, io);
+}
+
 int Check(const Parser&, Commands& c, BatchIo& io) {
   return RunCheckCommand(c.checkFiles, io) ? 0 : kBatchDataError;
 }
@@ -306,6 +335,7 @@ constexpr struct {
     {&Parser::check, Check},
     {&Parser::dbase, AsParsed<&Commands::dbase, RunDbaseCommand>},
     {&Parser::recover, Recover},
+    {&Parser::diff, Diff},
 };
 
 int Dispatch(const Parser& p, Commands& c, BatchIo& io) {

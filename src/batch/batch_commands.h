@@ -86,6 +86,23 @@ struct DbaseCommand {
 };
 void RunDbaseCommand(const DbaseCommand& c, BatchIo& io);
 
+// The diff command tells its result by its status as diff(1) does: trouble is 2, for 1 says
+// that the estimates differ.
+inline constexpr int kDiffSame = 0;
+inline constexpr int kDiffDiffer = 1;
+inline constexpr int kDiffTrouble = 2;
+struct DiffCommand {
+  std::string older;
+  std::string newer;
+  bool csv = false;
+  bool utf8 = false;
+  // None: each protected estimate asks on the terminal; one: its first line serves both;
+  // two: the old estimate's, then the new one's.
+  std::vector<std::string> passwordFiles;
+};
+// Prints the differences, or a failure's one line on standard error; returns the status.
+int RunDiffCommand(const DiffCommand& c, BatchIo& io);
+
 // Lists the unsaved work waiting in the home's recovery folder, one line each; true when
 // every entry could be read.
 bool RunRecoverListCommand(BatchIo& io);

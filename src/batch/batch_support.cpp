@@ -24,16 +24,6 @@ namespace {
 // A password is one line; a pipe is read no further than this.
 constexpr std::size_t kPasswordFileBytes = 4096;
 
-// The first line of a password file or pipe, without its line end.
-std::optional<std::string> ReadPasswordFile(BatchDialogs& ui, BatchIo& io,
-                                            const std::string& path) {
-  std::string line;
-  if (!RetryFileAccess(ui, "read password", path,
-                       [&] { return io.files.ReadFirstLine(path, kPasswordFileBytes, line); }))
-    return std::nullopt;
-  return Utf8ToCp437(line);
-}
-
 // The descriptor of a standard stream that `name` stands for, or -1: /dev/stdin, /dev/stdout,
 // /dev/stderr, or its number under /dev/fd, /proc/self/fd or this process's /proc entry.
 int StandardStreamOf(const std::string& name) {
@@ -130,6 +120,15 @@ void Deliver(BatchDialogs& ui, BatchIo& io, const std::string& out, std::string_
 
 }  // namespace
 
+std::optional<std::string> ReadPasswordFile(BatchDialogs& ui, BatchIo& io,
+                                            const std::string& path) {
+  std::string line;
+  if (!RetryFileAccess(ui, "read password", path,
+                       [&] { return io.files.ReadFirstLine(path, kPasswordFileBytes, line); }))
+    return std::nullopt;
+  return Utf8ToCp437(line);
+}
+
 void RefuseOutputOverInput(const std::string& out, const std::string& input) {
   if (!SameFile(out, input)) return;
   throw RefusedOutput{out == input
@@ -156,15 +155,16 @@ void RefuseOversized(BatchIo& io, const std::string& path, std::string_view what
     throw BatchError{path + " is " + *tooLarge};
 }
 
-void SetPasswordSource(BatchDialogs& ui, BatchIo& io, const std::string& passwordFile) {
+void SetPasswordSource(BatchDialogs& ui, BatchIo& io, const std::string& passwordFile,
+                       std::string prompt) {
   if (!passwordFile.empty()) {
     ui.SetPasswordSource(
         [&ui, &io, passwordFile] { return ReadPasswordFile(ui, io, passwordFile); });
     return;
   }
   if (!io.askPassword) return;
-  ui.SetPasswordSource([&ui, &io]() -> std::optional<std::string> {
-    auto answer = io.askPassword("Password: ");
+  ui.SetPasswordSource([&ui, &io, prompt = std::move(prompt)]() -> std::optional<std::string> {
+    auto answer = io.askPassword(prompt);
     if (!answer) {
       ui.Fail(
           "File is password protected and no password could be read from the terminal (give "

@@ -39,8 +39,12 @@ std::optional<std::string> TooLargeToRead(BatchIo& io, const std::string& path,
 void RefuseOversized(BatchIo& io, const std::string& path, std::string_view what);
 
 // The dialogs of a run, reading a password from `passwordFile` (when not empty) or from
-// the terminal.
-void SetPasswordSource(BatchDialogs& ui, BatchIo& io, const std::string& passwordFile);
+// the terminal, asking with `prompt`.
+void SetPasswordSource(BatchDialogs& ui, BatchIo& io, const std::string& passwordFile,
+                       std::string prompt = "Password: ");
+// The first line of a password file or pipe, without its line end, in code page 437;
+// nothing when it cannot be read (the failure is then set).
+std::optional<std::string> ReadPasswordFile(BatchDialogs& ui, BatchIo& io, const std::string& path);
 
 // Throws the dialogs' failure, or `otherwise` when there was none.
 [[noreturn]] void Fail(const BatchDialogs& ui, std::string otherwise);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "core/numtext.h"
 
@@ -29,6 +30,7 @@ struct SectionValues {
 struct Scan {
   std::vector<std::string> lines;
   std::vector<SectionValues> values;
+  std::vector<std::size_t> headings;
   SectionValues largest;
   bool cut = false;
 };
@@ -80,6 +82,7 @@ std::size_t AddSection(std::span<const EstimateItem> items, std::size_t heading,
   scan.lines.push_back(items[heading].description.str() + Figure(hours) + Figure(labour) +
                        Figure(material) + Figure(quote));
   scan.values.push_back({quote, material, labour});
+  scan.headings.push_back(heading);
   SectionValues& largest = scan.largest;
   largest = {std::max(largest.quote, quote), std::max(largest.material, material),
              std::max(largest.labour, labour)};
@@ -156,6 +159,14 @@ SectionList BuildSectionList(SectionListKind kind, std::span<const EstimateItem>
   list.viewMode = SectionView(kind);
   list.cutForMemory = scan.cut;
   return list;
+}
+
+std::vector<SectionQuote> SectionQuotes(std::span<const EstimateItem> items, Money profitFactor) {
+  const Scan scan = ScanSections(items, profitFactor, std::numeric_limits<int>::max());
+  std::vector<SectionQuote> quotes;
+  for (std::size_t i = 0; i < scan.values.size(); ++i)
+    quotes.push_back({static_cast<int>(scan.headings[i]), scan.values[i].quote});
+  return quotes;
 }
 
 int SectionLineItem(std::span<const EstimateItem> items, std::string_view listLine) {

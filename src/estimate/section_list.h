@@ -39,6 +39,14 @@ int MaxSections(std::int64_t freeMemory);
 SectionList BuildSectionList(SectionListKind kind, std::span<const EstimateItem> items,
                              Money profitFactor, char separatorChar, std::int64_t freeMemory);
 
+struct SectionQuote {
+  int heading = 0;  // the heading's index in `items`
+  Money quote;
+};
+// Every section's quote as the list figures it, without the list's limit of sections. An
+// overflow raises KorvaError(err::kOverflow).
+std::vector<SectionQuote> SectionQuotes(std::span<const EstimateItem> items, Money profitFactor);
+
 // The first item (from 1) whose first 24 description characters are the list line's first
 // 24, or 0 when none is.
 int SectionLineItem(std::span<const EstimateItem> items, std::string_view listLine);
