@@ -159,7 +159,8 @@ void RunExportCommand(const ExportCommand& c, BatchIo& io) {
   LoadEstimateFile(ui, io, c.file, doc);
   if (!c.xlsx.empty()) {
     std::string workbook;
-    if (const int e = EstimateWorkbook(io.files, doc, HomeSettings(io).taxDescription, workbook))
+    if (const int e = EstimateWorkbook(io.files, doc, HomeSettings(io).taxDescription,
+                                       io.system.Now(), workbook))
       throw BatchError{"unable to make the workbook " + c.xlsx + ": " + ErrorDescription(e)};
     return WriteResult(ui, io, c.xlsx, workbook);
   }

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <span>
 #include <vector>
@@ -514,11 +515,17 @@ int ErrorOf(lxw_error e) {
 
 int WriteWorkbook(const std::string& path, const EstimateDoc& doc,
                   std::span<const EstimateItem> items, const Summary& summary,
-                  std::string_view taxDescription) {
+                  std::string_view taxDescription, std::chrono::system_clock::time_point created) {
   lxw_workbook_options options{};
   std::unique_ptr<lxw_workbook, WorkbookDeleter> wb(workbook_new_opt(path.c_str(), &options));
   if (!wb) return err::kOutOfMemory;
   const Formats f = MakeFormats(wb.get());
+  std::string title = Utf8(doc.job.jobTexts[0].view());
+  lxw_doc_properties properties{};
+  properties.title = title.data();
+  // 0 would stand for the time of the writing.
+  properties.created = std::max<std::time_t>(std::chrono::system_clock::to_time_t(created), 1);
+  workbook_set_properties(wb.get(), &properties);
   const Money pf = ComputeProfitFactor(doc.job.profitPercent);
   lxw_worksheet* estimate = workbook_add_worksheet(wb.get(), kEstimateSheet);
   lxw_worksheet* summarySheet = workbook_add_worksheet(wb.get(), kSummarySheet);
@@ -533,7 +540,7 @@ int WriteWorkbook(const std::string& path, const EstimateDoc& doc,
 }  // namespace
 
 int EstimateWorkbook(FileLayer& files, const EstimateDoc& doc, std::string_view taxDescription,
-                     std::string& bytes) {
+                     std::chrono::system_clock::time_point created, std::string& bytes) {
   bytes.clear();
   const auto count =
       std::clamp<std::size_t>(static_cast<std::size_t>(std::max<int>(doc.job.estimateItemCount, 0)),
@@ -546,7 +553,7 @@ int EstimateWorkbook(FileLayer& files, const EstimateDoc& doc, std::string_view 
   try {
     return files.CaptureWritten(
         [&](const std::string& path) {
-          return WriteWorkbook(path, doc, items, summary, taxDescription);
+          return WriteWorkbook(path, doc, items, summary, taxDescription, created);
         },
         bytes);
   } catch (const KorvaError& e) {
@@ -556,10 +563,12 @@ int EstimateWorkbook(FileLayer& files, const EstimateDoc& doc, std::string_view 
 }
 
 bool ExportWorkbook(Dialogs& ui, FileLayer& files, const EstimateDoc& doc,
-                    std::string_view taxDescription, const std::string& path) {
+                    std::string_view taxDescription, std::chrono::system_clock::time_point created,
+                    const std::string& path) {
   std::string bytes;
-  if (!RetryFileAccess(ui, "save", path,
-                       [&] { return EstimateWorkbook(files, doc, taxDescription, bytes); }))
+  if (!RetryFileAccess(ui, "save", path, [&] {
+        return EstimateWorkbook(files, doc, taxDescription, created, bytes);
+      }))
     return false;
   return RetryFileAccess(ui, "save", path, [&] { return files.WriteAtomic(path, bytes); });
 }

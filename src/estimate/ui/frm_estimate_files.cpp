@@ -126,7 +126,7 @@ void frmEstimate::ExportSpreadsheet() {
   const auto dot = name.find_last_of('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
   if (AskFileDialog(ws_, FileDialogMode::kSave, name.empty() ? ".XLSX" : name + ".XLSX") &&
-      ExportWorkbook(ws_.ui, ws_.files, ws_.estimate, ws_.settings.taxDescription,
+      ExportWorkbook(ws_.ui, ws_.files, ws_.estimate, ws_.settings.taxDescription, ws_.system.Now(),
                      ws_.selectedFileName))
     ShowFileSaved(ws_.ui);
   Show();
