@@ -24,9 +24,9 @@ class BatchOfficeTest : public ::testing::Test, protected testing::BatchFixture 
   }
 };
 
-// Materials 96.85 (the credit's -3.45 included) and labour 49.88, net 146.73 at 12.5 %
-// profit: 165.07 estimated, total profit 18.34 (of the net, as the summary shows it);
-// 17.5 % tax on the estimated figure gives 193.96.
+// Materials 55.97 + 9.96 - 3.45 (the credit of a negative quantity counts in the totals) and
+// labour 34.88 + 15: net 112.36; 12.5 % profit of it is 14.045, shown 14.05, and the estimated
+// 126.41 with 17.5 % tax is 148.53175, to the cent 148.53.
 TEST_F(BatchOfficeTest, WithTotalsAddsProfitTaxTotalAndReferenceAfterTheTotals) {
   for (const std::string view : {"estimate", "tender", "profit-loss"}) {
     SCOPED_TRACE(view);
@@ -36,9 +36,9 @@ TEST_F(BatchOfficeTest, WithTotalsAddsProfitTaxTotalAndReferenceAfterTheTotals) 
     ASSERT_EQ(totals.status, 0) << totals.err;
     ASSERT_TRUE(totals.out.starts_with(plain.out));
     EXPECT_EQ(totals.out.substr(plain.out.size()),
-              "Profit,18.34\r\n"
-              "Tax at 17.50 %,28.89\r\n"
-              "Total with tax,193.96\r\n"
+              "Profit,14.05\r\n"
+              "Tax at 17.50 %,22.12\r\n"
+              "Total with tax,148.53\r\n"
               "Job reference,J-19\r\n");
   }
 }
