@@ -114,8 +114,7 @@ struct WorkbookDeleter {
 };
 
 struct Formats {
-  lxw_format* bold;
-  lxw_format* title;
+  lxw_format* bold;     // titles and headings
   lxw_format* amount;   // what the screen's money fields and rates show: two places
   lxw_format* quote;    // as the quote column: blank unless above 0
   lxw_format* places4;  // the unrounded Money products
@@ -133,11 +132,10 @@ lxw_format* NewFormat(lxw_workbook* wb, const char* numbers, bool bold) {
 }
 
 Formats MakeFormats(lxw_workbook* wb) {
-  return {NewFormat(wb, nullptr, true),     NewFormat(wb, nullptr, true),
-          NewFormat(wb, "0.00", false),     NewFormat(wb, "0.00;;", false),
-          NewFormat(wb, "0.0000", false),   NewFormat(wb, "0.00", true),
-          NewFormat(wb, "#,##0.00", false), NewFormat(wb, "#,##0", false),
-          NewFormat(wb, "0", false)};
+  return {NewFormat(wb, nullptr, true),   NewFormat(wb, "0.00", false),
+          NewFormat(wb, "0.00;;", false), NewFormat(wb, "0.0000", false),
+          NewFormat(wb, "0.00", true),    NewFormat(wb, "#,##0.00", false),
+          NewFormat(wb, "#,##0", false),  NewFormat(wb, "0", false)};
 }
 
 // One section of the section list: its heading's row and the rows of its items.
@@ -214,7 +212,7 @@ class EstimateSheet {
 
 void EstimateSheet::Titles() {
   for (lxw_col_t c = 0; c < kColumnCount; ++c)
-    worksheet_write_string(sheet_, 0, c, kTitles[c], f_.title);
+    worksheet_write_string(sheet_, 0, c, kTitles[c], f_.bold);
   worksheet_set_column(sheet_, kDescription, kDescription, 32, nullptr);
   worksheet_set_column(sheet_, kQuantity, kActual, 11, nullptr);
   worksheet_set_column(sheet_, kTotalledAs, kActualExact, 14, nullptr);
@@ -464,7 +462,7 @@ void WriteSections(lxw_workbook* wb, lxw_worksheet* sheet, const Formats& f,
                    const EstimateLayout& layout, Money pf) {
   constexpr const char* kHeads[] = {"Section", "Hours", "Labour", "Material", "Quote"};
   for (lxw_col_t c = 0; c < std::size(kHeads); ++c)
-    worksheet_write_string(sheet, 0, c, kHeads[c], f.title);
+    worksheet_write_string(sheet, 0, c, kHeads[c], f.bold);
   worksheet_set_column(sheet, 0, 0, 32, nullptr);
   worksheet_set_column(sheet, 1, 4, 12, nullptr);
   lxw_row_t row = 1;
