@@ -98,10 +98,12 @@ struct Parser {
              "read the password of a protected estimate from the first line of this file or "
              "pipe (otherwise it is asked on the terminal)");
   }
-  void AddOutput(CLI::App* sub, std::string& out, const std::string& what, bool required = false) {
-    auto* option = sub->add_option("-o,--output", out, what + "; - for standard output");
+  CLI::Option* AddOutput(CLI::App* sub, std::string& out, const std::string& what,
+                         bool required = false, const std::string& flags = "-o,--output") {
+    auto* option = sub->add_option(flags, out, what + "; - for standard output");
     if (required) option->required();
     outputs.push_back({sub, option, &out});
+    return option;
   }
   // Every output named goes through here before the command runs: an empty name is no
   // file, and an output that is one of the command's inputs would destroy it.
@@ -214,10 +216,23 @@ void Parser::AddExport(Commands& c) {
   exportCsv = app.add_subcommand(
       "export", "an item view as a spreadsheet file (CSV), with a last row of totals");
   AddInput(exportCsv, "FILE", c.exportCsv.file, "the estimate (.EST)")->required();
-  exportCsv->add_option("--view", c.exportCsv.view, "one of " + Joined(ExportViewNames()))
-      ->check(CLI::IsMember(ExportViewNames()));
-  AddOutput(exportCsv, c.exportCsv.out, "the CSV file (default standard output)");
+  auto* view =
+      exportCsv->add_option("--view", c.exportCsv.view, "one of " + Joined(ExportViewNames()))
+          ->check(CLI::IsMember(ExportViewNames()));
+  auto* csvOut = AddOutput(exportCsv, c.exportCsv.out, "the CSV file (default standard output)");
   AddPasswordFile(exportCsv, c.exportCsv.passwordFile);
+  // The office's outputs: the totals with profit and tax, and the workbook.
+  auto* withTotals = exportCsv->add_flag(
+      "--with-totals", c.exportCsv.withTotals,
+      "after the totals, rows for the profit, the tax at its rate, the total with tax and the "
+      "job reference");
+  AddOutput(exportCsv, c.exportCsv.xlsx,
+            "instead of CSV, the spreadsheet workbook (.xlsx) with live formulas: sheets "
+            "Estimate, Summary and Sections",
+            false, "--xlsx")
+      ->excludes(view)
+      ->excludes(csvOut)
+      ->excludes(withTotals);
 }
 
 void Parser::AddImportCsv(Commands& c) {

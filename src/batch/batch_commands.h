@@ -41,10 +41,17 @@ struct ExportCommand {
   std::string view = "estimate";
   std::string out;
   std::string passwordFile;
+  // After the totals: profit, tax, total with tax and the job reference.
+  bool withTotals = false;
+  // The workbook with live formulas instead of the CSV text, when named.
+  std::string xlsx;
 };
 void RunExportCommand(const ExportCommand& c, BatchIo& io);
 // The export's text for the view of that name (one of ExportViewNames).
 std::string ExportText(const EstimateDoc& doc, const std::string& viewName);
+// The rows --with-totals adds after the totals: profit, tax at its rate, total with tax, and
+// the job's reference.
+std::string ExportTotalsRows(const EstimateDoc& doc);
 
 struct AutoCostCommand {
   std::string file;

@@ -5,7 +5,10 @@
 #include "batch/batch_commands.h"
 #include "batch/batch_csv.h"
 #include "batch/batch_support.h"
+#include "core/errors.h"
 #include "estimate/line_layout.h"
+#include "estimate/summary.h"
+#include "office/estimate_workbook.h"
 #include "print/estimate_reports.h"
 #include "records/record_file.h"
 
@@ -138,12 +141,32 @@ std::string ExportText(const EstimateDoc& doc, const std::string& viewName) {
   return text;
 }
 
+std::string ExportTotalsRows(const EstimateDoc& doc) {
+  const auto items = TableItems(doc.items, doc.job.estimateItemCount);
+  const Summary summary = BuildSummary(doc.job, items, '-', "");
+  if (!summary.complete) throw BatchError{"the totals are too large to export"};
+  const std::string rate = PlainDecimal(Money::FromSingle(doc.job.taxRate), 2);
+  return CsvRow({"Profit", Cents(Money::FromDouble(summary.totalProfit))}) +
+         CsvRow({CsvText("Tax at " + rate + " %"), Cents(summary.withTax - summary.estimated)}) +
+         CsvRow({"Total with tax", Cents(summary.withTax)}) +
+         CsvRow({"Job reference", CsvText(doc.job.jobTexts[0].view())});
+}
+
 void RunExportCommand(const ExportCommand& c, BatchIo& io) {
   BatchDialogs ui;
   SetPasswordSource(ui, io, c.passwordFile);
   EstimateDoc doc;
   LoadEstimateFile(ui, io, c.file, doc);
-  WriteResult(ui, io, c.out, ExportText(doc, c.view));
+  if (!c.xlsx.empty()) {
+    std::string workbook;
+    if (const int e = EstimateWorkbook(io.files, doc, HomeSettings(io).taxDescription,
+                                       io.system.Now(), workbook))
+      throw BatchError{"unable to make the workbook " + c.xlsx + ": " + ErrorDescription(e)};
+    return WriteResult(ui, io, c.xlsx, workbook);
+  }
+  std::string text = ExportText(doc, c.view);
+  if (c.withTotals) text += ExportTotalsRows(doc);
+  WriteResult(ui, io, c.out, text);
 }
 
 }  // namespace korva

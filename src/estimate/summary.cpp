@@ -219,6 +219,13 @@ Summary BuildSummary(const JobDetails& job, std::span<const EstimateItem> items,
     const Figures figures = FiguresOf(job, totals);
     summary.estimated = figures.estimated;
     summary.withTax = figures.withTax;
+    summary.materials = totals.materials;
+    summary.labour = totals.labour;
+    summary.primeCost = totals.primeCost;
+    summary.provisional = totals.provisional;
+    summary.actual = totals.actual;
+    summary.hours = totals.hours;
+    summary.totalProfit = figures.totalProfit;
     WriteJobDetails(out, job, separatorChar);
     WriteContractorsBreakdown(out, totals, figures, separatorChar, taxDescription);
     WriteProfitAndTime(out, job, totals, figures);

@@ -29,6 +29,15 @@ struct Summary {
   // though the lines show it only from a rate above 0.1); 0 when the totals failed.
   Money estimated;
   Money withTax;
+  // The sums the lines are built from, for outputs that show them in other forms; 0 when the
+  // totals failed.
+  Money materials;
+  Money labour;
+  Money primeCost;
+  Money provisional;
+  Money actual;
+  float hours = 0;
+  double totalProfit = 0;
 };
 
 // `items` are items 1..estimateItemCount (TableItems of the item table).

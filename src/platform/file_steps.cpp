@@ -1,6 +1,7 @@
 #include "platform/file_steps.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,12 @@ int FileSteps::Open(const std::string& path, int flags, mode_t mode, Fd& fd) {
 int FileSteps::CreateNamed(std::string& pattern, Fd& fd) {
   if (const int e = layer_.Injected(FileOp::Open)) return e;
   fd.reset(::mkostemp(pattern.data(), O_CLOEXEC));
+  return fd.get() < 0 ? errno : 0;
+}
+
+int FileSteps::CreateInMemory(Fd& fd) {
+  if (const int e = layer_.Injected(FileOp::Open)) return e;
+  fd.reset(::memfd_create("korva-capture", MFD_CLOEXEC));
   return fd.get() < 0 ? errno : 0;
 }
 

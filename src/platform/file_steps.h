@@ -50,6 +50,8 @@ class FileSteps {
   int Open(const std::string& path, int flags, mode_t mode, Fd& fd);  // Open
   // Creates a file of a name ending in "XXXXXX", which the call fills in (Open).
   int CreateNamed(std::string& pattern, Fd& fd);
+  // A file that lives in memory and vanishes with its descriptor (Open).
+  int CreateInMemory(Fd& fd);
   int Stat(const std::string& path, struct stat& st, bool followLinks = true);  // Stat
   int FStat(int fd, struct stat& st);                                           // Stat
   int CanWrite(const std::string& path);                                        // Stat

@@ -244,6 +244,18 @@ int FileLayer::Rename(const std::string& from, const std::string& to) {
   return e ? ErrorNumberForPath(e, e == ENOENT ? from : to) : 0;
 }
 
+int FileLayer::CaptureWritten(const std::function<int(const std::string& path)>& write,
+                              std::string& content) {
+  content.clear();
+  FileSteps steps(*this);
+  Fd fd;
+  if (const int e = steps.CreateInMemory(fd)) return ErrorNumberFromErrno(e);
+  // The descriptor's name in /proc opens the same file again, as any other file name would.
+  const std::string path = "/proc/self/fd/" + std::to_string(fd.get());
+  if (const int e = write(path)) return e;
+  return ReadWhole(path, content);
+}
+
 int FileLayer::Remove(const std::string& path) {
   FileSteps steps(*this);
   const int e = steps.Remove(path);

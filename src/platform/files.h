@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,12 @@ class FileLayer {
   // As WriteAtomic, but the new file is readable and writable by its owner alone, whatever
   // the old one allowed.
   int WriteAtomicPrivate(const std::string& path, std::string_view content);
+
+  // What a library that writes only to a file it opens by name would write, in `content`,
+  // with no file on disk: `write` is given the name of a file held in memory (Open) and
+  // returns 0 or the program's error number; the file is then read back as ReadWhole reads.
+  int CaptureWritten(const std::function<int(const std::string& path)>& write,
+                     std::string& content);
 
   // Copies a regular file to `to`, replacing `to` atomically as WriteAtomic does: a failed
   // copy leaves `to` as it was and the source is only read.

@@ -49,6 +49,7 @@ TEST(EstimateWindowKeys, FileMenu) {
       {"Edit > Estimate schedule", "{A-E}e|{Enter}", {}},
       {"View > Summary", "{A-V}s|{Enter}", {}},
       {"Utilities > Add 1 Item", "{A-U}a|{Enter}", {}},
+      {"File > Export to Spreadsheet", "{A-F}h|{Enter}", {}},
   };
   for (const KeyCase& c : refused) {
     SCOPED_TRACE(c.entry);
@@ -102,6 +103,14 @@ TEST(EstimateWindowKeys, FileMenu) {
          EXPECT_TRUE(
              Has(screens[0], "Enter password used to protect and encrypt the estimate file."));
          EXPECT_EQ(s.estimate().job.password, "secret");
+         EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
+       }},
+      {"File > Export to Spreadsheet", "{A-F}h|JOB.XLSX{Enter}|{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[0], "Save File As"));
+         EXPECT_TRUE(Has(screens[0], "*.XLSX"));
+         EXPECT_TRUE(Has(screens[1], "File was Saved"));
+         EXPECT_EQ(s.home.Read("JOB.XLSX").substr(0, 2), "PK");
          EXPECT_EQ(s.estimate().estimateState, DocState::kUnchanged);
        }},
       {"File > Exit", "{A-F}x",

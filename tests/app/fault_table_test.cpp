@@ -28,6 +28,7 @@
 #include "materials/dbase_file.h"
 #include "materials/dbase_formats.h"
 #include "materials/materials_view.h"
+#include "office/estimate_workbook.h"
 #include "platform/program_home.h"
 #include "records/record_file.h"
 #include "recovery/recovery_files.h"
@@ -483,6 +484,19 @@ const Operation kOperations[] = {
        return std::to_string(exported);
      },
      [](Run&) { return std::string("0"); }, nullptr, true},
+    {"spreadsheet export over an older one",
+     [](Run& r) {
+       r.dir.Write("JOB.XLSX", "old workbook");
+       ModifiedEstimate(r, "JOB.EST");
+       r.ws.estimate.items[2].quantity = 3;
+       r.ws.estimate.items[2].unitCost = 4.5f;
+     },
+     [](Run& r) {
+       const bool exported =
+           ExportWorkbook(r.ui, r.files, r.ws.estimate, "", r.system.Now(), r.File("JOB.XLSX"));
+       return std::to_string(exported) + Describe(r.ws.estimate);
+     },
+     [](Run& r) { return "0" + Describe(r.ws.estimate); }},
     {"recovery files of both documents", [](Run& r) { ChangedElsewhere(r); },
      [](Run& r) { return KeepRecoveryFiles(r); }, nullptr},
     {"recovery file of a protected estimate", [](Run& r) { ChangedElsewhere(r, "pw"); },

@@ -15,7 +15,7 @@ fail() {
 protect() {
   e2e_keys M-f
   e2e_wait_for "Create New"
-  e2e_keys Up Up Enter  # Password, the entry above Exit
+  e2e_keys Up Up Up Enter  # Password, the entry above Exit and Export to Spreadsheet
   e2e_wait_for "Enter password used to protect"
   e2e_keys "Sesame" Enter
   e2e_wait_gone "Enter password used to protect"

@@ -25,6 +25,7 @@ class FakeWindowHost : public WindowHost {
   void OpenWindow(WindowNumber n) override { opened.push_back(n); }
   void ShowFileDialog() override {
     ++dialogs;
+    offered = ws_.selectedFileName;
     if (choice.empty()) {
       ws_.fileDialogMode = FileDialogMode::kCancelled;
       ws_.selectedFileName.clear();
@@ -33,6 +34,7 @@ class FakeWindowHost : public WindowHost {
     }
   }
   std::string choice;
+  std::string offered;  // the name the dialog was opened on
   int dialogs = 0;
   std::vector<WindowNumber> opened;
 

@@ -51,10 +51,10 @@ void frmEstimate::AddControls() {
 
 void frmEstimate::AddMenus() {
   AddMenuBar(TopKind::kMenu, [this](int i) { mnuTop_Click(i); });
-  tk::AddEntries(
-      *mnuTop[kFileMenu], mnuFile,
-      {"&Load", "&Save", "Save &As", "&Create New", "&Import CSV File", "P&assowrd", "E&xit"},
-      [this](int i) { mnuFile_Click(i); });
+  tk::AddEntries(*mnuTop[kFileMenu], mnuFile,
+                 {"&Load", "&Save", "Save &As", "&Create New", "&Import CSV File", "P&assowrd",
+                  "E&xit", "Export to Spreads&heet"},
+                 [this](int i) { mnuFile_Click(i); });
   // "&&" shows a plain "&": "Profit & Loss".
   tk::AddEntries(*mnuTop[kPrintMenu], mnuPrint,
                  {"&Job Details", "&Summary", "&Estimate", "E&nhanced estimate", "C&ost per 1 unit",

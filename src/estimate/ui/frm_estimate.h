@@ -24,7 +24,16 @@ class frmEstimate : public ItemWindow {
   ~frmEstimate() override;
 
   // The top menus are ItemWindow's.
-  enum FileEntry : int { kLoad, kSave, kSaveAs, kCreateNew, kImportCsv, kPassword, kExit };
+  enum FileEntry : int {
+    kLoad,
+    kSave,
+    kSaveAs,
+    kCreateNew,
+    kImportCsv,
+    kPassword,
+    kExit,
+    kExportSpreadsheet,  // after Exit, so that no entry before it moves
+  };
   // The Print entries carry the numbers of the views whose reports they print.
   enum PrintEntry : int {
     kPrintJobDetails,
@@ -165,6 +174,7 @@ class frmEstimate : public ItemWindow {
   void ImportCsv();
   void SetPassword();
   void Exit() { Unload(); }
+  void ExportSpreadsheet();
 
   // The editing commands by their number (EditCommand): false when the window is to stay as
   // it is. Copy and Move take their step instead.

@@ -6,6 +6,7 @@
 #include "estimate/estimate_history.h"
 #include "estimate/ui/frm_estimate.h"
 #include "filemgr/file_operations.h"
+#include "office/estimate_workbook.h"
 #include "print/estimate_reports.h"
 #include "print/ui/print_to.h"
 #include "workspace/confirm_save.h"
@@ -24,14 +25,15 @@ static_assert(frmEstimate::kPrintSectionHeadings == static_cast<int>(ViewMode::k
 }  // namespace
 
 const Command<frmEstimate> frmEstimate::kFileCommands[] = {
-    &frmEstimate::LoadFromFile, &frmEstimate::Save,      &frmEstimate::SaveAs,
-    &frmEstimate::CreateNew,    &frmEstimate::ImportCsv, &frmEstimate::SetPassword,
-    &frmEstimate::Exit};
+    &frmEstimate::LoadFromFile, &frmEstimate::Save,
+    &frmEstimate::SaveAs,       &frmEstimate::CreateNew,
+    &frmEstimate::ImportCsv,    &frmEstimate::SetPassword,
+    &frmEstimate::Exit,         &frmEstimate::ExportSpreadsheet};
 
 void frmEstimate::mnuFile_Click(int index) {
   HideSectionList();
   ws_.fileFilterList = "*.* *.EST ";
-  static_assert(std::size(kFileCommands) == kExit + 1);
+  static_assert(std::size(kFileCommands) == kExportSpreadsheet + 1);
   RunEntry(*this, kFileCommands, index);
 }
 
@@ -113,6 +115,22 @@ void frmEstimate::SetPassword() {
   const auto answer = ws_.ui.PasswordBox(
       "Enter password used to protect and encrypt the estimate file.", "Password");
   if (answer) ws_.estimate.job.password = PasswordFromAnswer(*answer);
+}
+
+// The workbook is offered under the estimate's name with the workbook's extension.
+void frmEstimate::ExportSpreadsheet() {
+  if (!RequireEstimate()) return;
+  ws_.fileFilterList = "*.* *.XLSX ";
+  std::string name = ws_.estimate.estimateFileName;
+  const auto slash = name.find_last_of('/');
+  const auto dot = name.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  if (AskFileDialog(ws_, FileDialogMode::kSave, name.empty() ? ".XLSX" : name + ".XLSX") &&
+      ExportWorkbook(ws_.ui, ws_.files, ws_.estimate, ws_.settings.taxDescription, ws_.system.Now(),
+                     ws_.selectedFileName))
+    ShowFileSaved(ws_.ui);
+  Show();
+  RefreshEstimateView();
 }
 
 // --- the reports ---

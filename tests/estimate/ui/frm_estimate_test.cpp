@@ -368,6 +368,35 @@ TEST_F(EstimateWindowTest, ImportCsvBuildsAnUnsavedEstimateNamedAfterTheFile) {
   EXPECT_EQ(ws.profitFactor, ComputeProfitFactor(20));
 }
 
+// File entry 7, after Exit: the workbook under a name the file dialog asks for, offered as
+// the estimate's own with the workbook's extension; exporting changes nothing in memory.
+TEST_F(EstimateWindowTest, ExportToSpreadsheetWritesTheWorkbookThatTheDialogNames) {
+  form.Show();
+  EXPECT_EQ(form.mnuFile[frmEstimate::kExportSpreadsheet]->caption, "Export to Spreads&heet");
+  EXPECT_EQ(form.mnuFile[frmEstimate::kExit]->caption, "E&xit");
+  user.QueueText("\r");  // no estimate loaded
+  form.mnuFile_Click(frmEstimate::kExportSpreadsheet);
+  EXPECT_EQ(host.dialogs, 0);
+
+  OpenOn(WriteEstimate(4));
+  ASSERT_EQ(host.dialogs, 1);
+  host.choice = dir.File("OUT.XLSX");
+  user.QueueText("\r");  // "File was Saved"
+  form.mnuFile_Click(frmEstimate::kExportSpreadsheet);
+  EXPECT_EQ(ws.fileFilterList, "*.* *.XLSX ");
+  EXPECT_EQ(host.offered, dir.File("JOB.XLSX"));
+  EXPECT_EQ(dir.Read("OUT.XLSX").substr(0, 2), "PK");
+  EXPECT_EQ(ws.estimate.estimateState, DocState::kUnchanged);
+  EXPECT_EQ(ws.estimate.estimateFileName, dir.File("JOB.EST"));
+  EXPECT_EQ(user.pending(), 0u);
+
+  // Cancel in the dialog writes nothing.
+  host.choice.clear();
+  form.mnuFile_Click(frmEstimate::kExportSpreadsheet);
+  EXPECT_EQ(user.pending(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "JOB.XLSX"));
+}
+
 TEST_F(EstimateWindowTest, SavingAnImportAsksBeforeReplacingAFileOfItsName) {
   form.Show();
   dir.Write("house.EST", "the estimate that was there");
