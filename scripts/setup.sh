@@ -3,7 +3,9 @@
 # only those that are missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config make libncurses-dev libsodium-dev libgtest-dev libgmock-dev
-          googletest libbenchmark-dev libcli11-dev tmux "$@")
+          googletest libbenchmark-dev libcli11-dev tmux
+          scdoc dpkg-dev fakeroot lintian  # the manual page, make package and its test
+          "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
