@@ -29,7 +29,7 @@ for library in libc6 libncursesw6 libsodium23 libstdc++6; do
   grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 ||
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
   fail "lintian: $(cat "$work/lintian")"
 grep '^E:' "$work/lintian" && fail "lintian errors"
 
