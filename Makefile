@@ -6,10 +6,14 @@ DEBUG     := build/debug
 SANITIZE  := build/sanitize
 FUZZ      := build/fuzz
 FUZZ_SECONDS ?= 60
+# make install: where to, and under which staging root.
+PREFIX    ?= /usr/local
+DESTDIR   ?=
+PACKAGE   := build/package
 # The fuzz targets: clang, with libFuzzer and the sanitizers on every library.
 FUZZ_CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKORVA_FUZZ=ON
 
-.PHONY: setup build run test fuzz bench format clean
+.PHONY: setup build run test fuzz bench format clean install package
 
 setup:
 	@scripts/setup.sh
@@ -52,6 +56,19 @@ fuzz: setup
 bench: build
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The program, its data folder, manual page, completion and README under PREFIX (within DESTDIR).
+install: setup
+	@cmake -S . -B $(RELEASE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS) --target korva korva_docs
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+# The Debian package korva_VERSION_ARCH.deb in build/package, built without the tests.
+package: setup
+	@cmake -S . -B $(PACKAGE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKORVA_TESTS=OFF >/dev/null
+	@cmake --build $(PACKAGE) -j $(JOBS)
+	@cd $(PACKAGE) && cpack -G DEB >/dev/null
+	@ls $(PACKAGE)/korva_*.deb
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

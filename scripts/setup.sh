@@ -6,6 +6,7 @@ packages=(g++ cmake ninja-build pkg-config make libncurses-dev libsodium-dev lib
           googletest libbenchmark-dev libcli11-dev tmux
           # the spreadsheet export and the tests that read its workbooks
           libxlsxwriter-dev python3-openpyxl
+          scdoc dpkg-dev fakeroot lintian  # the manual page, make package and its test
           "$@")
 missing=()
 for p in "${packages[@]}"; do

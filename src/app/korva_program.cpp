@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "core/errors.h"
+#include "platform/program_home.h"
 #include "settings/settings_file.h"
 #include "shell/program_error.h"
 #include "shell/system_utils.h"
@@ -46,6 +47,7 @@ void KorvaProgram::Start() {
   // Until the first window, the plain text screen shows.
   app_.HideScreen();
   const std::string startedIn = ws_.system.CurrentDirectory();
+  const auto formerHome = FormerHomeToName(ws_.system, ws_.files);  // before home is made
   const std::string home = LocateProgramDirectory(ws_);
   recovery_.Open(RecoveryFolder(AbsoluteDocumentPath(home, startedIn)));
   app_.SetIdleTask([this] { return recovery_.Tick(); });
@@ -57,6 +59,7 @@ void KorvaProgram::Start() {
   app_.SetErrorHandler([this](const std::exception& e) { return HandleUnexpectedError(e); });
   app_.ShowScreen();
   main_->Show();
+  if (formerHome) NameFormerHome(ws_, *formerHome, home);
   OfferUnsavedWork();
 }
 

@@ -73,6 +73,13 @@ std::string LocateProgramDirectory(Workspace& ws) {
   return home;
 }
 
+void NameFormerHome(Workspace& ws, const std::string& formerHome, const std::string& home) {
+  ws.ui.MsgBox("KORVA now keeps its files in" + kBreak + home + kBreak + kBreak +
+                   "Estimates and KORVA.INI of earlier versions" + kBreak + "are still in" +
+                   kBreak + formerHome + kBreak + kBreak + "Nothing has been moved.",
+               vbOKOnly, "Files Have Moved");
+}
+
 bool ShowWindowsDetected(Workspace& ws) {
   const auto windir = ws.system.GetEnv("windir");
   if (!windir || windir->empty()) return false;

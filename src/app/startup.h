@@ -16,6 +16,10 @@ namespace korva {
 // program's home (PrepareProgramHome) the current directory. Returns that directory.
 std::string LocateProgramDirectory(Workspace& ws);
 
+// The box, once, that names the folder where earlier versions kept their files (see
+// FormerHomeToName) beside the home that is used now; nothing is moved.
+void NameFormerHome(Workspace& ws, const std::string& formerHome, const std::string& home);
+
 // Under Windows ("windir" set and not empty): the full-screen advice, then the windows are
 // hidden and the text screen cleared. Returns whether the notice was shown.
 bool ShowWindowsDetected(Workspace& ws);

@@ -12,7 +12,10 @@ namespace korva {
 
 namespace {
 
-constexpr const char* kVersion = "korva 98.8";
+#ifndef KORVA_VERSION
+#error "the build gives KORVA_VERSION and KORVA_COMMIT"
+#endif
+constexpr const char* kVersion = "korva " KORVA_VERSION " (commit " KORVA_COMMIT ")";
 
 struct UsageError {
   std::string line;

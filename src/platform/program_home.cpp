@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/numtext.h"
 
 namespace korva {
 
@@ -19,11 +20,21 @@ bool NonEmpty(const std::optional<std::string>& text) {
 }  // namespace
 
 std::string ChooseProgramHome(const std::optional<std::string>& korvaHome,
-                              const std::string& executableDir, bool executableDirWritable,
-                              const std::optional<std::string>& userHome) {
+                              const std::optional<std::string>& xdgDataHome,
+                              const std::optional<std::string>& userHome,
+                              const std::string& currentDir) {
   if (NonEmpty(korvaHome)) return *korvaHome;
-  if (executableDirWritable || !NonEmpty(userHome)) return executableDir;
-  return (fs::path(*userHome) / ".local" / "share" / "korva").string();
+  if (NonEmpty(xdgDataHome) && fs::path(*xdgDataHome).is_absolute())
+    return (fs::path(*xdgDataHome) / "korva").string();
+  if (NonEmpty(userHome)) return (fs::path(*userHome) / ".local" / "share" / "korva").string();
+  return currentDir;
+}
+
+std::string DeliveredDataFolder(FileLayer& files, const std::string& executableDir) {
+  const fs::path installed = fs::path(executableDir).parent_path() / "share" / "korva";
+  std::vector<DirEntry> entries;
+  if (files.ListDirectory(installed.string(), entries) == 0) return installed.string();
+  return (fs::path(executableDir) / "data").string();
 }
 
 bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to,
@@ -61,11 +72,9 @@ bool SeedDirectory(FileLayer& files, const std::string& from, const std::string&
   return ok;
 }
 
-std::string FindProgramHome(const System& system, FileLayer& files) {
-  const auto korvaHome = system.GetEnv("KORVA_HOME");
-  const std::string executableDir = fs::path(system.ExecutablePath()).parent_path().string();
-  const bool writable = !NonEmpty(korvaHome) && files.CanCreateIn(executableDir) == 0;
-  return ChooseProgramHome(korvaHome, executableDir, writable, system.GetEnv("HOME"));
+std::string FindProgramHome(const System& system, FileLayer&) {
+  return ChooseProgramHome(system.GetEnv("KORVA_HOME"), system.GetEnv("XDG_DATA_HOME"),
+                           system.GetEnv("HOME"), system.CurrentDirectory());
 }
 
 std::string PrepareProgramHome(const System& system, FileLayer& files) {
@@ -76,8 +85,25 @@ std::string PrepareProgramHome(const System& system, FileLayer& files) {
   // it follows the delivery. A home that cannot be made or filled shows itself at the first
   // file the program opens there.
   files.MakeDirectories(home);
-  SeedDirectory(files, (fs::path(executableDir) / "data").string(), home, {kDeliveredHelpFile});
+  SeedDirectory(files, DeliveredDataFolder(files, executableDir), home, {kDeliveredHelpFile});
   return home;
+}
+
+std::optional<std::string> FormerHomeToName(const System& system, FileLayer& files) {
+  if (NonEmpty(system.GetEnv("KORVA_HOME"))) return std::nullopt;
+  const std::string home = FindProgramHome(system, files);
+  if (files.Exists(home) == 0) return std::nullopt;  // named at the start that made it
+  const std::string executableDir = fs::path(system.ExecutablePath()).parent_path().string();
+  if (fs::path(executableDir).lexically_normal() == fs::path(home).lexically_normal())
+    return std::nullopt;
+  std::vector<DirEntry> entries;
+  if (files.ListDirectory(executableDir, entries) != 0) return std::nullopt;
+  const bool holdsFiles = std::any_of(entries.begin(), entries.end(), [](const DirEntry& e) {
+    const std::string name = ToUpperAscii(e.name);
+    return e.isFile && (name == "KORVA.INI" || fs::path(name).extension() == ".EST");
+  });
+  if (!holdsFiles) return std::nullopt;
+  return executableDir;
 }
 
 }  // namespace korva

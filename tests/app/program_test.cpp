@@ -81,6 +81,31 @@ TEST_F(ProgramTest, StartsWithTheLoadingLineAndTheOneRowMenuStrip) {
   EXPECT_EQ(system.currentDirectory, home.path().string());
 }
 
+// Without KORVA_HOME, a program whose own folder holds the files of an earlier version's
+// home names that folder once, at the start that makes the new home, and moves nothing.
+TEST_F(ProgramTest, AFormerHomeInTheProgramsFolderIsNamedOnce) {
+  testing::TempDir userHome;
+  system.env.erase("KORVA_HOME");
+  system.env["HOME"] = userHome.path().string();
+  home.Write("HOUSEEXT.EST", "an estimate of an earlier version");
+  const std::string newHome = (userHome.path() / ".local" / "share" / "korva").string();
+  std::vector<std::string> seen;
+  AnswerBox(seen, "\r");
+  Start();
+  ASSERT_EQ(seen.size(), 1u);
+  for (const std::string& text : {std::string("Files Have Moved"), newHome, home.path().string(),
+                                  std::string("Nothing has been moved.")})
+    EXPECT_NE(seen[0].find(text), std::string::npos) << text << "\n" << seen[0];
+  EXPECT_EQ(system.currentDirectory, newHome);
+  EXPECT_EQ(home.Read("HOUSEEXT.EST"), "an estimate of an earlier version");
+
+  seen.clear();
+  program.reset();
+  Start();
+  EXPECT_TRUE(seen.empty()) << "the box shows once";
+  EXPECT_FALSE(ScreenShows("Files Have Moved"));
+}
+
 TEST_F(ProgramTest, MenuCaptionsAreExact) {
   Start();
   const frmMain& f = program->mainForm();

@@ -23,6 +23,7 @@
 #include "estimate/estimate_file.h"
 #include "estimate/password.h"
 #include "materials/dbase_formats.h"
+#include "settings/settings_file.h"
 #include "support/scripted_dialogs.h"
 
 namespace korva {
@@ -79,7 +80,7 @@ TEST_F(BatchTest, HelpAndVersionGoToStandardOutput) {
   };
   const Case cases[] = {
       {{"--help"}, "Usage: korva [OPTIONS] SUBCOMMAND"},
-      {{"--version"}, "korva 98.8"},
+      {{"--version"}, "korva 98.8 (commit "},
       {{"report", "--help"}, "--layout"},
       {{"autocost", "--help"}, "--skip-zero-quantity"},
       {{"schedule", "--help"}, "--chart"},
@@ -106,6 +107,29 @@ TEST_F(BatchTest, HelpAndVersionGoToStandardOutput) {
 }
 
 // Options in any order, "--" before a name, "-o -" and no -o alike to standard output.
+// Without KORVA_HOME, the settings come from the home of the rule ($XDG_DATA_HOME/korva here),
+// never from the program's own folder, which earlier versions made the home.
+TEST_F(BatchTest, TheSettingsComeFromTheHomeOfTheRule) {
+  WriteSampleEstimate("JOB.EST");
+  const auto settingsOf = [](std::string_view company) {
+    AppSettings settings;
+    settings.companyName = company;
+    settings.printCompanyName = 1;
+    return SettingsFileText(settings);
+  };
+  std::filesystem::create_directories(dir.path() / "xdg" / "korva");
+  std::filesystem::create_directories(dir.path() / "bin");
+  dir.Write("xdg/korva/KORVA.INI", settingsOf("Home Builders"));
+  dir.Write("bin/KORVA.INI", settingsOf("Old Folder Ltd"));
+  system.env.erase("KORVA_HOME");
+  system.env["XDG_DATA_HOME"] = Path("xdg");
+  system.executablePath = Path("bin/korva");
+  const testing::BatchRun run = Batch({"report", Path("JOB.EST"), "--no-date"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Home Builders"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Old Folder"), std::string::npos) << run.out;
+}
+
 TEST_F(BatchTest, TheUsualConventionsOfACommandLine) {
   const std::string expected =
       Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date"}).out;

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "support/fake_system.h"
@@ -18,25 +21,42 @@ namespace fs = std::filesystem;
 using testing::FakeSystem;
 using testing::TempDir;
 
+// The home rule: the windows, the commands' KORVA.INI and the recovery folder all go by it.
 TEST(ProgramHomeTest, ChooseProgramHome) {
   struct Case {
     const char* name;
     std::optional<std::string> korvaHome;
-    bool writable;
+    std::optional<std::string> xdgDataHome;
     std::optional<std::string> userHome;
     std::string home;
   };
   const Case cases[] = {
-      {"KORVA_HOME wins", "/srv/korva", true, "/home/e", "/srv/korva"},
-      {"empty KORVA_HOME counts as unset", "", true, "/home/e", "/opt/korva"},
-      {"writable executable directory", {}, true, "/home/e", "/opt/korva"},
-      {"read-only executable directory", {}, false, "/home/e", "/home/e/.local/share/korva"},
-      {"no user home", {}, false, {}, "/opt/korva"},
+      {"KORVA_HOME wins", "/srv/korva", "/x/data", "/home/e", "/srv/korva"},
+      {"XDG_DATA_HOME next", {}, "/x/data", "/home/e", "/x/data/korva"},
+      {"then the user's home", {}, {}, "/home/e", "/home/e/.local/share/korva"},
+      {"empty KORVA_HOME counts as unset", "", {}, "/home/e", "/home/e/.local/share/korva"},
+      {"empty XDG_DATA_HOME counts as unset", {}, "", "/home/e", "/home/e/.local/share/korva"},
+      {"a relative XDG_DATA_HOME is ignored", {}, "data", "/home/e", "/home/e/.local/share/korva"},
+      {"XDG_DATA_HOME without a user home", {}, "/x/data", {}, "/x/data/korva"},
+      {"no variable at all: where it was started", {}, {}, {}, "/work/jobs"},
+      {"an empty user home counts as unset", {}, {}, "", "/work/jobs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ChooseProgramHome(c.korvaHome, "/opt/korva", c.writable, c.userHome), c.home);
+    EXPECT_EQ(ChooseProgramHome(c.korvaHome, c.xdgDataHome, c.userHome, "/work/jobs"), c.home);
   }
+}
+
+// Installed, the delivered files are in share/korva beside bin/; in a build folder, beside
+// the program.
+TEST(ProgramHomeTest, DeliveredDataFolder) {
+  TempDir prefix;
+  fs::create_directories(prefix.path() / "bin" / "data");
+  FileLayer files;
+  const std::string bin = (prefix.path() / "bin").string();
+  EXPECT_EQ(DeliveredDataFolder(files, bin), (prefix.path() / "bin" / "data").string());
+  fs::create_directories(prefix.path() / "share" / "korva");
+  EXPECT_EQ(DeliveredDataFolder(files, bin), (prefix.path() / "share" / "korva").string());
 }
 
 TEST(ProgramHomeTest, SeedingCopiesOnlyWhatIsMissing) {
@@ -93,46 +113,82 @@ TEST(ProgramHomeTest, PrepareProgramHome) {
   fs::create_directory(exeDir.path() / "data");
   exeDir.Write("data/korva.hlp", "help");
   exeDir.Write("data/SAMPLE.EST", "delivered");
-  exeDir.Write("SAMPLE.EST", "the user's own");
-  exeDir.Write("korva.hlp", "help of an older version");
   FakeSystem system;
   FileLayer files;
   system.executablePath = exeDir.File("korva");
   system.env["HOME"] = userHome.path().string();
 
-  // The program's own directory gets the delivered files it lacks, and keeps the user's; the
-  // help text is the delivered one.
-  EXPECT_EQ(PrepareProgramHome(system, files), exeDir.path().string());
-  EXPECT_EQ(exeDir.Read("korva.hlp"), "help");
-  EXPECT_EQ(exeDir.Read("SAMPLE.EST"), "the user's own");
+  // Without KORVA_HOME, the user's data folder is made and filled, even though the program's
+  // own folder is writable.
+  const fs::path fallback = userHome.path() / ".local" / "share" / "korva";
+  EXPECT_EQ(PrepareProgramHome(system, files), fallback.string());
+  EXPECT_EQ(userHome.Read(".local/share/korva/korva.hlp"), "help");
+  EXPECT_FALSE(fs::exists(exeDir.path() / "korva.hlp"));
+
+  // It keeps the user's files; the help text is the delivered one.
+  userHome.Write(".local/share/korva/SAMPLE.EST", "the user's own");
+  userHome.Write(".local/share/korva/korva.hlp", "help of an older version");
+  EXPECT_EQ(PrepareProgramHome(system, files), fallback.string());
+  EXPECT_EQ(userHome.Read(".local/share/korva/korva.hlp"), "help");
+  EXPECT_EQ(userHome.Read(".local/share/korva/SAMPLE.EST"), "the user's own");
 
   // KORVA_HOME is made when missing, and filled the same way.
   const fs::path chosen = elsewhere.path() / "jobs" / "korva";
   system.env["KORVA_HOME"] = chosen.string();
   EXPECT_EQ(PrepareProgramHome(system, files), chosen.string());
   EXPECT_EQ(elsewhere.Read("jobs/korva/korva.hlp"), "help");
-
-  // An executable directory that cannot be written (here: one that does not exist).
-  system.env.erase("KORVA_HOME");
-  system.executablePath = (exeDir.path() / "gone" / "korva").string();
-  const fs::path fallback = userHome.path() / ".local" / "share" / "korva";
-  EXPECT_EQ(PrepareProgramHome(system, files), fallback.string());
-  EXPECT_TRUE(fs::is_directory(fallback));
 }
 
-TEST(ProgramHomeTest, TheFallbackIsSeededFromDataBesideTheExecutable) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root can write any directory";
-  TempDir exeDir, userHome;
-  fs::create_directory(exeDir.path() / "data");
-  exeDir.Write("data/korva.hlp", "help");
-  ::chmod(exeDir.path().c_str(), 0555);
+// An installed program fills the home from share/korva.
+TEST(ProgramHomeTest, AnInstalledProgramIsSeededFromShareKorva) {
+  TempDir prefix, userHome;
+  fs::create_directories(prefix.path() / "bin");
+  fs::create_directories(prefix.path() / "share" / "korva");
+  prefix.Write("share/korva/korva.hlp", "installed help");
   FakeSystem system;
   FileLayer files;
-  system.executablePath = exeDir.File("korva");
-  system.env["HOME"] = userHome.path().string();
-  const fs::path fallback = userHome.path() / ".local" / "share" / "korva";
-  EXPECT_EQ(PrepareProgramHome(system, files), fallback.string());
-  EXPECT_EQ(userHome.Read(".local/share/korva/korva.hlp"), "help");
+  system.executablePath = prefix.File("bin/korva");
+  system.env["XDG_DATA_HOME"] = userHome.path().string();
+  EXPECT_EQ(PrepareProgramHome(system, files), (userHome.path() / "korva").string());
+  EXPECT_EQ(userHome.Read("korva/korva.hlp"), "installed help");
+}
+
+// The program's folder of earlier versions is named once: before the start that makes the
+// new home, when it holds estimates or KORVA.INI, and never with KORVA_HOME.
+TEST(ProgramHomeTest, FormerHomeToName) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> filesBesideTheProgram;
+    bool korvaHome;
+    bool homeMadeBefore;
+    bool named;
+  };
+  const Case cases[] = {
+      {"an estimate", {"HOUSEEXT.EST"}, false, false, true},
+      {"an estimate in lower case", {"job.est"}, false, false, true},
+      {"the settings", {"korva.ini"}, false, false, true},
+      {"only the program and its data", {"korva", "radorer.csv"}, false, false, false},
+      {"the home was made at an earlier start", {"HOUSEEXT.EST"}, false, true, false},
+      {"KORVA_HOME is set", {"HOUSEEXT.EST"}, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir exeDir, userHome;
+    for (const std::string& name : c.filesBesideTheProgram) exeDir.Write(name, "x");
+    fs::create_directory(exeDir.path() / "data");
+    exeDir.Write("data/HOUSEEXT.EST", "delivered");
+    if (c.homeMadeBefore) fs::create_directories(userHome.path() / ".local" / "share" / "korva");
+    FakeSystem system;
+    FileLayer files;
+    system.executablePath = exeDir.File("korva");
+    system.env["HOME"] = userHome.path().string();
+    if (c.korvaHome) system.env["KORVA_HOME"] = (userHome.path() / "k").string();
+    const auto named = FormerHomeToName(system, files);
+    EXPECT_EQ(named.has_value(), c.named);
+    if (named) {
+      EXPECT_EQ(*named, exeDir.path().string());
+    }
+  }
 }
 
 }  // namespace
