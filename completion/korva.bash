@@ -31,7 +31,8 @@ _korva_entries() {
 # arguments); none for any file.
 _korva_file_kinds() {
   case "$1 $2" in
-  "report " | "schedule " | "export ") echo EST ;;
+  "report " | "schedule " | "export " | "diff ") echo EST ;;
+  "export --xlsx") echo XLSX ;;
   "autocost " | "autocost -o" | "autocost --output") echo EST ;;
   "autocost --list") echo LIS ;;
   "autocost --dbase" | "dbase ") echo DBE ;;

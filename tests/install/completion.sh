@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/files/jobs"
 ln -s "$korva" "$work/bin/korva"
-touch "$work/files/"{HOUSE.EST,old.est,SAMPLES.LIS,MASONRY.DBE,lines.csv,notes.txt}
+touch "$work/files/"{HOUSE.EST,old.est,SAMPLES.LIS,MASONRY.DBE,lines.csv,notes.txt,book.xlsx}
 cd "$work/files"
 
 # The words offered for a command line whose last word is being completed.
@@ -49,6 +49,8 @@ check korva autocost HOUSE.EST --list "" -- "SAMPLES.LIS jobs"
 check korva autocost HOUSE.EST --dbase "" -- "MASONRY.DBE jobs"
 check korva import-csv "" -- "jobs lines.csv"
 check korva export HOUSE.EST -o "" -- "jobs lines.csv"
+check korva export HOUSE.EST --xlsx "" -- "book.xlsx jobs"
+check korva diff HOUSE.EST "" -- "HOUSE.EST jobs old.est"
 check korva convert "" -- "HOUSE.EST MASONRY.DBE jobs old.est"
 check korva check "" -- "HOUSE.EST MASONRY.DBE SAMPLES.LIS jobs old.est"
 check korva report HOUSE.EST --password-file n -- "notes.txt"
