@@ -5,9 +5,11 @@
 
 #include "core/cp437.h"
 #include "core/errors.h"
+#include "core/messages.h"
 #include "core/numtext.h"
 #include "estimate/line_layout.h"
 #include "estimate/summary.h"
+#include "platform/file_access.h"
 
 namespace korva {
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr std::string_view kAmountPicture = "###,###,###,###,##0.00";
 constexpr std::string_view kRatePicture = "##0.00";
+constexpr const char* kSummaryError = "Error calculating Summary !";
 
 // Points: the page's margins and the columns of the table.
 constexpr double kMargin = 50;
@@ -209,11 +212,25 @@ std::string QuotationPdf(const EstimateDoc& doc, const AppSettings& settings, co
                          PaperSize paper, std::string& error) {
   QuotationFigures figures;
   if (!QuotationFiguresOf(doc, settings, figures)) {
-    error = "Error calculating Summary !";
+    error = kSummaryError;
     return {};
   }
   const std::string title = "Quotation " + Utf8(doc.job.jobTexts[0].view());
   return WritePdf(QuotationPages(doc, settings, figures, date, paper), paper, title, error);
+}
+
+bool SaveQuotation(Dialogs& ui, FileLayer& files, const std::string& path, const EstimateDoc& doc,
+                   const AppSettings& settings, const std::tm& date, PaperSize paper) {
+  std::string error;
+  const std::string pdf = QuotationPdf(doc, settings, date, paper, error);
+  if (pdf.empty()) {
+    if (error == kSummaryError)
+      ui.MsgBox(error, vbOKOnly, "Error");
+    else
+      ShowFileAccessError(ui, "write PDF", path, err::kOutOfMemory);
+    return false;
+  }
+  return WriteFileRetrying(ui, files, "write PDF", path, pdf);
 }
 
 }  // namespace korva

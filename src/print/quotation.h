@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "core/money.h"
 #include "estimate/estimate_doc.h"
 #include "pdf/pdf_document.h"
+#include "platform/files.h"
 #include "settings/app_settings.h"
 
 namespace korva {
@@ -51,5 +53,11 @@ std::vector<PdfPage> QuotationPages(const EstimateDoc& doc, const AppSettings& s
 // figures cannot be computed).
 std::string QuotationPdf(const EstimateDoc& doc, const AppSettings& settings, const std::tm& date,
                          PaperSize paper, std::string& error);
+
+// Writes the quotation to `path`, replaced atomically: "Error calculating Summary !" (OK
+// only) when the figures cannot be computed, and the file-access box (Retry, Cancel) when
+// the file cannot be written. True when the file is there.
+bool SaveQuotation(Dialogs& ui, FileLayer& files, const std::string& path, const EstimateDoc& doc,
+                   const AppSettings& settings, const std::tm& date, PaperSize paper);
 
 }  // namespace korva
