@@ -43,6 +43,13 @@ std::string TableText(EstimateDoc& doc, char separator) {
   return text;
 }
 
+// A PDF is bytes for a reader, never for the screen: a terminal would take them as codes.
+void WritePdfResult(BatchDialogs& ui, BatchIo& io, const std::string& out, const std::string& pdf) {
+  if (IsStandardOutput(out) && io.outIsTerminal)
+    Fail(ui, "a PDF is not written to a terminal: give a file name or a pipe");
+  WriteResult(ui, io, out, pdf);
+}
+
 void WriteQuotation(BatchDialogs& ui, BatchIo& io, const ReportCommand& c, const EstimateDoc& doc,
                     const AppSettings& settings) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(io.system.Now());
@@ -51,7 +58,7 @@ void WriteQuotation(BatchDialogs& ui, BatchIo& io, const ReportCommand& c, const
   std::string error;
   const std::string pdf = QuotationPdf(doc, settings, local, PdfPaper(io.system), error);
   if (pdf.empty()) Fail(ui, "unable to make the quotation: " + error);
-  WriteResult(ui, io, c.pdf, pdf);
+  WritePdfResult(ui, io, c.pdf, pdf);
 }
 
 }  // namespace
@@ -98,7 +105,7 @@ void RunReportCommand(const ReportCommand& c, BatchIo& io) {
   std::string error;
   const std::string pdf = ReportPdf(bytes, target, reference.empty() ? "KORVA" : reference, error);
   if (pdf.empty()) Fail(ui, "unable to make the PDF: " + error);
-  WriteResult(ui, io, c.pdf, pdf);
+  WritePdfResult(ui, io, c.pdf, pdf);
 }
 
 void RunScheduleCommand(const ScheduleCommand& c, BatchIo& io) {
