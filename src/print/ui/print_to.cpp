@@ -73,11 +73,11 @@ PrintTo::PrintTo(tk::Application& app, Workspace& ws)
   AddDestinationControls();
   AddOptionControls();
   AddButtons();
-  // Tab runs down each frame in turn, then to the buttons.
-  std::vector<tk::Control*> order = {&Option1, &Option2, &Option3, &Option4,
-                                     &Text1,   &Option5, &Text3};
+  // Tab runs down each frame in turn, then to the buttons; the PDF file comes last, so that
+  // the keys of the other fields stay as they were (Down from "File" still reaches it).
+  std::vector<tk::Control*> order = {&Option1, &Option2, &Option3, &Option4, &Text1};
   order.insert(order.end(), Check1.begin(), Check1.end());
-  order.insert(order.end(), {&Text2, &Command1, &Command2});
+  order.insert(order.end(), {&Text2, &Command1, &Command2, &Option5, &Text3});
   for (std::size_t i = 0; i < order.size(); ++i) order[i]->tabIndex = static_cast<int>(i);
 }
 
