@@ -80,14 +80,14 @@ int PrintChannel::FinishPdf(Dialogs& ui, std::string_view lastBytes) {
   const std::string reference =
       jobReference.empty() ? Utf8ToCp437(NameOnly(target.path)) : jobReference;
   Abandon();
-  std::string error;
-  const std::string pdf = ReportPdf(text, target, reference, error);
-  if (pdf.empty()) {
-    ShowFileAccessError(ui, "write PDF", target.path, err::kOutOfMemory);
-    return err::kOutOfMemory;
-  }
+  // The library fails only for want of memory, which Retry may find again.
+  std::string pdf;
+  for (std::string error; (pdf = ReportPdf(text, target, reference, error)).empty();)
+    if (ShowFileAccessError(ui, "write PDF", target.path, err::kOutOfMemory) != vbRetry)
+      return err::kOutOfMemory;
   return WriteFileRetrying(ui, files, "write PDF", target.path, pdf) ? 0 : err::kDeviceIOError;
 }
+
 bool PrintChannel::Send(Dialogs& ui, std::string_view bytes) {
   while (isOpen()) {
     std::size_t written = 0;

@@ -25,13 +25,17 @@ constexpr double kFooterBaseline = 30;
 constexpr double kBottom = 60;  // no row goes below this
 constexpr double kQuantityRight = 390;
 constexpr double kUnitsLeft = 400;
+constexpr double kValueLeft = 130;        // of the job's details, after their labels
+constexpr double kLineIndent = 10;        // a section's lines and total under its heading
+constexpr double kTotalsLabelLeft = 250;  // the labels of the closing totals
+constexpr double kTitleType = 14;
 constexpr double kTextSize = 10;
 constexpr double kRowHeight = 14;
 
-// One row of the quotation: texts at their x, their baselines `drop` below the row's top.
+// One row of the quotation: its height and its texts.
 struct Row {
   double height = kRowHeight;
-  std::vector<PdfText> texts;  // y is the drop below the row's top
+  std::vector<PdfText> texts;  // y is the baseline's drop below the row's top
   bool rule = false;           // a line across the page under the row
 };
 
@@ -67,7 +71,7 @@ std::vector<Row> HeadRows(const EstimateDoc& doc, const AppSettings& settings, c
         {type + 8, {Text(kMargin, company, PdfFont::kHelveticaBold, PdfAlign::kLeft, type)}});
   rows.push_back(
       {24,
-       {Text(kMargin, "Quotation", PdfFont::kHelveticaBold, PdfAlign::kLeft, 14),
+       {Text(kMargin, "Quotation", PdfFont::kHelveticaBold, PdfAlign::kLeft, kTitleType),
         Text(right, "Date: " + FourDigitDate(date), PdfFont::kHelvetica, PdfAlign::kRight)}});
   // Reference, description, client, the job's date and who made it; the remarks are the
   // estimator's own.
@@ -77,7 +81,7 @@ std::vector<Row> HeadRows(const EstimateDoc& doc, const AppSettings& settings, c
     const std::string value = Utf8(doc.job.jobTexts[static_cast<std::size_t>(index)].view());
     if (value.empty()) continue;
     rows.push_back(
-        {kRowHeight, {Text(kMargin, label, PdfFont::kHelveticaBold), Text(kMargin + 80, value)}});
+        {kRowHeight, {Text(kMargin, label, PdfFont::kHelveticaBold), Text(kValueLeft, value)}});
   }
   rows.push_back({kRowHeight, {}});
   return rows;
@@ -101,7 +105,7 @@ std::vector<Row> BodyRows(const QuotationFigures& figures, double right) {
           {kRowHeight + 4, {Text(kMargin, Utf8(section.heading), PdfFont::kHelveticaBold)}});
     for (const QuotationLine& line : section.lines)
       rows.push_back({kRowHeight,
-                      {Text(kMargin + 10, Utf8(line.description)),
+                      {Text(kMargin + kLineIndent, Utf8(line.description)),
                        Text(kQuantityRight, QuantityText(line.quantity), PdfFont::kHelvetica,
                             PdfAlign::kRight),
                        Text(kUnitsLeft, Utf8(line.units))}});
@@ -109,7 +113,7 @@ std::vector<Row> BodyRows(const QuotationFigures& figures, double right) {
         section.heading.empty() ? "Total" : "Total for " + Utf8(section.heading);
     rows.push_back(
         {kRowHeight + 4,
-         {Text(kMargin + 10, name, PdfFont::kHelveticaBold),
+         {Text(kMargin + kLineIndent, name, PdfFont::kHelveticaBold),
           Text(right, QuotationAmount(section.quote), PdfFont::kHelveticaBold, PdfAlign::kRight)}});
   }
   rows.push_back({kRowHeight, {}});
@@ -119,7 +123,7 @@ std::vector<Row> BodyRows(const QuotationFigures& figures, double right) {
   for (const auto& [name, value] : totals)
     rows.push_back(
         {kRowHeight + 2,
-         {Text(kUnitsLeft - 150, name, PdfFont::kHelveticaBold),
+         {Text(kTotalsLabelLeft, name, PdfFont::kHelveticaBold),
           Text(right, QuotationAmount(value), PdfFont::kHelveticaBold, PdfAlign::kRight)}});
   return rows;
 }
@@ -221,14 +225,14 @@ std::string QuotationPdf(const EstimateDoc& doc, const AppSettings& settings, co
 
 bool SaveQuotation(Dialogs& ui, FileLayer& files, const std::string& path, const EstimateDoc& doc,
                    const AppSettings& settings, const std::tm& date, PaperSize paper) {
-  std::string error;
-  const std::string pdf = QuotationPdf(doc, settings, date, paper, error);
-  if (pdf.empty()) {
-    if (error == kSummaryError)
+  std::string pdf;
+  for (std::string error; (pdf = QuotationPdf(doc, settings, date, paper, error)).empty();) {
+    if (error == kSummaryError) {
       ui.MsgBox(error, vbOKOnly, "Error");
-    else
-      ShowFileAccessError(ui, "write PDF", path, err::kOutOfMemory);
-    return false;
+      return false;
+    }
+    // Short of memory: Retry may find it.
+    if (ShowFileAccessError(ui, "write PDF", path, err::kOutOfMemory) != vbRetry) return false;
   }
   return WriteFileRetrying(ui, files, "write PDF", path, pdf);
 }

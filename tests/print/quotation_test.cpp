@@ -62,7 +62,7 @@ class QuotationTest : public ::testing::Test, protected testing::FileFixture {
               EstimateLine("Contingency", 1, "item", 500, 0, 0, 0),
               EstimateLine(" Empty heading", 0, "", 0, 0, 0, 0)});
   }
-  std::string WritePdf(const std::string& name) {
+  std::string Saved(const std::string& name) {
     EXPECT_TRUE(SaveQuotation(ui, files, dir.File(name), doc, settings, date, PaperSize::kA4));
     return dir.File(name);
   }
@@ -110,7 +110,7 @@ TEST_F(QuotationTest, AmountsInTwoDecimalsWithThousandsSeparators) {
 TEST_F(QuotationTest, TheTextOfTheQuotation) {
   SmallEstimate();
   settings.taxDescription = "VAT";
-  const std::string path = WritePdf("Q.PDF");
+  const std::string path = Saved("Q.PDF");
   const auto pages = testing::PdfPagesText(path, "-layout");
   ASSERT_EQ(pages.size(), 1u);
   const std::string& page = pages[0];
@@ -149,7 +149,7 @@ TEST_F(QuotationTest, ALongQuotationRunsOverPages) {
                                    "m", 10, 1, 15, 0));
   }
   SetItems(items);
-  const std::string path = WritePdf("LONG.PDF");
+  const std::string path = Saved("LONG.PDF");
   const auto pages = testing::PdfPagesText(path, "-layout");
   ASSERT_GE(pages.size(), 3u);
   EXPECT_EQ(testing::PdfInfo(path, "Pages:"), std::to_string(pages.size()));
