@@ -37,6 +37,9 @@ struct Row {
   double height = kRowHeight;
   std::vector<PdfText> texts;  // y is the baseline's drop below the row's top
   bool rule = false;           // a line across the page under the row
+  // How many of the rows after it go on the same page (a heading keeps its first line,
+  // the totals keep together).
+  std::size_t keepWith = 0;
 };
 
 std::string Utf8(std::string_view cp437) {
@@ -101,8 +104,10 @@ std::vector<Row> BodyRows(const QuotationFigures& figures, double right) {
   std::vector<Row> rows;
   for (const QuotationSection& section : figures.sections) {
     if (!section.heading.empty())
-      rows.push_back(
-          {kRowHeight + 4, {Text(kMargin, Utf8(section.heading), PdfFont::kHelveticaBold)}});
+      rows.push_back({kRowHeight + 4,
+                      {Text(kMargin, Utf8(section.heading), PdfFont::kHelveticaBold)},
+                      false,
+                      1});
     for (const QuotationLine& line : section.lines)
       rows.push_back({kRowHeight,
                       {Text(kMargin + kLineIndent, Utf8(line.description)),
@@ -116,7 +121,7 @@ std::vector<Row> BodyRows(const QuotationFigures& figures, double right) {
          {Text(kMargin + kLineIndent, name, PdfFont::kHelveticaBold),
           Text(right, QuotationAmount(section.quote), PdfFont::kHelveticaBold, PdfAlign::kRight)}});
   }
-  rows.push_back({kRowHeight, {}});
+  rows.push_back({kRowHeight, {}, false, 3});
   const std::pair<std::string, Money> totals[] = {{"Total before tax", figures.beforeTax},
                                                   {figures.taxName, figures.tax},
                                                   {"Total with tax", figures.withTax}};
@@ -194,8 +199,12 @@ std::vector<PdfPage> QuotationPages(const EstimateDoc& doc, const AppSettings& s
   const Row headings = ColumnHeadings(right);
   Place(pages.back(), headings, y, right);
   y -= headings.height;
-  for (const Row& row : BodyRows(figures, right)) {
-    if (y - row.height < kBottom) {
+  const std::vector<Row> body = BodyRows(figures, right);
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const Row& row = body[i];
+    double needed = 0;
+    for (std::size_t k = i; k < body.size() && k <= i + row.keepWith; ++k) needed += body[k].height;
+    if (y - needed < kBottom) {
       pages.emplace_back();
       y = top;
       Place(pages.back(), headings, y, right);

@@ -167,6 +167,34 @@ TEST_F(QuotationTest, ALongQuotationRunsOverPages) {
   EXPECT_EQ(Count(all, "Hollins & Sons Builders"), 1u) << "the company heads the first page";
 }
 
+// A section's heading never ends a page without its first line, nor are the totals split,
+// whatever the length of the sections.
+TEST_F(QuotationTest, HeadingsKeepTheirFirstLineAndTheTotalsKeepTogether) {
+  for (int lines = 1; lines <= 40; lines += 3) {
+    SCOPED_TRACE(std::to_string(lines) + " lines a section");
+    std::vector<EstimateItem> items;
+    for (int s = 1; s <= 4; ++s) {
+      items.push_back(EstimateLine(" Section " + std::to_string(s), 0, "", 0, 0, 0, 0));
+      for (int i = 1; i <= lines; ++i)
+        items.push_back(EstimateLine("Line " + std::to_string(s) + "." + std::to_string(i), 1, "m",
+                                     10, 1, 15, 0));
+    }
+    SetItems(items);
+    const auto pages = testing::PdfPagesText(Saved("KEEP.PDF"), "-layout");
+    for (const std::string& page : pages) {
+      for (int s = 1; s <= 4; ++s) {
+        const std::string n = std::to_string(s);
+        if (page.find("\nSection " + n + "\n") != std::string::npos) {
+          EXPECT_NE(page.find("Line " + n + ".1 "), std::string::npos) << page;
+        }
+      }
+      const std::size_t totals = Count(page, "Total before tax") + Count(page, "Tax at 17.50 %") +
+                                 Count(page, "Total with tax");
+      EXPECT_TRUE(totals == 0 || totals == 3) << page;
+    }
+  }
+}
+
 // No file, or the old one as it was, whenever the quotation is not written whole.
 TEST_F(QuotationTest, NothingIsLeftWhenItCannotBeWritten) {
   SmallEstimate();
