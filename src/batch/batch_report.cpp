@@ -103,7 +103,7 @@ void RunReportCommand(const ReportCommand& c, BatchIo& io) {
   const PdfTarget target{c.pdf, settings.linesPerPage, PdfPaper(io.system)};
   const std::string reference = TrimRight(doc.job.jobTexts[0].view());
   std::string error;
-  const std::string pdf = ReportPdf(bytes, target, reference.empty() ? "KORVA" : reference, error);
+  const std::string pdf = ReportPdf(bytes, target, reference, error);
   if (pdf.empty()) Fail(ui, "unable to make the PDF: " + error);
   WritePdfResult(ui, io, c.pdf, pdf);
 }

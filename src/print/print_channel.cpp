@@ -77,8 +77,7 @@ int PrintChannel::FinishPdf(Dialogs& ui, std::string_view lastBytes) {
   const std::string text = output_.TakeMemory();
   FileLayer& files = *pdfFiles_;
   const PdfTarget target = pdf_;
-  const std::string reference =
-      jobReference.empty() ? Utf8ToCp437(NameOnly(target.path)) : jobReference;
+  const std::string reference = jobReference;
   Abandon();
   // The library fails only for want of memory, which Retry may find again.
   std::string pdf;
@@ -133,8 +132,10 @@ void PrintChannel::Abandon() {
 std::string ReportPdf(std::string_view text, const PdfTarget& target, std::string_view reference,
                       std::string& error) {
   const auto pages = ReportPages(text, target.linesPerPage, target.paper);
-  return WritePdf(ReportPdfPages(pages, target.paper, reference), target.paper,
-                  Cp437ToUtf8(reference), error);
+  const std::string named =
+      reference.empty() ? Utf8ToCp437(NameOnly(target.path)) : std::string(reference);
+  return WritePdf(ReportPdfPages(pages, target.paper, named), target.paper, Cp437ToUtf8(named),
+                  error);
 }
 
 std::string FoldedLine(std::string_view text, int width) {

@@ -92,7 +92,8 @@ class PrintChannel {
 };
 
 // A report's bytes (as a report file receives them) as a PDF file's bytes: its pages at
-// `target`'s length and paper, `reference` (code page 437) in the footer. "" when the PDF
+// `target`'s length and paper, `reference` (code page 437; the file's name when empty) in the
+// footer. "" when the PDF
 // library failed, `error` saying why.
 std::string ReportPdf(std::string_view text, const PdfTarget& target, std::string_view reference,
                       std::string& error);

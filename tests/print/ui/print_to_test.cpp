@@ -240,6 +240,7 @@ TEST_F(PrintToTest, APdfFileNamedInTheDialogIsWrittenWhenTheJobEnds) {
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_NE(pages[2].find("line 25"), std::string::npos) << pages[2];
   EXPECT_NE(pages[2].find("Page 3"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[2].find("R.PDF"), std::string::npos) << "no job reference: the file's name";
 }
 
 // An existing PDF is replaced only when the user agrees; a folder that is not there is told
