@@ -8,6 +8,8 @@ packages=(g++ cmake ninja-build pkg-config make libncurses-dev libsodium-dev lib
           libxlsxwriter-dev python3-openpyxl
           scdoc dpkg-dev fakeroot lintian  # the manual page, make package and its test
           "$@")
+# PDF reports are written with libharu; the tests read them back with pdftotext.
+packages+=(libhpdf-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

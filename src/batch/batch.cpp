@@ -71,6 +71,7 @@ struct Parser {
   std::vector<NamedFile> inputs;
   std::vector<NamedFile> outputs;
   CLI::Option* company = nullptr;
+  CLI::Option* pdf = nullptr;
   CLI::Option* section = nullptr;
   CLI::Option* minWords = nullptr;
   CLI::Option* list = nullptr;
@@ -115,11 +116,18 @@ struct Parser {
   std::vector<std::string> FilesWrittenBy(const CLI::App* command) const;
 };
 
+// "-o" for -o,--output; "--pdf" for an option with a long name only.
+std::string ShortestFlag(const CLI::Option& option) {
+  const auto& shorts = option.get_snames();
+  return shorts.empty() ? "--" + option.get_lnames().front() : "-" + shorts.front();
+}
+
 void Parser::CheckOutputs() const {
   for (const NamedFile& out : outputs) {
     if (!out.command->parsed() || out.option->count() == 0) continue;
     if (out.name->empty())
-      throw UsageError{out.command->get_name() + ": -o needs a file name (- for standard output)"};
+      throw UsageError{out.command->get_name() + ": " + ShortestFlag(*out.option) +
+                       " needs a file name (- for standard output)"};
     if (*out.name == "-") continue;
     for (const NamedFile& in : inputs)
       if (in.command == out.command && !in.outputMayReplace && !in.name->empty())
@@ -160,9 +168,15 @@ Parser::Parser(Commands& c) {
 void Parser::AddReport(Commands& c) {
   report = app.add_subcommand("report", "print a report of an estimate, as Print to a file does");
   AddInput(report, "FILE", c.report.file, "the estimate (.EST)")->required();
-  report->add_option("--layout", c.report.layout, "one of " + Joined(ReportLayoutNames()))
-      ->check(CLI::IsMember(ReportLayoutNames()));
-  AddOutput(report, c.report.out, "the report file (default standard output)");
+  std::vector<std::string> layouts = ReportLayoutNames();
+  layouts.emplace_back(kQuotationLayout);
+  report->add_option("--layout", c.report.layout, "one of " + Joined(layouts))
+      ->check(CLI::IsMember(layouts));
+  auto* text = AddOutput(report, c.report.out, "the report file (default standard output)");
+  pdf = AddOutput(report, c.report.pdf,
+                  "write the report as a PDF file instead (the quotation is only a PDF)", false,
+                  "--pdf");
+  pdf->excludes(text);
   report->add_flag("--utf8", c.report.utf8, "write UTF-8 instead of code page 437");
   report->add_flag("--no-date", c.report.noDate, "leave the date and time out of the heading");
   company = report->add_option("--company", c.company, "print this company name in the heading");
@@ -313,6 +327,8 @@ int AsParsed(const Parser&, Commands& c, BatchIo& io) {
 
 int Report(const Parser& p, Commands& c, BatchIo& io) {
   if (*p.company) c.report.company = c.company;
+  if (c.report.layout == kQuotationLayout && !*p.pdf)
+    throw UsageError{"report: the quotation is a PDF: give --pdf FILE"};
   RunReportCommand(c.report, io);
   return 0;
 }

@@ -15,10 +15,14 @@ const std::vector<std::string>& ReportLayoutNames();
 // The item views an export can take.
 const std::vector<std::string>& ExportViewNames();
 
+// The layout of the client quotation, which is printed only as a PDF.
+inline constexpr const char* kQuotationLayout = "quotation";
+
 struct ReportCommand {
   std::string file;
   std::string layout = "estimate";
   std::string out;
+  std::string pdf;  // the PDF file, when the report is one
   bool utf8 = false;
   bool noDate = false;
   std::optional<std::string> company;

@@ -1,5 +1,7 @@
 // The report and schedule commands: the printing code, on a job kept in memory.
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 
 #include "batch/batch_commands.h"
 #include "batch/batch_support.h"
@@ -9,6 +11,8 @@
 #include "core/numtext.h"
 #include "estimate/line_layout.h"
 #include "print/estimate_reports.h"
+#include "print/print_destination.h"
+#include "print/quotation.h"
 #include "records/record_file.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_csv.h"
@@ -39,6 +43,24 @@ std::string TableText(EstimateDoc& doc, char separator) {
   return text;
 }
 
+// A PDF is bytes for a reader, never for the screen: a terminal would take them as codes.
+void WritePdfResult(BatchDialogs& ui, BatchIo& io, const std::string& out, const std::string& pdf) {
+  if (IsStandardOutput(out) && io.outIsTerminal)
+    Fail(ui, "a PDF is not written to a terminal: give a file name or a pipe");
+  WriteResult(ui, io, out, pdf);
+}
+
+void WriteQuotation(BatchDialogs& ui, BatchIo& io, const ReportCommand& c, const EstimateDoc& doc,
+                    const AppSettings& settings) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(io.system.Now());
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  std::string error;
+  const std::string pdf = QuotationPdf(doc, settings, local, PdfPaper(io.system), error);
+  if (pdf.empty()) Fail(ui, "unable to make the quotation: " + error);
+  WritePdfResult(ui, io, c.pdf, pdf);
+}
+
 }  // namespace
 
 const std::vector<std::string>& ReportLayoutNames() {
@@ -65,12 +87,25 @@ void RunReportCommand(const ReportCommand& c, BatchIo& io) {
   Money profitFactor = ComputeProfitFactor(doc.job.profitPercent);
   EstimateReportData data{doc,          settings,     io.system.FreeMemory(),
                           summaryLines, summaryStale, profitFactor};
+  if (c.layout == kQuotationLayout) {
+    WriteQuotation(ui, io, c, doc, settings);
+    return;
+  }
   PrintChannel channel;
   channel.OpenMemory();
   PrintEstimateReport(LayoutOf(c.layout), data, {channel, ui, io.system.Now()});
   ThrowIfFailed(ui);
   const std::string bytes = channel.TakeMemory();
-  WriteText(ui, io, c.out, bytes, c.utf8);
+  if (c.pdf.empty()) {
+    WriteText(ui, io, c.out, bytes, c.utf8);
+    return;
+  }
+  const PdfTarget target{c.pdf, settings.linesPerPage, PdfPaper(io.system)};
+  const std::string reference = TrimRight(doc.job.jobTexts[0].view());
+  std::string error;
+  const std::string pdf = ReportPdf(bytes, target, reference, error);
+  if (pdf.empty()) Fail(ui, "unable to make the PDF: " + error);
+  WritePdfResult(ui, io, c.pdf, pdf);
 }
 
 void RunScheduleCommand(const ScheduleCommand& c, BatchIo& io) {

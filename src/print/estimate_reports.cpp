@@ -229,6 +229,7 @@ void PrintEstimateReport(ViewMode layout, EstimateReportData& data, ReportOutput
     PrintChannel& channel;
     ~AbandonOnExit() { channel.Abandon(); }
   } guard{out.channel};
+  out.channel.jobReference = TrimRight(data.doc.job.jobTexts[0].view());
   ReportWriter(layout, data, out).Run();
 }
 

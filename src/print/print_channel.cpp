@@ -5,6 +5,8 @@
 
 #include "core/errors.h"
 #include "core/messages.h"
+#include "pdf/report_pdf.h"
+#include "platform/file_access.h"
 
 namespace korva {
 
@@ -21,8 +23,15 @@ void ShowPrintJobIncomplete(Dialogs& ui, int errorNumber) {
 
 void FinishJob(PrintChannel& channel, Dialogs& ui, std::string_view lastBytes) {
   if (!channel.isOpen()) return;
+  const bool pdf = channel.isPdf();
   const int e = channel.Finish(ui, lastBytes);
-  if (e != 0) ShowPrintJobIncomplete(ui, e);
+  // A PDF's failure has had its own box, with Retry.
+  if (e != 0 && !pdf) ShowPrintJobIncomplete(ui, e);
+}
+
+std::string NameOnly(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -52,6 +61,32 @@ void PrintChannel::OpenMemory() {
   destination_ = kFileDestination;
 }
 
+void PrintChannel::OpenPdf(FileLayer& files, PdfTarget target) {
+  OpenMemory();
+  pdfFiles_ = &files;
+  pdf_ = std::move(target);
+}
+
+// Nothing is on the disk until the whole PDF is: a failure leaves no file of that name, or
+// the old one as it was. Cancel in the file box counts as an error, so that the job is not
+// taken for done.
+int PrintChannel::FinishPdf(Dialogs& ui, std::string_view lastBytes) {
+  std::size_t written = 0;
+  output_.Write(lastBytes, written);
+  output_.Close();
+  const std::string text = output_.TakeMemory();
+  FileLayer& files = *pdfFiles_;
+  const PdfTarget target = pdf_;
+  const std::string reference = jobReference;
+  Abandon();
+  // The library fails only for want of memory, which Retry may find again.
+  std::string pdf;
+  for (std::string error; (pdf = ReportPdf(text, target, reference, error)).empty();)
+    if (ShowFileAccessError(ui, "write PDF", target.path, err::kOutOfMemory) != vbRetry)
+      return err::kOutOfMemory;
+  return WriteFileRetrying(ui, files, "write PDF", target.path, pdf) ? 0 : err::kDeviceIOError;
+}
+
 bool PrintChannel::Send(Dialogs& ui, std::string_view bytes) {
   while (isOpen()) {
     std::size_t written = 0;
@@ -69,6 +104,7 @@ bool PrintChannel::PrintLine(Dialogs& ui, std::string_view text) {
 
 int PrintChannel::Finish(Dialogs& ui, std::string_view lastBytes) {
   if (!isOpen()) return 0;
+  if (isPdf()) return FinishPdf(ui, lastBytes);
   std::size_t written = 0;
   const int wrote = output_.Write(lastBytes, written);
   int closed = output_.Close();
@@ -89,6 +125,17 @@ void PrintChannel::Abandon() {
   output_.Close();
   destination_ = kNoPrintDestination;
   lineWidth_ = kNormalLineWidth;
+  pdfFiles_ = nullptr;
+  jobReference.clear();
+}
+
+std::string ReportPdf(std::string_view text, const PdfTarget& target, std::string_view reference,
+                      std::string& error) {
+  const auto pages = ReportPages(text, target.linesPerPage, target.paper);
+  const std::string named =
+      reference.empty() ? Utf8ToCp437(NameOnly(target.path)) : std::string(reference);
+  return WritePdf(ReportPdfPages(pages, target.paper, named), target.paper, Cp437ToUtf8(named),
+                  error);
 }
 
 std::string FoldedLine(std::string_view text, int width) {

@@ -11,6 +11,7 @@
 
 #include "core/cp437.h"
 #include "core/dialogs.h"
+#include "pdf/pdf_document.h"
 #include "platform/files.h"
 #include "platform/print_output.h"
 #include "settings/app_settings.h"
@@ -26,6 +27,13 @@ enum PrintDestination : std::int16_t {
 inline constexpr int kNormalLineWidth = 80;
 inline constexpr std::string_view kPrintLineEnd = "\r\n";
 inline constexpr std::size_t kPageHeaderWidth = 79;
+
+// A job whose lines become a PDF file when it ends.
+struct PdfTarget {
+  std::string path;
+  std::int16_t linesPerPage = 0;  // 0: a sheet's worth of the paper
+  PaperSize paper = PaperSize::kA4;
+};
 
 class PrintChannel {
  public:
@@ -52,6 +60,13 @@ class PrintChannel {
   // taken once the job has ended.
   void OpenMemory();
   std::string TakeMemory() { return output_.TakeMemory(); }
+  // A job kept in memory as a report file would receive it, written as a PDF file (replaced
+  // atomically) when it ends; a job abandoned writes nothing.
+  void OpenPdf(FileLayer& files, PdfTarget target);
+  bool isPdf() const { return pdfFiles_ != nullptr; }
+  // What a PDF's footer names the job by (code page 437): the report sets it; without it the
+  // footer shows the file's name.
+  std::string jobReference;
 
   // Writes the bytes as they are (Send) or a line followed by CR LF (PrintLine). A failure
   // shows the printer error box: Retry writes what is left, Cancel closes the channel. True
@@ -67,10 +82,21 @@ class PrintChannel {
   void Abandon();
 
  private:
+  int FinishPdf(Dialogs& ui, std::string_view lastBytes);
+
   PrintOutput output_;
   std::int16_t destination_ = kNoPrintDestination;
   int lineWidth_ = kNormalLineWidth;
+  FileLayer* pdfFiles_ = nullptr;  // set for a PDF job
+  PdfTarget pdf_;
 };
+
+// A report's bytes (as a report file receives them) as a PDF file's bytes: its pages at
+// `target`'s length and paper, `reference` (code page 437; the file's name when empty) in the
+// footer. "" when the PDF
+// library failed, `error` saying why.
+std::string ReportPdf(std::string_view text, const PdfTarget& target, std::string_view reference,
+                      std::string& error);
 
 // Where a report writes: the open channel, the boxes of its pauses and errors, and the time
 // its page header shows.

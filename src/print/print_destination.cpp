@@ -119,4 +119,34 @@ DestinationOutcome OpenPrinterDestination(Dialogs& ui, PrintChannel& channel,
   return DestinationOutcome::kJobOpen;
 }
 
+DestinationOutcome OpenPdfDestination(Dialogs& ui, ScreenControl& screen, FileLayer& files,
+                                      PrintChannel& channel, std::string_view typedName,
+                                      PdfTarget target, std::string& destinationName) {
+  destinationName = Trim(typedName);
+  const std::string& name = destinationName;
+  if (name.empty()) {
+    ui.MsgBox("Please enter the name of the PDF file", vbOKOnly + vbExclamation, "Bad File Name");
+    return DestinationOutcome::kStayOpen;
+  }
+  const FileLookup exists = FileExists(ui, files, name);
+  if (exists == FileLookup::kCancelled) return DestinationOutcome::kStayOpen;
+  if (exists == FileLookup::kFound &&
+      ui.MsgBox("File already Exists - overwrite it", vbYesNo + vbQuestion, "File Exists") != vbYes)
+    return DestinationOutcome::kStayOpen;
+  const std::size_t slash = name.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "."
+                          : slash == 0               ? "/"
+                                                     : name.substr(0, slash);
+  if (!RetryProgramError(ui, screen, [&] { return files.CanCreateIn(dir); }))
+    return DestinationOutcome::kStayOpen;
+  target.path = name;
+  channel.OpenPdf(files, std::move(target));
+  return DestinationOutcome::kJobOpen;
+}
+
+PaperSize PdfPaper(const System& system) {
+  const auto value = system.GetEnv("KORVA_PAPER");
+  return value && EqualNoCase(Trim(*value), "letter") ? PaperSize::kLetter : PaperSize::kA4;
+}
+
 }  // namespace korva

@@ -11,6 +11,7 @@
 #include "core/dialogs.h"
 #include "core/screen_control.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "print/print_channel.h"
 #include "settings/app_settings.h"
 
@@ -58,5 +59,17 @@ DestinationOutcome OpenFileDestination(Dialogs& ui, ScreenControl& screen, FileL
 // the dialog open. A code that cannot be sent: Retry sends it again, Cancel leaves no job.
 DestinationOutcome OpenPrinterDestination(Dialogs& ui, PrintChannel& channel,
                                           const std::string& target, const PrinterOptions& options);
+
+// "PDF file" with a name typed (system bytes): a file that exists is replaced, at the end of
+// the job, if the user agrees; a directory where no file can be made is told at once (the
+// program error box: Retry tries again, Cancel keeps the dialog open). The job is kept in
+// memory and becomes the PDF when it ends. An empty name keeps the dialog open.
+DestinationOutcome OpenPdfDestination(Dialogs& ui, ScreenControl& screen, FileLayer& files,
+                                      PrintChannel& channel, std::string_view typedName,
+                                      PdfTarget target, std::string& destinationName);
+
+// The paper of PDF files: Letter when the environment variable KORVA_PAPER says "letter" (in
+// any case), A4 otherwise.
+PaperSize PdfPaper(const System& system);
 
 }  // namespace korva

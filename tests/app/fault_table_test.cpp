@@ -30,6 +30,8 @@
 #include "materials/materials_view.h"
 #include "office/estimate_workbook.h"
 #include "platform/program_home.h"
+#include "print/estimate_reports.h"
+#include "print/quotation.h"
 #include "records/record_file.h"
 #include "recovery/recovery_files.h"
 #include "recovery/recovery_keeper.h"
@@ -380,6 +382,32 @@ const Operation kOperations[] = {
        return list ? "1 " + Fingerprint(list->bytes()) : std::string("0");
      },
      [](Run&) { return std::string("0"); }},
+    {"PDF report at the end of its job",
+     [](Run& r) {
+       ModifiedEstimate(r, "JOB.EST");
+       r.dir.Write("R.PDF", "old");
+     },
+     [](Run& r) {
+       r.ws.printChannel.OpenPdf(r.files, {r.File("R.PDF"), 0, PaperSize::kA4});
+       EstimateReportData data{r.ws.estimate,     r.ws.settings,     600000,
+                               r.ws.summaryLines, r.ws.summaryStale, r.ws.profitFactor};
+       PrintEstimateReport(ViewMode::kEstimateScheduleView, data,
+                           {r.ws.printChannel, r.ui, r.system.now});
+       return "written " + std::to_string(r.dir.Read("R.PDF").starts_with("%PDF-"));
+     },
+     [](Run&) { return std::string("written 0"); }},
+    {"quotation PDF",
+     [](Run& r) {
+       ModifiedEstimate(r, "JOB.EST");
+       r.dir.Write("Q.PDF", "old");
+     },
+     [](Run& r) {
+       const bool saved = SaveQuotation(r.ui, r.files, r.File("Q.PDF"), r.ws.estimate,
+                                        r.ws.settings, std::tm{}, PaperSize::kA4);
+       return std::to_string(saved) + " " +
+              std::to_string(r.dir.Read("Q.PDF").starts_with("%PDF-"));
+     },
+     [](Run&) { return std::string("0 0"); }},
     {"save database list", [](Run& r) { r.dir.Write("TRADES.LIS", ListBytes(2)); },
      [](Run& r) {
        DbaseListFile list(r.File("TRADES.LIS"), r.dir.Read("TRADES.LIS"));

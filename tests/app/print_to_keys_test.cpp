@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/keys_documents.h"
+#include "support/pdf_text.h"
 
 namespace korva {
 namespace {
@@ -64,6 +65,15 @@ TEST(PrintToKeys, DestinationsOptionsAndButtons) {
          EXPECT_TRUE(Has(screens[1], "Please select a different name"));
          EXPECT_TRUE(Has(screens[2], "Printer on LPT1")) << "the dialog stays open";
          EXPECT_FALSE(s.HomeHas("mylpt.doc"));
+       }},
+      // The PDF file: Down from "File", Tab to its name.
+      {"a PDF file", "{A-P}j|{Down}{Down}{Down}{Down}|{Tab}$HOME/R.PDF{Enter}",
+       [](Session& s, const Screens& screens) {
+         EXPECT_TRUE(Has(screens[1], "(•) PDF file OUT.PDF"));
+         const auto pages = testing::PdfPagesText(s.home.File("R.PDF"), "-layout");
+         ASSERT_EQ(pages.size(), 1u);
+         EXPECT_NE(pages[0].find("Job Ref     : J-42"), std::string::npos) << pages[0];
+         EXPECT_EQ(s.home.Read("lpt1"), "");
        }},
       {"a file that is there, replaced", "{A-P}j|" + kToFileName + "$HOME/OUT.DOC{Enter}|y",
        [](Session& s, const Screens& screens) {

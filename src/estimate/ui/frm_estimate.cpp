@@ -60,6 +60,8 @@ void frmEstimate::AddMenus() {
                  {"&Job Details", "&Summary", "&Estimate", "E&nhanced estimate", "C&ost per 1 unit",
                   "&Clients copy", "&Tender schedule", "&Profit && Loss", "Section &Headings"},
                  [this](int i) { mnuPrint_Click(i); });
+  tk::AddEntries(*mnuTop[kPrintMenu], mnuPrint, {"&Quotation (PDF)"},
+                 [this](int) { PrintQuotation(); });
   // The Edit entries carry the numbers of the views they show; there is no entry 1.
   tk::AddEntries(*mnuTop[kEditMenu], mnuEdit, {"&Job Details"},
                  [this](int i) { mnuEdit_Click(i); });

@@ -45,6 +45,7 @@ class frmEstimate : public ItemWindow {
     kPrintTenderSchedule,
     kPrintProfitLoss,
     kPrintSectionHeadings,
+    kPrintQuotation,  // no view: its own handler
   };
   // The Edit entries carry the numbers of the views they show; there is no entry 1.
   enum EditEntry : int {
@@ -115,6 +116,7 @@ class frmEstimate : public ItemWindow {
   // --- the file commands and the reports (frm_estimate_files.cpp) ---
   void mnuFile_Click(int index);
   void mnuPrint_Click(int index);
+  void PrintQuotation();
   // Reads the file `path` as Load reads the file chosen, without asking first (so does work
   // recovered from an earlier run). True when it was read.
   bool LoadFile(const std::string& path);

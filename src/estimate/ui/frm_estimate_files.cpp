@@ -1,5 +1,8 @@
 // The estimate window's File and Print menus: load, save, save as, create and import an
 // estimate, its password, closing the window, and the reports.
+#include <chrono>
+#include <ctime>
+
 #include "core/messages.h"
 #include "estimate/csv_import.h"
 #include "estimate/estimate_file.h"
@@ -8,6 +11,8 @@
 #include "filemgr/file_operations.h"
 #include "office/estimate_workbook.h"
 #include "print/estimate_reports.h"
+#include "print/print_destination.h"
+#include "print/quotation.h"
 #include "print/ui/print_to.h"
 #include "workspace/confirm_save.h"
 #include "workspace/file_choice.h"
@@ -17,10 +22,21 @@ namespace korva {
 namespace {
 
 constexpr const char* kEstimateExtension = ".EST";
+constexpr const char* kPdfExtension = ".PDF";
+
+// The estimate's name with the extension of a PDF, offered for its quotation.
+std::string PdfNameFor(const std::string& estimateFileName) {
+  const std::size_t slash = estimateFileName.find_last_of('/');
+  const std::size_t dot = estimateFileName.find_last_of('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string base = hasExtension ? estimateFileName.substr(0, dot) : estimateFileName;
+  return base + kPdfExtension;
+}
 
 // The Print entries carry the numbers of the views whose reports they print.
 static_assert(frmEstimate::kPrintJobDetails == static_cast<int>(ViewMode::kJobDetailsView));
 static_assert(frmEstimate::kPrintSectionHeadings == static_cast<int>(ViewMode::kSectionValueView));
+static_assert(frmEstimate::kPrintQuotation == frmEstimate::kPrintSectionHeadings + 1);
 
 }  // namespace
 
@@ -149,6 +165,21 @@ void frmEstimate::mnuPrint_Click(int index) {
   Show();
   SetColumnHeadings();
   RefreshEstimateView();
+}
+
+void frmEstimate::PrintQuotation() {
+  if (!RequireEstimate()) return;
+  HideSectionList();
+  ws_.fileFilterList = "*.* *.PDF ";
+  const bool chosen =
+      AskFileDialog(ws_, FileDialogMode::kSave, PdfNameFor(ws_.estimate.estimateFileName));
+  Show();
+  if (!chosen) return;
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(ws_.system.Now());
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  SaveQuotation(ws_.ui, ws_.files, ws_.selectedFileName, ws_.estimate, ws_.settings, local,
+                PdfPaper(ws_.system));
 }
 
 }  // namespace korva

@@ -23,6 +23,9 @@ constexpr int kEnhancedWidth = 26;
 constexpr int kInsideCol = 2;  // from a frame's left edge to its controls
 constexpr int kNameCol = 12;
 constexpr int kNameWidth = 20;
+constexpr int kPdfRow = 5;
+constexpr int kPdfNameCol = 16;
+constexpr int kPdfNameWidth = 16;
 constexpr int kMiscTop = 7;
 constexpr int kMiscWidth = 60;
 constexpr int kMiscRows = 4;
@@ -35,6 +38,7 @@ constexpr int kCancelCol = 36;
 constexpr int kCancelWidth = 12;
 
 constexpr const char* kDefaultFileName = "OUT.DOC";
+constexpr const char* kDefaultPdfName = "OUT.PDF";
 constexpr std::array kPortCaptions = {"Printer on LPT1", "Printer on LPT2", "Printer on LPT3"};
 constexpr std::array kOptionCaptions = {"Letter Quality", "Condensed On", "Condensed Off",
                                         "Elite 12 cpi", "Pica 10 cpi"};
@@ -53,6 +57,8 @@ PrintTo::PrintTo(tk::Application& app, Workspace& ws)
       Option3(Add<tk::OptionButton>("Option3")),
       Option4(Add<tk::OptionButton>("Option4")),
       Text1(Add<tk::TextBox>("Text1")),
+      Option5(Add<tk::OptionButton>("Option5")),
+      Text3(Add<tk::TextBox>("Text3")),
       Frame3(Add<tk::Frame>("Frame3")),
       Frame2(Add<tk::Frame>("Frame2")),
       Label1(Add<tk::Label>("Label1")),
@@ -67,10 +73,11 @@ PrintTo::PrintTo(tk::Application& app, Workspace& ws)
   AddDestinationControls();
   AddOptionControls();
   AddButtons();
-  // Tab runs down each frame in turn, then to the buttons.
+  // Tab runs down each frame in turn, then to the buttons; the PDF file comes last, so that
+  // the keys of the other fields stay as they were (Down from "File" still reaches it).
   std::vector<tk::Control*> order = {&Option1, &Option2, &Option3, &Option4, &Text1};
   order.insert(order.end(), Check1.begin(), Check1.end());
-  order.insert(order.end(), {&Text2, &Command1, &Command2});
+  order.insert(order.end(), {&Text2, &Command1, &Command2, &Option5, &Text3});
   for (std::size_t i = 0; i < order.size(); ++i) order[i]->tabIndex = static_cast<int>(i);
 }
 
@@ -87,6 +94,11 @@ void PrintTo::AddDestinationControls() {
   Option4.Move(kPrintToCol + kInsideCol, kFrameTop + 4, kNameCol - kPrintToCol - kInsideCol - 1, 1);
   Text1.Move(kNameCol, kFrameTop + 4, kNameWidth, 1);
   Text1.selectOnFocus = true;  // a name typed replaces the one shown
+  Option5.caption = "PDF file";
+  Option5.Move(kPrintToCol + kInsideCol, kFrameTop + kPdfRow,
+               kPdfNameCol - kPrintToCol - kInsideCol - 1, 1);
+  Text3.Move(kPdfNameCol, kFrameTop + kPdfRow, kPdfNameWidth, 1);
+  Text3.selectOnFocus = true;
 }
 
 void PrintTo::AddOptionControls() {
@@ -125,6 +137,7 @@ void PrintTo::Form_Load() {
   ws_.printChannel.Reset();
   Option1.SetValue(true);
   Text1.SetText(kDefaultFileName);
+  Text3.SetText(kDefaultPdfName);
   Text2.SetText(DecimalText(static_cast<int>(ws_.settings.linesPerPage)));
   const PrinterOptions options = PrinterOptionsFromSettings(ws_.settings);
   const bool shown[] = {options.letterQuality, options.condensedOn, options.condensedOff,
@@ -156,6 +169,15 @@ int PrintTo::SelectedPort() const {
 }
 
 void PrintTo::Command1_Click() {
+  if (Option5.value()) {
+    // The page length typed now is the one the PDF's pages take.
+    const PdfTarget target{"", LinesPerPageFromText(Text2.text()), PdfPaper(ws_.system)};
+    if (OpenPdfDestination(ws_.ui, ws_.screen, ws_.files, ws_.printChannel,
+                           Cp437ToUtf8(Text3.text()), target,
+                           ws_.selectedFileName) != DestinationOutcome::kStayOpen)
+      Unload();
+    return;
+  }
   const int port = SelectedPort();
   ws_.selectedFileName = "LPT" + std::to_string(port);
   // "File" without a name (or with spaces only) prints to the first port.

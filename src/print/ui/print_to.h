@@ -1,6 +1,6 @@
-// The print destination dialog: a printer port or a report file, the page length and the
-// printer's enhanced options. OK opens the print job on the workspace's print channel; after
-// it closes the channel is open only if a report is to print.
+// The print destination dialog: a printer port, a report file or a PDF file, the page length
+// and the printer's enhanced options. OK opens the print job on the workspace's print channel;
+// after it closes the channel is open only if a report is to print.
 #pragma once
 
 #include <vector>
@@ -30,7 +30,9 @@ class PrintTo : public tk::Form {
   tk::OptionButton& Option3;
   tk::OptionButton& Option4;
   tk::TextBox& Text1;
-  tk::Frame& Frame3;  // "Enhanced Options"
+  tk::OptionButton& Option5;  // "PDF file"
+  tk::TextBox& Text3;         // its name
+  tk::Frame& Frame3;          // "Enhanced Options"
   std::vector<tk::CheckBox*> Check1;
   tk::Frame& Frame2;  // "Miscellany"
   tk::Label& Label1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
+#include "core/numtext.h"
 #include "core/screen_control.h"
 #include "print/ui/print_to.h"
 #include "schedule/schedule_csv.h"
@@ -191,6 +192,7 @@ void TimeSchedule::ExitToEstimate() {
 void TimeSchedule::PrintSchedule() {
   const OwnBoxes boxes(ownBoxes_);
   ShowModal<PrintTo>(ws_);
+  ws_.printChannel.jobReference = TrimRight(ws_.estimate.job.jobTexts[0].view());
   PrintScheduleChart(ws_.printChannel, ws_.ui, ws_.settings, Items(), sections_, BuildErrors());
 }
 

@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "estimate/estimate_formats.h"
 #include "estimate/ui/frm_estimate.h"
+#include "support/pdf_text.h"
 #include "support/sample_records.h"
 #include "support/window_test.h"
 #include "tk/tk_harness.h"
@@ -90,6 +91,32 @@ TEST_F(EstimatePrintTest, ACommandPortGetsTheCodesAndTheReportAsOneStream) {
   EXPECT_EQ(printed.substr(printed.size() - 82), std::string(79, '-') + "\r\n\f");
   EXPECT_EQ(ws.settings.letterQuality, 1) << "the dialog kept the options";
   EXPECT_EQ(form.view().viewMode, ViewMode::kTenderScheduleView);
+}
+
+// Entry 9, after Section Headings: the quotation, named through the file dialog; the window
+// keeps its view, and a cancelled dialog writes nothing.
+TEST_F(EstimatePrintTest, TheQuotationEntryWritesThePdfNamedInTheFileDialog) {
+  ASSERT_EQ(form.mnuPrint.size(), 10u);
+  EXPECT_EQ(form.mnuPrint[frmEstimate::kPrintSectionHeadings]->caption, "Section &Headings");
+  EXPECT_EQ(form.mnuPrint[frmEstimate::kPrintQuotation]->caption, "&Quotation (PDF)");
+  form.mnuEdit_Click(frmEstimate::kEditCostPerUnit);
+  host.choice = dir.File("Q.PDF");
+  form.mnuPrint[frmEstimate::kPrintQuotation]->onClick();
+  EXPECT_EQ(host.dialogs, 2) << "the load's and the quotation's";
+  EXPECT_EQ(ws.fileDialogMode, FileDialogMode::kSave);
+  EXPECT_EQ(ws.fileFilterList, "*.* *.PDF ");
+  const auto pages = testing::PdfPagesText(dir.File("Q.PDF"), "-layout");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("Brickwork"), std::string::npos) << pages[0];
+  EXPECT_NE(pages[0].find("Page 1 of 1"), std::string::npos);
+  EXPECT_EQ(form.view().viewMode, ViewMode::kCostPerUnitView);
+  EXPECT_FALSE(ws.printChannel.isOpen());
+
+  std::filesystem::remove(dir.File("Q.PDF"));
+  host.choice.clear();
+  form.mnuPrint[frmEstimate::kPrintQuotation]->onClick();
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Q.PDF")));
+  EXPECT_EQ(user.pending(), 0u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "support/pdf_text.h"
 #include "support/window_test.h"
 #include "tk/tk_harness.h"
 
@@ -61,7 +62,7 @@ TEST_F(PrintToTest, TheDialogShowsTheSettings) {
             "║ │ ( ) Printer on LPT2           │ │ [X] Condensed On       │ ║\n"
             "║ │ ( ) Printer on LPT3           │ │ [ ] Condensed Off      │ ║\n"
             "║ │ ( ) File OUT.DOC              │ │ [ ] Elite 12 cpi       │ ║\n"
-            "║ │                               │ │ [X] Pica 10 cpi        │ ║\n"
+            "║ │ ( ) PDF file OUT.PDF          │ │ [X] Pica 10 cpi        │ ║\n"
             "║ └───────────────────────────────┘ └────────────────────────┘ ║\n"
             "║ ┌─ Miscellany ─────────────────────────────────────────────┐ ║\n"
             "║ │ Lines to print on each page   60                         │ ║\n"
@@ -210,6 +211,80 @@ TEST_F(PrintToTest, CancelStillKeepsThePageLengthAndTheOptions) {
     EXPECT_EQ(ws.settings.letterQuality, 0);
     EXPECT_EQ(ws.settings.pica10, 1) << "the Elite box stores pica10";
     EXPECT_EQ(ws.settings.elite12, 0);
+  }
+}
+
+// "PDF file": nothing is written until the job ends, and the page length typed is the PDF's.
+TEST_F(PrintToTest, APdfFileNamedInTheDialogIsWrittenWhenTheJobEnds) {
+  std::string shownName;
+  Then([&] {
+    shownName = form->Text3.text();
+    form->Option5.SetValue(true);
+    Type(form->Text3, " " + dir.File("R.PDF") + " ");
+    Type(form->Text2, "12");
+    Tick(PrintTo::kLetterQuality);  // no codes go to a PDF
+    Ok();
+  });
+  Open();
+  EXPECT_EQ(shownName, "OUT.PDF");
+  ASSERT_TRUE(ws.printChannel.isPdf());
+  EXPECT_EQ(ws.printChannel.printDestination(), kFileDestination) << "no page pauses";
+  EXPECT_EQ(ws.selectedFileName, dir.File("R.PDF"));
+  for (int i = 1; i <= 25; ++i) ws.printChannel.PrintLine(boxes, "line " + std::to_string(i));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("R.PDF")));
+  EndJob();
+  EXPECT_EQ(dir.Read("R.PDF").substr(0, 5), "%PDF-");
+  // 25 lines and the closing bar at 12 a page.
+  EXPECT_EQ(testing::PdfInfo(dir.File("R.PDF"), "Pages:"), "3");
+  const auto pages = testing::PdfPagesText(dir.File("R.PDF"), "-layout");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(pages[2].find("line 25"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[2].find("Page 3"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[2].find("R.PDF"), std::string::npos) << "no job reference: the file's name";
+}
+
+// An existing PDF is replaced only when the user agrees; a folder that is not there is told
+// at once and keeps the dialog open with nothing made.
+TEST_F(PrintToTest, APdfFileThatExistsOrCannotBeMade) {
+  dir.Write("OLD.PDF", "old");
+  struct Case {
+    std::string name;
+    int key;            // the answer to the box that comes
+    const char* title;  // of that box
+    bool jobOpen;
+  };
+  const Case cases[] = {
+      {dir.File("OLD.PDF"), 'N', "File Exists", false},
+      {dir.File("OLD.PDF"), 'Y', "File Exists", true},
+      {dir.File("missing/R.PDF"), kEscape, "File Access Error", false},
+      {"  ", kReturn, "Bad File Name", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " " + c.title);
+    std::string box;
+    Then([&] {
+      form->Option5.SetValue(true);
+      Type(form->Text3, c.name);
+      Ok();
+    });
+    Then([&] {
+      box = Screen();
+      if (c.key == 'N' || c.key == 'Y')
+        user.QueueText(std::string(1, static_cast<char>(c.key)));
+      else
+        QueueKey(c.key);
+    });
+    if (!c.jobOpen)
+      Then([&] {
+        EXPECT_TRUE(form->visible()) << "still open";
+        QueueKey(kEscape);
+      });
+    Open();
+    EXPECT_NE(box.find(c.title), std::string::npos) << box;
+    EXPECT_EQ(ws.printChannel.isOpen(), c.jobOpen);
+    ws.printChannel.Abandon();
+    EXPECT_EQ(dir.Read("OLD.PDF"), "old") << "an abandoned job writes nothing";
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
   }
 }
 
