@@ -33,6 +33,7 @@ _korva_file_kinds() {
   case "$1 $2" in
   "report " | "schedule " | "export " | "diff ") echo EST ;;
   "export --xlsx") echo XLSX ;;
+  "report --pdf") echo PDF ;;
   "autocost " | "autocost -o" | "autocost --output") echo EST ;;
   "autocost --list") echo LIS ;;
   "autocost --dbase" | "dbase ") echo DBE ;;
