@@ -25,7 +25,7 @@ done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for library in libc6 libncursesw6 libsodium23 libstdc++6; do
+for library in libc6 libncursesw6 libsodium23 libstdc++6 libxlsxwriter4 libhpdf-2.3.0; do
   grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
