@@ -18,18 +18,41 @@ add_custom_command(
   DEPENDS ${KORVA_MANPAGE_SOURCE}
   COMMENT "Writing the manual page korva(1)"
   VERBATIM)
-# The package's change log, compressed as Debian wants it (no name or time in the header).
+# The package's change log, of the project's version, compressed as Debian wants it (no name
+# or time in the header).
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
 set(KORVA_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 add_custom_command(
   OUTPUT ${KORVA_CHANGELOG}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
-  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/packaging/changelog
+  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_BINARY_DIR}/doc/changelog
           ${KORVA_CHANGELOG}
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog
   COMMENT "Compressing the change log"
   VERBATIM)
 add_custom_target(korva_docs ALL DEPENDS ${KORVA_MANPAGE}.gz ${KORVA_CHANGELOG})
 
+# Under PREFIX=~/.local the delivered folder would be the user's own home, and every install
+# would write the delivered samples and price books over the user's changed ones: refused.
+install(CODE "set(KORVA_DATA_DESTINATION \"${CMAKE_INSTALL_DATADIR}/korva\")")
+install(CODE [[
+  if("$ENV{DESTDIR}" STREQUAL "")
+    set(home "")
+    if(NOT "$ENV{KORVA_HOME}" STREQUAL "")
+      set(home "$ENV{KORVA_HOME}")
+    elseif(IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
+      set(home "$ENV{XDG_DATA_HOME}/korva")
+    elseif(NOT "$ENV{HOME}" STREQUAL "")
+      set(home "$ENV{HOME}/.local/share/korva")
+    endif()
+    get_filename_component(data "${CMAKE_INSTALL_PREFIX}/${KORVA_DATA_DESTINATION}" REALPATH)
+    get_filename_component(home "${home}" REALPATH)
+    if(NOT "${home}" STREQUAL "" AND data STREQUAL home)
+      message(FATAL_ERROR "${data} is your KORVA home, where your estimates and price books are "
+                          "kept: installing there would write over them. Choose another PREFIX "
+                          "(/usr/local, or ~/.local/opt/korva).")
+    endif()
+  endif()
+]])
 install(TARGETS korva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/korva)
 install(FILES ${KORVA_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

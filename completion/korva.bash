@@ -28,7 +28,7 @@ _korva_entries() {
 }
 
 # The extensions of the files an option of a command takes ("" for the command's own file
-# arguments); none for any file.
+# arguments); none for any file; NUMBER for an option that takes no file.
 _korva_file_kinds() {
   case "$1 $2" in
   "report " | "schedule " | "export " | "diff ") echo EST ;;
@@ -40,7 +40,8 @@ _korva_file_kinds() {
   "import-csv ") echo CSV ;;
   "import-csv -o" | "import-csv --output") echo EST ;;
   "export -o" | "export --output") echo CSV ;;
-  "convert ") echo EST DBE ;;
+  "convert " | "convert -o" | "convert --output") echo EST DBE ;;
+  "autocost --section" | "autocost --min-words") echo NUMBER ;;
   "check ") echo EST DBE LIS INI ;;
   esac
 }
@@ -95,8 +96,10 @@ _korva() {
       if [[ -n $choices ]]; then
         mapfile -t COMPREPLY < <(compgen -W "${choices//,/ }" -- "$cur")
       else
-        # shellcheck disable=SC2046  # the kinds are words
-        _korva_files "$cur" $(_korva_file_kinds "$command" "$prev")
+        local kinds
+        kinds=$(_korva_file_kinds "$command" "$prev")
+        # shellcheck disable=SC2086  # the kinds are words
+        [[ $kinds == NUMBER ]] || _korva_files "$cur" $kinds
       fi
       return 0
     done <<<"$entries"

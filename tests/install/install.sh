@@ -28,6 +28,17 @@ gzip -dc "$prefix/share/man/man1/korva.1.gz" | grep -q '^\.SH "*COMMANDS' || fai
   >"$E2E_OUT/check" || fail "check of the installed samples: $(cat "$E2E_OUT/check")"
 [ "$(wc -l <"$E2E_OUT/check")" = 8 ] || fail "check: $(cat "$E2E_OUT/check")"
 
+# An install whose data folder is the user's home is refused, and the home kept as it was.
+guarded="$E2E_OUT/guarded"
+mkdir -p "$guarded/.local/share/korva"
+echo "my own" >"$guarded/.local/share/korva/HOUSEEXT.EST"
+if env -u KORVA_HOME -u XDG_DATA_HOME -u DESTDIR HOME="$guarded" \
+  cmake --install "$build" --prefix "$guarded/.local" >"$E2E_OUT/guarded.log" 2>&1; then
+  fail "an install over the home was not refused"
+fi
+grep -q "is your KORVA home" "$E2E_OUT/guarded.log" || fail "refusal: $(cat "$E2E_OUT/guarded.log")"
+[ "$(cat "$guarded/.local/share/korva/HOUSEEXT.EST")" = "my own" ] || fail "the home was written"
+
 # A new user, in a folder of their own, without KORVA_HOME.
 user="$E2E_OUT/user"
 mkdir -p "$user/jobs"
