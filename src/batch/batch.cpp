@@ -95,8 +95,9 @@ struct Parser {
              "read the password of a protected estimate from the first line of this file or "
              "pipe (otherwise it is asked on the terminal)");
   }
-  void AddOutput(CLI::App* sub, std::string& out, const std::string& what, bool required = false) {
-    auto* option = sub->add_option("-o,--output", out, what + "; - for standard output");
+  void AddOutput(CLI::App* sub, std::string& out, const std::string& what, bool required = false,
+                 const std::string& flags = "-o,--output") {
+    auto* option = sub->add_option(flags, out, what + "; - for standard output");
     if (required) option->required();
     outputs.push_back({sub, option, &out});
   }
@@ -107,11 +108,19 @@ struct Parser {
   std::vector<std::string> FilesWrittenBy(const CLI::App* command) const;
 };
 
+// How the usage names an output's option: -o, or its long name when it has no short one.
+std::string OptionName(const CLI::Option& option) {
+  const auto& shorts = option.get_snames();
+  if (!shorts.empty()) return "-" + shorts.front();
+  return "--" + option.get_lnames().front();
+}
+
 void Parser::CheckOutputs() const {
   for (const NamedFile& out : outputs) {
     if (!out.command->parsed() || out.option->count() == 0) continue;
     if (out.name->empty())
-      throw UsageError{out.command->get_name() + ": -o needs a file name (- for standard output)"};
+      throw UsageError{out.command->get_name() + ": " + OptionName(*out.option) +
+                       " needs a file name (- for standard output)"};
     if (*out.name == "-") continue;
     for (const NamedFile& in : inputs)
       if (in.command == out.command && !in.outputMayReplace && !in.name->empty())
@@ -189,6 +198,14 @@ void Parser::AddAutoCost(Commands& c) {
                  ->check(CLI::Range(2, 9));
   AddOutput(autocost, c.autocost.out, "the priced estimate (.EST)", true);
   AddPasswordFile(autocost, c.autocost.passwordFile);
+  // The match report and trade wording.
+  AddOutput(autocost, c.autocost.report,
+            "write the match report, a CSV row for each line of the run: what priced it and "
+            "what it replaced (with -, the statistics go to standard error)",
+            false, "--report");
+  autocost->add_flag("--trade-wording", c.autocost.tradeWording,
+                     "leave out the words of STOPWORD.TXT in the home and fold plurals when "
+                     "matching words");
 }
 
 void Parser::AddSchedule(Commands& c) {
@@ -280,6 +297,10 @@ int AutoCost(const Parser& p, Commands& c, BatchIo& io) {
   if (!*p.list && !*p.dbaseFile) throw UsageError{"autocost: give --list or --dbase"};
   if (*p.section) c.autocost.section = c.section;
   if (*p.minWords) c.autocost.minWords = c.minWords;
+  if (c.autocost.report == "-" && c.autocost.out == "-")
+    throw UsageError{"autocost: --report - and -o - cannot both use standard output"};
+  if (!c.autocost.report.empty() && c.autocost.report == c.autocost.out)
+    throw UsageError{"autocost: --report and -o name the same file"};
   RunAutoCostCommand(c.autocost, io);
   return 0;
 }

@@ -1,0 +1,125 @@
+// The match report of an AutoCost run: for every line of its range, what became of it and,
+// where an item matched, which item's figures stand at the end and what they replaced.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "autocost/autocost_match.h"
+#include "estimate/estimate_doc.h"
+#include "materials/material_item.h"
+#include "materials/units.h"
+#include "print/print_channel.h"
+#include "settings/app_settings.h"
+
+namespace korva {
+
+enum class MatchOutcome {
+  kPriced,        // the item's figures were applied
+  kPartlyFilled,  // rates kept, only empty fields filled
+  kKept,          // matched, nothing changed because the rates were kept
+  kNoMatch,
+  kHeading,
+  kBlank,
+  kZeroQuantity,  // passed over: no quantity
+};
+
+// The fields a line can take from an item, as bits.
+enum FilledField : unsigned {
+  kFilledUnits = 1,
+  kFilledCost = 2,
+  kFilledRate = 4,
+  kFilledHours = 8,
+  kFilledAll = 15,
+};
+
+struct MatchRow {
+  int line = 0;
+  std::string description;  // code page 437, as the line holds it before the run, trimmed
+  std::string lineUnits;    // before the run, trimmed
+  MatchOutcome outcome = MatchOutcome::kNoMatch;
+  unsigned filled = 0;   // with kPartlyFilled: the FilledField bits
+  bool matched = false;  // the columns below hold the item whose figures stand
+  std::string database;
+  std::string code;
+  std::string itemDescription;
+  std::string itemUnits;
+  int words = 0;
+  bool exact = false;
+  float oldCost = 0, newCost = 0;
+  float oldHours = 0, newHours = 0;
+  float oldRate = 0, newRate = 0;
+  bool unitsDiffer = false;
+  int matches = 0;  // items of every database that matched the line exactly or by enough words
+  bool operator==(const MatchRow&) const = default;
+};
+
+struct MatchReport {
+  bool tradeWording = false;
+  std::vector<MatchRow> rows;
+  bool operator==(const MatchReport&) const = default;
+};
+
+// "priced", "partly filled (units, cost, rate, hours)" (the fields filled), "kept", ...
+std::string OutcomeText(const MatchRow& row);
+// The mode the run matched words by.
+std::string_view WordingText(const MatchReport& report);
+
+int LinesPriced(const MatchReport& report);   // priced or partly filled
+int LinesToPrice(const MatchReport& report);  // neither heading nor blank
+int LinesUnitsDiffer(const MatchReport& report);
+
+// The report as the window shows and prints it: "Lines priced N of M, units differ on K",
+// the mode, then the rows, the lines left unpriced first, headings and blank lines last.
+std::vector<std::string> MatchReportLines(const MatchReport& report);
+
+// Prints the lines on the open job: the heading line, the lines with the page pauses, the
+// closing bar. Nothing when no job is open.
+void PrintMatchReport(const std::vector<std::string>& lines, const AppSettings& settings,
+                      ReportOutput out);
+
+// Gathers a run's report while it costs: the lines as they were, each item that matched a
+// line, and the last one applied to it.
+class MatchRecorder {
+ public:
+  MatchRecorder(const EstimateDoc& estimate, CostRange range);
+  void BeginDatabase(std::string_view fileName);
+  void BeginItem() { ++item_; }
+  // The current item matched line `i` exactly or by enough words (counted once an item).
+  void Reached(int i) {
+    LineState& s = state(i);
+    if (s.lastItem == item_) return;
+    s.lastItem = item_;
+    ++s.matches;
+  }
+  // The current item's figures went into line `i`; `fields` were empty and filled.
+  void Applied(int i, const MaterialItem& item, int words, bool exact, unsigned fields);
+  MatchReport Finish(const EstimateDoc& estimate, const CostOptions& options,
+                     bool tradeWording) const;
+
+ private:
+  struct LineState {
+    std::int64_t lastItem = -1;
+    int matches = 0;
+    bool applied = false;
+    std::size_t database = 0;
+    MaterialItem item;
+    int words = 0;
+    bool exact = false;
+    unsigned fields = 0;
+  };
+  LineState& state(int i) { return lines_[static_cast<std::size_t>(i - range_.first)]; }
+
+  CostRange range_;
+  std::vector<EstimateItem> before_;
+  std::vector<LineState> lines_;
+  std::vector<std::string> databases_;
+  std::int64_t item_ = 0;
+};
+
+// The fields ApplyMaterialRates would fill in `line`.
+unsigned FieldsToFill(const EstimateItem& line, const CostOptions& options);
+
+}  // namespace korva
