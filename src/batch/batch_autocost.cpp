@@ -109,7 +109,8 @@ AutoCostRun RunOf(const AutoCostCommand& c, BatchIo& io, const EstimateDoc& esti
 // The statistics box's lines; on standard error when the estimate or the match report went
 // to standard output.
 void ReportStatistics(const BatchDialogs& ui, BatchIo& io, const AutoCostCommand& c) {
-  const bool toStandardError = IsStandardOutput(c.out) || IsStandardOutput(c.report);
+  const bool toStandardError =
+      IsStandardOutput(c.out) || (!c.report.empty() && IsStandardOutput(c.report));
   std::ostream& report = toStandardError ? io.err : io.out;
   std::string text = ui.Kept("Statistics");
   for (char& ch : text)
