@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autocost/autocost_match.h"
+#include "autocost/match_report.h"
 #include "support/autocost_reference.h"
 
 namespace {
@@ -90,6 +91,27 @@ void BM_AutoCostIndexed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AutoCostIndexed)->Unit(benchmark::kMillisecond);
+
+// The same run recording its match report, and the report made at the end, as every run of
+// the window and the command does.
+void BM_AutoCostIndexedWithReport(benchmark::State& state) {
+  const CostOptions options{2, true, true};
+  for (auto _ : state) {
+    EstimateDoc doc = Data().estimate;
+    CostStatistics stats;
+    Silent progress;
+    const LineWordIndex index(doc.items, {1, kLines});
+    MatchRecorder recorder(doc, index.range());
+    for (const auto& db : Data().databases) {
+      recorder.BeginDatabase("BOOK.DBE");
+      CostWithDbase(doc, db, options, index, stats, progress, &recorder);
+    }
+    const MatchReport report = recorder.Finish(doc, options, false);
+    benchmark::DoNotOptimize(report);
+    state.counters["matches"] = stats.totalMatches;
+  }
+}
+BENCHMARK(BM_AutoCostIndexedWithReport)->Unit(benchmark::kMillisecond);
 
 // The longest stretch between two chances to see a stop (one database item, or a change of
 // database): what a key waits beyond the display's refresh interval.
