@@ -115,15 +115,23 @@ std::string LineWordIndex::TradeWords(std::string_view lowered, std::size_t most
   return words;
 }
 
-std::vector<std::string> LineWordIndex::ItemKeys(std::string_view description) const {
-  std::vector<std::string> keys;
-  if (!stopWords_) {
-    for (const auto& word : ItemWords(description)) keys.push_back(word.substr(1, word.size() - 2));
-    return keys;
+void LineWordIndex::ItemKeys(std::string_view description, std::vector<std::string>& keys) const {
+  keys.clear();
+  const std::string lowered = Trim(ToLowerAscii(description));
+  if (stopWords_) {
+    const std::string words = TradeWords(lowered, kMaxItemWords);
+    if (!words.empty())
+      ForEachPiece(words, [&](std::string_view word) { keys.emplace_back(word); });
+    return;
   }
-  const std::string words = TradeWords(Trim(ToLowerAscii(description)), kMaxItemWords);
-  if (!words.empty()) ForEachPiece(words, [&](std::string_view word) { keys.emplace_back(word); });
-  return keys;
+  // As ItemWords cuts them, without the spaces around each word.
+  std::size_t p = 0;
+  while (keys.size() < kMaxItemWords && p <= lowered.size()) {
+    const auto space = lowered.find(' ', p);
+    const auto end = space == std::string::npos ? lowered.size() : space;
+    keys.emplace_back(lowered, p, end - p);
+    p = end + 1;
+  }
 }
 
 const std::vector<int>& LineWordIndex::LinesWithWord(std::string_view word) const {
@@ -144,18 +152,22 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
   std::vector<std::int16_t> bestScore(size, options.minWordMatches);
   std::vector<std::int16_t> wordHits(size, 0);
   std::vector<int> touched;
+  std::vector<std::string> keys;
   ++stats.validDbases;
   stats.dbaseItemsUsed += static_cast<std::int32_t>(items.size());
   bool changed = false;
-  const auto apply = [&](int i, const MaterialItem& item, bool exact) {
+  const auto apply = [&](int i, std::size_t t, bool exact) {
     EstimateItem& line = estimate.items[static_cast<std::size_t>(i)];
     const unsigned fields = recorder ? FieldsToFill(line, options) : 0;
-    if (!ApplyMaterialRates(line, item, options, stats)) return;
+    if (!ApplyMaterialRates(line, items[t], options, stats)) return;
     changed = true;
-    if (recorder) recorder->Applied(i, item, wordHits[static_cast<std::size_t>(i)], exact, fields);
+    if (recorder)
+      recorder->Applied(i, static_cast<int>(t), wordHits[static_cast<std::size_t>(i)], exact,
+                        fields);
   };
   const auto finish = [&] {
     if (changed) estimate.estimateState = DocState::kModified;
+    if (recorder) recorder->EndDatabase(items);
   };
 
   for (std::size_t t = 0; t < items.size(); ++t) {
@@ -169,7 +181,8 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
     if (recorder) recorder->BeginItem();
     // The words are counted first, so that an exact match can tell them too; the exact pass
     // does not read them, nor the word count the scores.
-    for (const auto& word : index.ItemKeys(item.description.view())) {
+    index.ItemKeys(item.description.view(), keys);
+    for (const auto& word : keys) {
       for (const int i : index.LinesWithWord(word)) {
         if (wordHits[static_cast<std::size_t>(i)]++ == 0) touched.push_back(i);
       }
@@ -178,7 +191,7 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
       bestScore[static_cast<std::size_t>(i)] = kExactScore;
       ++stats.exactMatches;
       if (recorder) recorder->Reached(i);
-      apply(i, item, true);
+      apply(i, t, true);
     }
     // A line no word was found in can only be chosen when no word at all is needed.
     if (options.minWordMatches <= 0) {
@@ -191,7 +204,7 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
       if (recorder && hits >= options.minWordMatches) recorder->Reached(i);
       if (best < kExactScore && hits >= best) {
         best = hits;
-        apply(i, item, false);
+        apply(i, t, false);
       }
       hits = 0;
     }

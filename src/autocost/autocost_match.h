@@ -85,8 +85,9 @@ class LineWordIndex {
   LineWordIndex& operator=(const LineWordIndex&) = delete;
   const std::vector<int>& LinesWithWord(std::string_view word) const;  // word without spaces
   const std::vector<int>& LinesWithDescription(std::string_view lowered) const;
-  // The words of an item's description to look up, without their spaces (at most 9).
-  std::vector<std::string> ItemKeys(std::string_view description) const;
+  // The words of an item's description to look up, without their spaces (at most 9), into
+  // `keys` (emptied first: one vector serves every item of a run).
+  void ItemKeys(std::string_view description, std::vector<std::string>& keys) const;
   CostRange range() const { return range_; }
   bool tradeWording() const { return stopWords_ != nullptr; }
 

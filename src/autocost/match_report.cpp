@@ -162,7 +162,8 @@ MatchRecorder::MatchRecorder(const EstimateDoc& estimate, CostRange range) : ran
   const auto count = static_cast<std::size_t>(range_.last - range_.first + 1);
   before_.assign(estimate.items.begin() + range_.first,
                  estimate.items.begin() + range_.first + static_cast<std::ptrdiff_t>(count));
-  lines_.resize(count);
+  noted_.resize(count);
+  standing_.resize(count);
 }
 
 void MatchRecorder::BeginDatabase(std::string_view fileName) {
@@ -171,17 +172,16 @@ void MatchRecorder::BeginDatabase(std::string_view fileName) {
   databases_.emplace_back(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
 }
 
-void MatchRecorder::Applied(int i, const MaterialItem& item, int words, bool exact,
-                            unsigned fields) {
-  LineState& s = state(i);
-  // With rates kept, a later item that fills nothing leaves the figures of the one before.
-  if (s.applied && fields == 0) return;
-  s.applied = true;
-  s.database = databases_.empty() ? 0 : databases_.size() - 1;
-  s.item = item;
-  s.words = words;
-  s.exact = exact;
-  s.fields |= fields;
+void MatchRecorder::EndDatabase(std::span<const MaterialItem> items) {
+  for (const int i : pendingLines_) {
+    Noted& n = noted(i);
+    const auto t = static_cast<std::size_t>(n.pendingItem);
+    if (t < items.size())
+      standing_[static_cast<std::size_t>(i - range_.first)] = {
+          databases_.empty() ? 0 : databases_.size() - 1, items[t], n.pendingWords, n.pendingExact};
+    n.pendingItem = -1;
+  }
+  pendingLines_.clear();
 }
 
 MatchReport MatchRecorder::Finish(const EstimateDoc& estimate, const CostOptions& options,
@@ -192,12 +192,13 @@ MatchReport MatchRecorder::Finish(const EstimateDoc& estimate, const CostOptions
     const auto k = static_cast<std::size_t>(i - range_.first);
     const EstimateItem& was = before_[k];
     const EstimateItem& now = estimate.items[static_cast<std::size_t>(i)];
-    const LineState& s = lines_[k];
+    const Noted& n = noted_[k];
+    const Standing& s = standing_[k];
     MatchRow row;
     row.line = i;
     row.description = TrimRight(was.description.view());
     row.lineUnits = Trim(was.units.view());
-    row.matches = s.matches;
+    row.matches = n.matches;
     const LineKind kind = KindOf(was);
     if (kind == LineKind::SectionHeading) {
       row.outcome = MatchOutcome::kHeading;
@@ -205,16 +206,16 @@ MatchReport MatchRecorder::Finish(const EstimateDoc& estimate, const CostOptions
       row.outcome = MatchOutcome::kBlank;
     } else if (!options.costZeroQuantity && was.quantity == 0) {
       row.outcome = MatchOutcome::kZeroQuantity;
-    } else if (!s.applied) {
+    } else if (!n.applied) {
       row.outcome = MatchOutcome::kNoMatch;
     } else {
-      const unsigned fields = s.fields & kFilledAll;
+      const unsigned fields = n.fields & kFilledAll;
       row.outcome = fields == kFilledAll ? MatchOutcome::kPriced
                     : fields == 0        ? MatchOutcome::kKept
                                          : MatchOutcome::kPartlyFilled;
       if (row.outcome == MatchOutcome::kPartlyFilled) row.filled = fields;
     }
-    if (s.applied) {
+    if (n.applied) {
       row.matched = true;
       row.database = s.database < databases_.size() ? databases_[s.database] : std::string();
       row.code = Trim(s.item.itemCode.view());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,8 @@ void PrintMatchReport(const std::vector<std::string>& lines, const AppSettings& 
                       ReportOutput out);
 
 // Gathers a run's report while it costs: the lines as they were, each item that matched a
-// line, and the last one applied to it.
+// line, and the last one applied to it. Within a database only item numbers are noted; the
+// items that stand are copied when the database ends.
 class MatchRecorder {
  public:
   MatchRecorder(const EstimateDoc& estimate, CostRange range);
@@ -89,32 +91,53 @@ class MatchRecorder {
   void BeginItem() { ++item_; }
   // The current item matched line `i` exactly or by enough words (counted once an item).
   void Reached(int i) {
-    LineState& s = state(i);
-    if (s.lastItem == item_) return;
-    s.lastItem = item_;
-    ++s.matches;
+    Noted& n = noted(i);
+    if (n.lastItem == item_) return;
+    n.lastItem = item_;
+    ++n.matches;
   }
-  // The current item's figures went into line `i`; `fields` were empty and filled.
-  void Applied(int i, const MaterialItem& item, int words, bool exact, unsigned fields);
+  // The figures of item `t` of the database went into line `i`; `fields` were empty and
+  // filled. With rates kept, a later item that fills nothing leaves the one before standing.
+  void Applied(int i, int t, int words, bool exact, unsigned fields) {
+    Noted& n = noted(i);
+    if (n.applied && fields == 0) return;
+    n.applied = true;
+    n.fields |= fields;
+    if (n.pendingItem < 0) pendingLines_.push_back(i);
+    n.pendingItem = t;
+    n.pendingWords = words;
+    n.pendingExact = exact;
+  }
+  // The database's costing is over: the items applied from it are taken.
+  void EndDatabase(std::span<const MaterialItem> items);
   MatchReport Finish(const EstimateDoc& estimate, const CostOptions& options,
                      bool tradeWording) const;
 
  private:
-  struct LineState {
+  // What costing notes of a line, at every item: kept small.
+  struct Noted {
     std::int64_t lastItem = -1;
     int matches = 0;
+    int pendingItem = -1;  // of the database being costed
+    int pendingWords = 0;
+    bool pendingExact = false;
     bool applied = false;
+    unsigned fields = 0;
+  };
+  // The item that stands, taken at the end of its database.
+  struct Standing {
     std::size_t database = 0;
     MaterialItem item;
     int words = 0;
     bool exact = false;
-    unsigned fields = 0;
   };
-  LineState& state(int i) { return lines_[static_cast<std::size_t>(i - range_.first)]; }
+  Noted& noted(int i) { return noted_[static_cast<std::size_t>(i - range_.first)]; }
 
   CostRange range_;
   std::vector<EstimateItem> before_;
-  std::vector<LineState> lines_;
+  std::vector<Noted> noted_;
+  std::vector<Standing> standing_;
+  std::vector<int> pendingLines_;
   std::vector<std::string> databases_;
   std::int64_t item_ = 0;
 };

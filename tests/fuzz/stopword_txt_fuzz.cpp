@@ -63,7 +63,8 @@ void CheckMatching(const StopWords& words, const std::string& bytes) {
   doc.items[2].description = "fix cables to the boxes";
   const LineWordIndex index(doc.items, {1, 2}, &words);
   for (const std::string_view text : {std::string_view(bytes), std::string_view("Cables of Box")}) {
-    const auto keys = index.ItemKeys(text.substr(0, 30));
+    std::vector<std::string> keys;
+    index.ItemKeys(text.substr(0, 30), keys);
     Require(keys.size() <= kMaxItemWords, "at most nine words are looked for");
     for (const std::string& key : keys) {
       Require(!key.empty() && key.find(' ') == std::string::npos, "a key is one word");
