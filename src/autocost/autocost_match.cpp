@@ -201,10 +201,13 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
     for (const int i : touched) {
       auto& best = bestScore[static_cast<std::size_t>(i)];
       auto& hits = wordHits[static_cast<std::size_t>(i)];
-      if (recorder && hits >= options.minWordMatches) recorder->Reached(i);
-      if (best < kExactScore && hits >= best) {
-        best = hits;
-        apply(i, t, false);
+      // A score never falls below the minimum: a line short of it is passed at one test.
+      if (hits >= options.minWordMatches) {
+        if (recorder) recorder->Reached(i);
+        if (best < kExactScore && hits >= best) {
+          best = hits;
+          apply(i, t, false);
+        }
       }
       hits = 0;
     }

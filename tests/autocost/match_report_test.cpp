@@ -163,6 +163,39 @@ TEST_F(MatchReportTest, ReplacedRatesArePricedAndAMissingListLeavesNoReport) {
   EXPECT_FALSE(RunAutoCost(ui, files, system, estimate, dbase, run, progress).reported);
 }
 
+// Printed as the reports are: the heading line, the lines, the closing bar and a form feed;
+// on a printer a full sheet pauses, and Cancel there ends the job.
+TEST(PrintMatchReportTest, TheLinesBetweenTheHeadingAndTheBar) {
+  testing::TempDir dir;
+  testing::ScriptedDialogs ui;
+  FileLayer files;
+  PrintChannel channel;
+  AppSettings settings;
+  settings.printDate = 0;
+  settings.separatorChar = '-';
+  settings.linesPerPage = 0;
+  dir.Write("OUT.DOC", "");
+  ASSERT_EQ(channel.OpenFile(files, dir.File("OUT.DOC")), 0);
+  PrintMatchReport({"Lines priced 1 of 2, units differ on 0", "    1 Brick"}, settings,
+                   {channel, ui, std::chrono::system_clock::now()});
+  EXPECT_FALSE(channel.isOpen());
+  EXPECT_EQ(dir.Read("OUT.DOC"), std::string(79, ' ') +
+                                     "\r\nLines priced 1 of 2, units differ on 0\r\n    1 "
+                                     "Brick\r\n" +
+                                     std::string(79, '-') + "\r\n\f");
+
+  settings.linesPerPage = 2;
+  dir.Write("OUT.DOC", "");
+  ASSERT_EQ(channel.OpenPort(dir.File("OUT.DOC")), 0);
+  ui.Answer(vbCancel);
+  PrintMatchReport({"a", "b", "c", "d"}, settings, {channel, ui, std::chrono::system_clock::now()});
+  EXPECT_TRUE(ui.Done());
+  EXPECT_FALSE(channel.isOpen());
+  const std::string printed = dir.Read("OUT.DOC");
+  EXPECT_NE(printed.find("c\r\n\f"), std::string::npos) << "the sheet ends after its lines";
+  EXPECT_EQ(printed.find("d\r\n"), std::string::npos);
+}
+
 TEST(UnitsDifferTest, BlankNeverDiffersAndTheSquaredSignIsTheDigit) {
   const struct {
     const char* line;
