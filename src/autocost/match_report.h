@@ -102,10 +102,10 @@ class MatchRecorder {
     Noted& n = noted(i);
     if (n.applied && fields == 0) return;
     n.applied = true;
-    n.fields |= fields;
+    n.fields = static_cast<std::uint8_t>(n.fields | fields);
     if (n.pendingItem < 0) pendingLines_.push_back(i);
     n.pendingItem = t;
-    n.pendingWords = words;
+    n.pendingWords = static_cast<std::int8_t>(words);
     n.pendingExact = exact;
   }
   // The database's costing is over: the items applied from it are taken.
@@ -116,13 +116,13 @@ class MatchRecorder {
  private:
   // What costing notes of a line, at every item: kept small.
   struct Noted {
-    std::int64_t lastItem = -1;
-    int matches = 0;
-    int pendingItem = -1;  // of the database being costed
-    int pendingWords = 0;
+    std::int32_t lastItem = -1;
+    std::int32_t matches = 0;
+    std::int32_t pendingItem = -1;  // of the database being costed
+    std::int8_t pendingWords = 0;
     bool pendingExact = false;
     bool applied = false;
-    unsigned fields = 0;
+    std::uint8_t fields = 0;
   };
   // The item that stands, taken at the end of its database.
   struct Standing {
@@ -139,7 +139,7 @@ class MatchRecorder {
   std::vector<Standing> standing_;
   std::vector<int> pendingLines_;
   std::vector<std::string> databases_;
-  std::int64_t item_ = 0;
+  std::int32_t item_ = 0;  // items of a run: at most 99 databases of 1000
 };
 
 // The fields ApplyMaterialRates would fill in `line`.
