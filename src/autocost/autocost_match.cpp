@@ -158,7 +158,9 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
   bool changed = false;
   const auto apply = [&](int i, std::size_t t, bool exact) {
     EstimateItem& line = estimate.items[static_cast<std::size_t>(i)];
-    const unsigned fields = recorder ? FieldsToFill(line, options) : 0;
+    const unsigned fields = !recorder              ? 0
+                            : options.replaceRates ? kFilledAll
+                                                   : FieldsToFill(line, options);
     if (!ApplyMaterialRates(line, items[t], options, stats)) return;
     changed = true;
     if (recorder)
@@ -178,7 +180,6 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
     const MaterialItem& item = items[t];
     const std::string m = Trim(ToLowerAscii(item.description.view()));
     if (m.empty()) continue;
-    if (recorder) recorder->BeginItem();
     // The words are counted first, so that an exact match can tell them too; the exact pass
     // does not read them, nor the word count the scores.
     index.ItemKeys(item.description.view(), keys);
@@ -190,7 +191,9 @@ bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
     for (const int i : index.LinesWithDescription(m)) {
       bestScore[static_cast<std::size_t>(i)] = kExactScore;
       ++stats.exactMatches;
-      if (recorder) recorder->Reached(i);
+      // Enough words found as well: the word pass counts it.
+      if (recorder && wordHits[static_cast<std::size_t>(i)] < options.minWordMatches)
+        recorder->Reached(i);
       apply(i, t, true);
     }
     // A line no word was found in can only be chosen when no word at all is needed.

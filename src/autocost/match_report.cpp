@@ -173,12 +173,15 @@ void MatchRecorder::BeginDatabase(std::string_view fileName) {
 }
 
 void MatchRecorder::EndDatabase(std::span<const MaterialItem> items) {
+  const auto database = static_cast<std::uint16_t>(databases_.empty() ? 0 : databases_.size() - 1);
   for (const int i : pendingLines_) {
     Noted& n = noted(i);
     const auto t = static_cast<std::size_t>(n.pendingItem);
-    if (t < items.size())
+    if (t < items.size()) {
+      const MaterialItem& item = items[t];
       standing_[static_cast<std::size_t>(i - range_.first)] = {
-          databases_.empty() ? 0 : databases_.size() - 1, items[t], n.pendingWords, n.pendingExact};
+          database, n.pendingWords, n.pendingExact, item.itemCode, item.description, item.units};
+    }
     n.pendingItem = -1;
   }
   pendingLines_.clear();
@@ -218,9 +221,9 @@ MatchReport MatchRecorder::Finish(const EstimateDoc& estimate, const CostOptions
     if (n.applied) {
       row.matched = true;
       row.database = s.database < databases_.size() ? databases_[s.database] : std::string();
-      row.code = Trim(s.item.itemCode.view());
-      row.itemDescription = Trim(s.item.description.view());
-      row.itemUnits = Trim(s.item.units.view());
+      row.code = Trim(s.code.view());
+      row.itemDescription = Trim(s.description.view());
+      row.itemUnits = Trim(s.units.view());
       row.words = s.words;
       row.exact = s.exact;
       row.oldCost = was.unitCost;
@@ -229,7 +232,7 @@ MatchReport MatchRecorder::Finish(const EstimateDoc& estimate, const CostOptions
       row.newHours = now.totalHours;
       row.oldRate = was.hourlyRate;
       row.newRate = now.hourlyRate;
-      row.unitsDiffer = UnitsDiffer(was.units.view(), s.item.units.view());
+      row.unitsDiffer = UnitsDiffer(was.units.view(), s.units.view());
     }
     report.rows.push_back(std::move(row));
   }

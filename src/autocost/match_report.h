@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autocost/autocost_match.h"
+#include "core/fixed_text.h"
 #include "estimate/estimate_doc.h"
 #include "materials/material_item.h"
 #include "materials/units.h"
@@ -88,14 +89,9 @@ class MatchRecorder {
  public:
   MatchRecorder(const EstimateDoc& estimate, CostRange range);
   void BeginDatabase(std::string_view fileName);
-  void BeginItem() { ++item_; }
-  // The current item matched line `i` exactly or by enough words (counted once an item).
-  void Reached(int i) {
-    Noted& n = noted(i);
-    if (n.lastItem == item_) return;
-    n.lastItem = item_;
-    ++n.matches;
-  }
+  // An item matched line `i` exactly or by enough words; the run counts each item once a
+  // line (an exact match that also finds enough words is counted by the words).
+  void Reached(int i) { ++noted(i).matches; }
   // The figures of item `t` of the database went into line `i`; `fields` were empty and
   // filled. With rates kept, a later item that fills nothing leaves the one before standing.
   void Applied(int i, int t, int words, bool exact, unsigned fields) {
@@ -116,7 +112,6 @@ class MatchRecorder {
  private:
   // What costing notes of a line, at every item: kept small.
   struct Noted {
-    std::int32_t lastItem = -1;
     std::int32_t matches = 0;
     std::int32_t pendingItem = -1;  // of the database being costed
     std::int8_t pendingWords = 0;
@@ -124,12 +119,14 @@ class MatchRecorder {
     bool applied = false;
     std::uint8_t fields = 0;
   };
-  // The item that stands, taken at the end of its database.
+  // The item that stands (what the report names of it), taken at the end of its database.
   struct Standing {
-    std::size_t database = 0;
-    MaterialItem item;
-    int words = 0;
+    std::uint16_t database = 0;
+    std::int8_t words = 0;
     bool exact = false;
+    FixedText<12> code;
+    FixedText<30> description;
+    FixedText<5> units;
   };
   Noted& noted(int i) { return noted_[static_cast<std::size_t>(i - range_.first)]; }
 
@@ -139,7 +136,6 @@ class MatchRecorder {
   std::vector<Standing> standing_;
   std::vector<int> pendingLines_;
   std::vector<std::string> databases_;
-  std::int32_t item_ = 0;  // items of a run: at most 99 databases of 1000
 };
 
 // The fields ApplyMaterialRates would fill in `line`.
