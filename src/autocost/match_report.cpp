@@ -174,17 +174,23 @@ void MatchRecorder::BeginDatabase(std::string_view fileName) {
 
 void MatchRecorder::EndDatabase(std::span<const MaterialItem> items) {
   const auto database = static_cast<std::uint16_t>(databases_.empty() ? 0 : databases_.size() - 1);
-  for (const int i : pendingLines_) {
-    Noted& n = noted(i);
+  // In line order: the notes and the standing items are walked from front to back.
+  for (std::size_t k = 0; k < noted_.size(); ++k) {
+    Noted& n = noted_[k];
+    if (n.pendingItem < 0) continue;
     const auto t = static_cast<std::size_t>(n.pendingItem);
     if (t < items.size()) {
       const MaterialItem& item = items[t];
-      standing_[static_cast<std::size_t>(i - range_.first)] = {
-          database, n.pendingWords, n.pendingExact, item.itemCode, item.description, item.units};
+      Standing& s = standing_[k];
+      s.database = database;
+      s.words = n.pendingWords;
+      s.exact = n.pendingExact;
+      s.code = item.itemCode;
+      s.description = item.description;
+      s.units = item.units;
     }
     n.pendingItem = -1;
   }
-  pendingLines_.clear();
 }
 
 MatchReport MatchRecorder::Finish(const EstimateDoc& estimate, const CostOptions& options,

@@ -99,7 +99,6 @@ class MatchRecorder {
     if (n.applied && fields == 0) return;
     n.applied = true;
     n.fields = static_cast<std::uint8_t>(n.fields | fields);
-    if (n.pendingItem < 0) pendingLines_.push_back(i);
     n.pendingItem = t;
     n.pendingWords = static_cast<std::int8_t>(words);
     n.pendingExact = exact;
@@ -134,7 +133,6 @@ class MatchRecorder {
   std::vector<EstimateItem> before_;
   std::vector<Noted> noted_;
   std::vector<Standing> standing_;
-  std::vector<int> pendingLines_;
   std::vector<std::string> databases_;
 };
 
