@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "autocost/autocost_match.h"
+#include "autocost/match_report.h"
 #include "support/autocost_reference.h"
 
 namespace {
@@ -77,19 +79,28 @@ const Fixture& Data() {
 // A progress that lets nothing through: the run's own cost.
 class Silent : public CostProgress {};
 
+// Argument 1: the run records its match report and makes it at the end, as every run of the
+// window and the command does; 0 without (the cost of the report is the difference).
 void BM_AutoCostIndexed(benchmark::State& state) {
   const CostOptions options{2, true, true};
+  const bool report = state.range(0) != 0;
   for (auto _ : state) {
     EstimateDoc doc = Data().estimate;
     CostStatistics stats;
     Silent progress;
     const LineWordIndex index(doc.items, {1, kLines});
-    for (const auto& db : Data().databases) CostWithDbase(doc, db, options, index, stats, progress);
+    std::optional<MatchRecorder> recorder;
+    if (report) recorder.emplace(doc, index.range());
+    for (const auto& db : Data().databases) {
+      if (recorder) recorder->BeginDatabase("BOOK.DBE");
+      CostWithDbase(doc, db, options, index, stats, progress, recorder ? &*recorder : nullptr);
+    }
+    if (recorder) benchmark::DoNotOptimize(recorder->Finish(doc, options, false));
     benchmark::DoNotOptimize(stats);
     state.counters["matches"] = stats.totalMatches;
   }
 }
-BENCHMARK(BM_AutoCostIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoCostIndexed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The longest stretch between two chances to see a stop (one database item, or a change of
 // database): what a key waits beyond the display's refresh interval.

@@ -9,10 +9,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "autocost/trade_wording.h"
 #include "estimate/estimate_doc.h"
 #include "materials/material_item.h"
 
 namespace korva {
+
+class MatchRecorder;
 
 // A line's score after an exact match: above every count of words.
 inline constexpr std::int16_t kExactScore = 10;
@@ -70,20 +73,32 @@ bool ApplyMaterialRates(EstimateItem& line, const MaterialItem& item, const Cost
 
 // The words of the lines of a run, found once per run: for each word of a line's
 // description (as ItemWords cuts " " + description + " "), the lines that hold it; for each
-// description lower-cased without trailing spaces, the lines that have it.
+// description lower-cased without trailing spaces, the lines that have it. With stop words
+// (trade wording) the words of lines and items alike leave out empty words and stop words and
+// are folded to the singular; exact matches stay as they are.
 class LineWordIndex {
  public:
-  LineWordIndex(std::span<const EstimateItem> table, CostRange range);
+  LineWordIndex(std::span<const EstimateItem> table, CostRange range,
+                const StopWords* tradeWording = nullptr);
   // The index's views point into its own strings: it is never copied.
   LineWordIndex(const LineWordIndex&) = delete;
   LineWordIndex& operator=(const LineWordIndex&) = delete;
   const std::vector<int>& LinesWithWord(std::string_view word) const;  // word without spaces
   const std::vector<int>& LinesWithDescription(std::string_view lowered) const;
+  // The words of an item's description to look up, without their spaces (at most 9), into
+  // `keys` (emptied first: one vector serves every item of a run).
+  void ItemKeys(std::string_view description, std::vector<std::string>& keys) const;
   CostRange range() const { return range_; }
+  bool tradeWording() const { return stopWords_ != nullptr; }
 
  private:
+  // The words of lowered text as trade wording compares them, joined by single spaces.
+  std::string TradeWords(std::string_view lowered, std::size_t most) const;
+
   CostRange range_;
+  const StopWords* stopWords_;
   std::vector<std::string> lowered_;  // of each costable line, kept for the views below
+  std::vector<std::string> traded_;   // the same with trade wording
   std::unordered_map<std::string_view, std::vector<int>> byWord_;
   std::unordered_map<std::string_view, std::vector<int>> byDescription_;
 };
@@ -91,9 +106,9 @@ class LineWordIndex {
 // Costs the lines of `index.range()` with one database's items, in item order: an item's
 // exact matches first, then the lines where it finds at least as many words as the best so
 // far (ties go to the later item). Sets estimateState to kModified when rates were applied. False
-// when the progress asked the run to stop.
+// when the progress asked the run to stop. A recorder is told every match and application.
 bool CostWithDbase(EstimateDoc& estimate, std::span<const MaterialItem> items,
                    const CostOptions& options, const LineWordIndex& index, CostStatistics& stats,
-                   CostProgress& progress);
+                   CostProgress& progress, MatchRecorder* recorder = nullptr);
 
 }  // namespace korva

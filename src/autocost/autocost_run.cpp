@@ -39,6 +39,7 @@ struct Costing {
   CostProgress& progress;
   const CostOptions& options;
   const LineWordIndex& index;
+  MatchRecorder& recorder;
   // The database being loaded, then the last one loaded.
   std::string& selected;
   AutoCostResult result;
@@ -80,9 +81,10 @@ std::string LocatedName(const AutoCostRun& run, const DbaseListEntry& entry) {
 bool CostLoaded(Costing& c) {
   const auto items = TableItems(c.dbase.items, c.dbase.details.dbaseItemCount);
   c.progress.BeginDatabase(c.dbase.details.dbaseFileName, c.dbase.details.description.view());
+  c.recorder.BeginDatabase(c.dbase.details.dbaseFileName);
   const std::int32_t before = c.result.stats.totalMatches;
   const bool finished =
-      CostWithDbase(c.estimate, items, c.options, c.index, c.result.stats, c.progress);
+      CostWithDbase(c.estimate, items, c.options, c.index, c.result.stats, c.progress, &c.recorder);
   if (c.result.stats.totalMatches != before) c.result.changed = true;
   return finished;
 }
@@ -249,10 +251,14 @@ AutoCostResult RunAutoCost(Dialogs& ui, FileLayer& files, const System& system,
     entries = std::move(*listed);
   }
 
-  const LineWordIndex index(estimate.items, run.range);
-  Costing c{ui, files, estimate, dbase, run, progress, *options, index, selected, {}};
+  const LineWordIndex index(estimate.items, run.range, run.tradeWording);
+  MatchRecorder recorder(estimate, index.range());
+  Costing c{ui, files, estimate, dbase, run, progress, *options, index, recorder, selected, {}};
   const ScopeStep step = StepOf(run.scope);
-  if (!step || !step(c, entries)) return c.result;
+  const bool finished = step && step(c, entries);
+  c.result.reported = finished || c.result.stats.validDbases > 0;
+  c.result.report = recorder.Finish(estimate, *options, run.tradeWording != nullptr);
+  if (!finished) return c.result;
   c.result.ran = true;
   ui.MsgBox(StatisticsText(c.result.stats, ItemsCosted(estimate, run.range), run.scope,
                            options->replaceRates, started, system.Now()),

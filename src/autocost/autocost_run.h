@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "autocost/autocost_match.h"
+#include "autocost/match_report.h"
 #include "core/dialogs.h"
 #include "estimate/estimate_doc.h"
 #include "materials/dbase_doc.h"
@@ -35,12 +36,16 @@ struct AutoCostRun {
   std::string* selectedFileName = nullptr;
   // The file a listed database's name leads to; without it, the name as it is.
   std::function<std::string(const std::string& listedName)> locateListed;
+  // Trade wording's stop words; without them words are matched as they stand.
+  const StopWords* tradeWording = nullptr;
 };
 
 struct AutoCostResult {
   bool ran = false;      // got as far as the statistics
   bool changed = false;  // rates were applied to the estimate
   CostStatistics stats;
+  bool reported = false;  // the costing began: the report tells what it did
+  MatchReport report;
 };
 
 // Whether line `d` may be chosen as a section to cost: a space, then a character above it.

@@ -213,6 +213,14 @@ void Parser::AddAutoCost(Commands& c) {
                  ->check(CLI::Range(2, 9));
   AddOutput(autocost, c.autocost.out, "the priced estimate (.EST)", true);
   AddPasswordFile(autocost, c.autocost.passwordFile);
+  // The match report and trade wording.
+  AddOutput(autocost, c.autocost.report,
+            "write the match report, a CSV row for each line of the run: what priced it and "
+            "what it replaced (with -, the statistics go to standard error)",
+            false, "--report");
+  autocost->add_flag("--trade-wording", c.autocost.tradeWording,
+                     "leave out the words of STOPWORD.TXT in the home and fold plurals when "
+                     "matching words");
 }
 
 void Parser::AddSchedule(Commands& c) {
@@ -337,6 +345,10 @@ int AutoCost(const Parser& p, Commands& c, BatchIo& io) {
   if (!*p.list && !*p.dbaseFile) throw UsageError{"autocost: give --list or --dbase"};
   if (*p.section) c.autocost.section = c.section;
   if (*p.minWords) c.autocost.minWords = c.minWords;
+  if (c.autocost.report == "-" && c.autocost.out == "-")
+    throw UsageError{"autocost: --report - and -o - cannot both use standard output"};
+  if (!c.autocost.report.empty() && c.autocost.report == c.autocost.out)
+    throw UsageError{"autocost: --report and -o name the same file"};
   RunAutoCostCommand(c.autocost, io);
   return 0;
 }

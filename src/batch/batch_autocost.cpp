@@ -2,15 +2,18 @@
 // its progress on standard error when that is a terminal and its statistics at the end.
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "autocost/autocost_run.h"
 #include "autocost/dbase_list.h"
+#include "autocost/trade_wording.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_support.h"
 #include "core/cp437.h"
 #include "core/numtext.h"
 #include "estimate/estimate_file.h"
 #include "platform/file_access.h"
+#include "platform/program_home.h"
 
 namespace korva {
 
@@ -103,9 +106,11 @@ AutoCostRun RunOf(const AutoCostCommand& c, BatchIo& io, const EstimateDoc& esti
   return run;
 }
 
-// The statistics box's lines; on standard error when the estimate went to standard output.
+// The statistics box's lines; on standard error when the estimate or the match report went
+// to standard output.
 void ReportStatistics(const BatchDialogs& ui, BatchIo& io, const AutoCostCommand& c) {
-  const bool toStandardError = IsStandardOutput(c.out);
+  const bool toStandardError =
+      IsStandardOutput(c.out) || (!c.report.empty() && IsStandardOutput(c.report));
   std::ostream& report = toStandardError ? io.err : io.out;
   std::string text = ui.Kept("Statistics");
   for (char& ch : text)
@@ -127,7 +132,14 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   ResetToEmptyDbase(dbase);
   if (!c.dbase.empty()) LoadDbaseFile(ui, io, c.dbase, dbase);
   std::string selectedFileName;
-  const AutoCostRun run = RunOf(c, io, estimate, settings, selectedFileName);
+  AutoCostRun run = RunOf(c, io, estimate, settings, selectedFileName);
+  std::optional<StopWords> stopWords;
+  if (c.tradeWording) {
+    stopWords = LoadStopWords(ui, io.files, FindProgramHome(io.system, io.files));
+    ThrowIfFailed(ui);
+    if (!stopWords) throw BatchError{std::string("unable to read ") + kStopWordFile};
+    run.tradeWording = &*stopWords;
+  }
 
   ui.Answer("Replace Rates", c.keepRates ? vbNo : vbYes);
   ui.Answer("Cost Zero Quantity", c.skipZeroQuantity ? vbNo : vbYes);
@@ -153,6 +165,9 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   const auto content = EstimateFileContent(ui, estimate);
   if (!content) Fail(ui, "unable to make the estimate file");
   WriteResult(ui, io, c.out, *content);
+  for (const std::string& warning : UnitsWarnings(result.report))
+    io.err << "korva: warning: " << warning << "\n";
+  if (!c.report.empty()) WriteResult(ui, io, c.report, MatchReportCsv(result.report));
   ReportStatistics(ui, io, c);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "autocost/match_report.h"
 #include "batch/batch.h"
 #include "estimate/estimate_doc.h"
 
@@ -69,8 +70,14 @@ struct AutoCostCommand {
   std::string out;
   std::string passwordFile;
   std::vector<std::string> outputs;  // every file an output option names, filled by the parser
+  std::string report;                // the match report's CSV; empty for none
+  bool tradeWording = false;
 };
 void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io);
+// The match report as CSV: a header row naming the columns, then a row for each line.
+std::string MatchReportCsv(const MatchReport& report);
+// One warning (UTF-8) for each line whose units differ from its item's.
+std::vector<std::string> UnitsWarnings(const MatchReport& report);
 
 struct ImportCsvCommand {
   std::string file;

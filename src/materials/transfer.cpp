@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "materials/units.h"
 
 namespace korva {
 
@@ -20,6 +21,15 @@ void AskQuantity(EstimateItem& line, Dialogs& ui) {
     line.quantity = static_cast<float>(quantity);
 }
 
+// Whether the user still wants an item whose units are not the line's.
+bool AcceptUnits(const EstimateItem& line, const MaterialItem& item, Dialogs& ui) {
+  if (!UnitsDiffer(line.units.view(), item.units.view())) return true;
+  const std::string text = "Units differ: line " + Trim(line.units.view()) + ", item " +
+                           Trim(item.units.view()) + "." + std::string(lineBreak) +
+                           "Transfer anyway?";
+  return ui.MsgBox(text, vbYesNo + vbQuestion + vbDefaultButton2, "Transfer") == vbYes;
+}
+
 }  // namespace
 
 bool TransferToEstimate(EstimateDoc& estimate, const MaterialItem& item, Dialogs& ui,
@@ -34,6 +44,7 @@ bool TransferToEstimate(EstimateDoc& estimate, const MaterialItem& item, Dialogs
       static_cast<std::size_t>(at) >= estimate.items.size())
     return false;
   EstimateItem& line = estimate.items[static_cast<std::size_t>(at)];
+  if (!AcceptUnits(line, item, ui)) return false;
   if (line.quantity < kNoQuantity) AskQuantity(line, ui);
   line.description = item.description;
   line.units = item.units;

@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "autocost/dbase_list.h"
 #include "autocost/quick_cost.h"
+#include "autocost/trade_wording.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "estimate/csv_import.h"
@@ -431,6 +432,17 @@ const Operation kOperations[] = {
      [](Run&) {
        return RatesFileText({0, 0, 0, 0});
      }},
+    {"trade wording's stop words", [](Run& r) { r.dir.Write("stopword.txt", "To\r\nof\r\n"); },
+     [](Run& r) {
+       const auto words = LoadStopWords(r.ui, r.files, r.dir.path().string());
+       if (!words) return std::string("none");
+       std::vector<std::string> sorted(words->begin(), words->end());
+       std::sort(sorted.begin(), sorted.end());
+       std::string text;
+       for (const auto& w : sorted) text += w + " ";
+       return text;
+     },
+     [](Run&) { return std::string("none"); }},
     {"building rates saved", [](Run& r) { r.dir.Write("ATYPES.INI", "1,2,3,4\r\n"); },
      [](Run& r) {
        return std::to_string(SaveBuildingRates(r.ui, r.files, r.dir.path().string(), {5, 6, 7, 8}));

@@ -101,7 +101,7 @@ TEST(UndoRedo, EveryKindOfStepTakenBackAndAgainByteForByte) {
       {"a line moved", "Move", e, schedule, "m|{Down}{Down}m"},
       {"a line replicated", "Replicate", e, schedule, "{Down}r|2{Down}{Space}{A-F}o"},
       {"the job details", "Job Details", e, schedule, "{A-E}j|J-99{Down}Client{A-O}"},
-      {"a transfer", "Transfer to Estimate", e, OpenForTransfer, "t", "{A-W}e"},
+      {"a transfer", "Transfer to Estimate", e, OpenForTransfer, "t|y", "{A-W}e"},  // m2 to m
       {"an AutoCost run", "AutoCost", e, OpenForAutoCost, "{A-A}u|y|y|[[Statistics]]{Enter}",
        "{A-W}e"},
       {"a section's days in the time schedule", "Time Schedule", e, schedule,

@@ -172,7 +172,15 @@ TEST_F(WindowBatchTest, AutoCostWritesWhatTheWindowsRunGives) {
        true,
        3,
        {"--dbase", Path("MASONRY.DBE")}},
+      {"trade wording",
+       frmAutoCost::kAllOfEstimate,
+       0,
+       true,
+       true,
+       2,
+       {"--list", list, "--min-words", "2", "--trade-wording"}},
   };
+  dir.Write("STOPWORD.TXT", "to\r\nof\r\n");
   const std::string input = dir.Read("JOB.EST");
   for (const AutoCostCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,6 +193,8 @@ TEST_F(WindowBatchTest, AutoCostWritesWhatTheWindowsRunGives) {
     frmAutoCost form{app, ws};
     form.Show();
     app.RunUntilIdle();
+    const bool trade = std::find(c.args.begin(), c.args.end(), "--trade-wording") != c.args.end();
+    if (trade) form.mnuCost_Click(frmAutoCost::kTradeWording);
     const int yesNo[] = {c.replace ? vbYes : vbNo, c.zero ? vbYes : vbNo};
     if (c.entry != frmAutoCost::kUseLoaded) {
       ui.Answer(vbOK);  // the hint before the list is chosen
@@ -209,13 +219,17 @@ TEST_F(WindowBatchTest, AutoCostWritesWhatTheWindowsRunGives) {
 
     std::vector<std::string> args{"autocost", Path("JOB.EST")};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    args.insert(args.end(), {"-o", Path("PRICED.EST")});
+    args.insert(args.end(), {"-o", Path("PRICED.EST"), "--report", Path("REPORT.CSV")});
     const testing::BatchRun run = Batch(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(dir.Read("PRICED.EST"), WindowFileBytes());
     EXPECT_NE(dir.Read("PRICED.EST"), input);
     EXPECT_EQ(run.out, statistics + "\n");
     EXPECT_EQ(dir.Read("JOB.EST"), input);
+    // The same run gives the same report.
+    ASSERT_TRUE(form.lastReport());
+    EXPECT_EQ(form.lastReport()->tradeWording, trade);
+    EXPECT_EQ(dir.Read("REPORT.CSV"), MatchReportCsv(*form.lastReport()));
   }
 }
 
@@ -294,6 +308,45 @@ TEST_F(WindowBatchTest, AListFindsItsDatabasesBesideItAndFailsWhenNoneCanBeRead)
 
 // A progress line, rewritten in place and cleared at the end, only for a terminal; the
 // statistics go to standard error when the estimate goes to standard output.
+// The report on standard output sends the statistics to standard error, and takes standard
+// output alone; a line whose units are not its item's is warned of.
+TEST_F(WindowBatchTest, TheMatchReportOnStandardOutputAndTheUnitsWarnings) {
+  std::vector<EstimateItem> lines = SampleLines();
+  lines[7].quantity = 3;
+  lines[7].units = "nr";  // the book's gutters are in m
+  WriteEstimate("UNITS.EST", lines);
+  testing::BatchRun run = Batch({"autocost", Path("UNITS.EST"), "--list", Path("TRADES.LIS"), "-o",
+                                 Path("PRICED.EST"), "--report", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(
+      run.out.starts_with("line,description,line units,outcome,database,code,item "
+                          "description,item units,words,exact,old cost,new cost,old "
+                          "hours,new hours,old rate,new rate,units differ,matches,mode\r\n"))
+      << run.out;
+  EXPECT_NE(run.out.find("\r\n8,Gutters,nr,priced,ROOFING.DBE,R2,Gutters,m,1,yes,0,4,0,0.6,0,16,"
+                         "yes,1,standard\r\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\r\n5,,,blank,,,,,,,,,,,,,,0,standard\r\n"), std::string::npos);
+  EXPECT_EQ(run.err.find("korva: warning: line 8 \"Gutters\": units differ: line nr, item m (R2 "
+                         "of ROOFING.DBE)\n"),
+            0u)
+      << run.err;
+  EXPECT_NE(run.err.find("\nValid Data Bases Used : 2\n"), std::string::npos) << run.err;
+
+  const std::string before = dir.Read("PRICED.EST");
+  run = Batch(
+      {"autocost", Path("UNITS.EST"), "--list", Path("TRADES.LIS"), "-o", "-", "--report", "-"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("--report - and -o -"), std::string::npos) << run.err;
+  // A report over one of the inputs is refused as any output is.
+  run = Batch({"autocost", Path("UNITS.EST"), "--list", Path("TRADES.LIS"), "-o",
+               Path("PRICED.EST"), "--report", Path("ROOFING.DBE")});
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(dir.Read("PRICED.EST"), before);
+}
+
 TEST_F(WindowBatchTest, AutoCostProgressShowsOnlyOnATerminal) {
   const std::vector<std::string> args{"autocost", Path("JOB.EST"),   "--list", Path("TRADES.LIS"),
                                       "-o",       Path("PRICED.EST")};

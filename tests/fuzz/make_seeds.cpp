@@ -317,6 +317,16 @@ void RatesSeeds(SeedWriter& out) {
   out.Write(t, "end_mark.ini", "1,2\x1A,3,4\r\n");
 }
 
+// Stop word files: the delivered list, and by hand the shapes an edited file may take.
+void StopWordSeeds(SeedWriter& out) {
+  const std::string t = "stopword_txt";
+  std::ifstream in(std::string(KORVA_DATA_DIR) + "/STOPWORD.TXT", std::ios::binary);
+  out.Write(t, "delivered.txt",
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  out.Write(t, "edited.txt", "  To \r\n\r\nOF\n\tand\t\r\nthe\x1A\r\nglasses\n\xFD\x8E\n");
+  out.Write(t, "no_end.txt", "on");
+}
+
 // What terminals send: typing, control keys, Alt, CSI and SS3 keys with modifiers, the Linux
 // console's function keys, UTF-8 glyphs, SGR and X10 mouse reports.
 void KeySeeds(SeedWriter& out) {
@@ -367,6 +377,7 @@ int main(int argc, char** argv) {
     korva::DbaseListSeeds(out);
     korva::HelpSeeds(out);
     korva::RatesSeeds(out);
+    korva::StopWordSeeds(out);
     korva::RecoverySeeds(out);
     std::cout << out.written() << " seeds in " << argv[1] << "\n";
   } catch (const std::exception& e) {

@@ -29,6 +29,7 @@ struct frmAutoCost::Bindings {
   };
   struct CostEntry {
     const char* caption;
+    bool costs;        // an estimate and the checks of a run come first
     bool asksForList;  // the .LIS file is chosen before anything else
     Run run;
   };
@@ -58,11 +59,13 @@ struct frmAutoCost::Bindings {
       {"Find D&uplicate Dbases", &frmAutoCost::FindDuplicates},
   };
   static constexpr CostEntry kCost[] = {
-      {"&All of Estimate", true, &frmAutoCost::CostAllOfEstimate},
-      {"&Section only Matches Dbase", true, &frmAutoCost::OfferMatchingSection},
-      {"S&ection using All Dbases", true, &frmAutoCost::OfferSectionForAll},
-      {"&Use Loaded Dbase", false, &frmAutoCost::CostWithLoadedDbase},
-      {"&Minimum Word Matches", false, &frmAutoCost::EditMinWordMatches},
+      {"&All of Estimate", true, true, &frmAutoCost::CostAllOfEstimate},
+      {"&Section only Matches Dbase", true, true, &frmAutoCost::OfferMatchingSection},
+      {"S&ection using All Dbases", true, true, &frmAutoCost::OfferSectionForAll},
+      {"&Use Loaded Dbase", true, false, &frmAutoCost::CostWithLoadedDbase},
+      {"&Minimum Word Matches", true, false, &frmAutoCost::EditMinWordMatches},
+      {"Match &Report", false, false, &frmAutoCost::ShowMatchReport},
+      {"&Trade Wording", false, false, &frmAutoCost::ToggleTradeWording},
   };
   static constexpr Entry kQuick[] = {
       {"&Total Area of Works", &frmAutoCost::EditArea},
@@ -90,7 +93,7 @@ struct frmAutoCost::Bindings {
   };
 
   static_assert(std::size(kTop) == kWindowMenu + 1 && std::size(kFile) == kExit + 1 &&
-                std::size(kList) == kFindDuplicates + 1 && std::size(kCost) == kMinWords + 1 &&
+                std::size(kList) == kFindDuplicates + 1 && std::size(kCost) == kTradeWording + 1 &&
                 std::size(kQuick) == kEditRates + 1 && std::size(kTypes) == kOther + 1 &&
                 std::size(kWindow) == kHelpWindow + 1 && std::size(kButtons) == kUnloadButton + 1);
 
@@ -214,7 +217,7 @@ void frmAutoCost::mnuCost_Click(int index) {
   stopRequested_ = true;
   if (running_) return;
   const auto* entry = Bindings::At(Bindings::kCost, index);
-  if (entry && BeginCosting(entry->asksForList)) (this->*entry->run)();
+  if (entry && (!entry->costs || BeginCosting(entry->asksForList))) (this->*entry->run)();
 }
 
 void frmAutoCost::mnuQuick_Click(int index) {

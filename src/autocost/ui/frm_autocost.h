@@ -36,7 +36,15 @@ class frmAutoCost : public tk::Form {
     kCheckDbases,
     kFindDuplicates
   };
-  enum CostEntry : int { kAllOfEstimate, kSectionMatching, kSectionAll, kUseLoaded, kMinWords };
+  enum CostEntry : int {
+    kAllOfEstimate,
+    kSectionMatching,
+    kSectionAll,
+    kUseLoaded,
+    kMinWords,
+    kMatchReport,
+    kTradeWording
+  };
   enum QuickEntry : int { kTotalArea, kTypesSubmenu, kEditRates };
   // The building types' submenu, in the order of the types (numbered from 1).
   enum TypesEntry : int { kDomestic, kCommercial, kIndustrial, kOther };
@@ -82,6 +90,9 @@ class frmAutoCost : public tk::Form {
   int currentBuildingType() const { return buildingType_; }
   float totalArea() const { return totalArea_; }
   const BuildingTypeRate& rates() const { return rates_; }
+  // The report of the last run that costed, kept while the program runs.
+  const std::optional<MatchReport>& lastReport() const { return lastReport_; }
+  bool tradeWording() const { return tradeWording_; }
 
   void DrawInfoPanel();
 
@@ -128,6 +139,8 @@ class frmAutoCost : public tk::Form {
   void ContinueSectionCost();
   void CostWithLoadedDbase();
   void EditMinWordMatches();
+  void ShowMatchReport();
+  void ToggleTradeWording();
   void RunCosting(CostScope scope);
   void FinishStart();
 
@@ -152,6 +165,8 @@ class frmAutoCost : public tk::Form {
   int buildingType_ = 1;
   // Kept while the program runs, through closing and opening the window.
   float totalArea_ = 0;
+  std::optional<MatchReport> lastReport_;
+  bool tradeWording_ = false;  // for the session only: the settings file's lines are fixed
 };
 
 }  // namespace korva

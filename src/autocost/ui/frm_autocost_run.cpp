@@ -2,7 +2,9 @@
 // estimate's headings, and the run itself.
 #include <algorithm>
 
+#include "autocost/trade_wording.h"
 #include "autocost/ui/frm_autocost.h"
+#include "autocost/ui/frm_match_report.h"
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "settings/settings_file.h"
@@ -132,6 +134,20 @@ void frmAutoCost::EditMinWordMatches() {
   FinishStart();
 }
 
+void frmAutoCost::ShowMatchReport() {
+  if (!lastReport_) {
+    ws_.ui.MsgBox("No AutoCost run to report on yet", vbOKOnly + vbInformation, "Match Report");
+    return;
+  }
+  frmMatchReport view(app(), ws_, MatchReportLines(*lastReport_));
+  view.Show(tk::ShowMode::Modal);
+}
+
+void frmAutoCost::ToggleTradeWording() {
+  tradeWording_ = !tradeWording_;
+  mnuCost[kTradeWording]->checked = tradeWording_;
+}
+
 // --- the section: List1 shows the headings until one is chosen or Escape ---
 
 void frmAutoCost::OfferSections() {
@@ -196,6 +212,12 @@ void frmAutoCost::RunCosting(CostScope scope) {
   run.range = {costFirstLine_, costLastLine_};
   run.minWordMatches = ws_.settings.minWordMatches;
   run.selectedFileName = &ws_.selectedFileName;
+  std::optional<StopWords> stopWords;
+  if (tradeWording_) {
+    stopWords = LoadStopWords(ws_.ui, ws_.files, ws_.system.CurrentDirectory());
+    if (!stopWords) return;  // Cancel at the file's error: no run
+    run.tradeWording = &*stopWords;
+  }
   Progress progress(*this);
   // The whole run is one step of the estimate, also when it was stopped or failed part-way.
   const StepPlace where = EstimatePlace(ws_);
@@ -215,6 +237,7 @@ void frmAutoCost::RunCosting(CostScope scope) {
     throw;
   }
   finish();
+  if (result.reported) lastReport_ = std::move(result.report);
   if (result.changed) {
     ws_.summaryStale = true;
     if (onEstimateCosted) onEstimateCosted();

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 
 #include "autocost/list_records.h"
 #include "core/numtext.h"
@@ -417,6 +419,55 @@ TEST_F(AutoCostRunTest, AKeyStopsTheRunAndItsStatisticsShowWhatWasDone) {
     EXPECT_EQ(ws.estimate.items[5].unitCost, 0);  // the roofing database was never reached
     EXPECT_TRUE(form.stopRequested());
   }
+}
+
+// Match Report shows the last run's report until the window is closed, and Escape closes
+// it; Trade Wording is checked while on and matches with the home's STOPWORD.TXT.
+TEST_F(AutoCostRunTest, TheMatchReportAndTradeWordingEntries) {
+  Open();
+  EXPECT_EQ(form.mnuCost[frmAutoCost::kMatchReport]->caption, "Match &Report");
+  EXPECT_EQ(form.mnuCost[frmAutoCost::kTradeWording]->caption, "&Trade Wording");
+  ui.Answer(vbOK);
+  form.mnuCost_Click(frmAutoCost::kMatchReport);
+  EXPECT_EQ(LastBox().title, "Match Report");
+
+  RunAll();
+  ASSERT_TRUE(form.lastReport());
+  EXPECT_FALSE(form.lastReport()->tradeWording);
+  std::vector<std::string> rows;
+  user.WhenIdle([&](tk::testing::ScriptedUser& u) {
+    rows = tk::ScreenRows(u.presented());
+    u.QueueKey(tk::key::kEscape);
+  });
+  const auto boxes = ui.shown.size();
+  form.mnuCost_Click(frmAutoCost::kMatchReport);
+  EXPECT_EQ(ui.shown.size(), boxes);
+  const auto shows = [&](const std::string& text) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const std::string& row) { return row.find(text) != row.npos; });
+  };
+  EXPECT_TRUE(shows("Match Report"));
+  EXPECT_TRUE(shows("Lines priced 3 of 4, units differ on 0"));
+  EXPECT_TRUE(shows("    6 Gutters"));
+  EXPECT_TRUE(form.visible());
+
+  EXPECT_FALSE(form.mnuCost[frmAutoCost::kTradeWording]->checked);
+  form.mnuCost_Click(frmAutoCost::kTradeWording);
+  EXPECT_TRUE(form.mnuCost[frmAutoCost::kTradeWording]->checked);
+  // "tile" meets "tiles": the roof line finds three words, where standard wording finds two.
+  dir.Write("STOPWORD.TXT", "in\r\nbond\r\n");
+  Estimate({Line("face brick wall in bond", 10), Line("concrete roof tile", 50)});
+  ws.settings.minWordMatches = 3;
+  RunAll();
+  ASSERT_TRUE(form.lastReport());
+  EXPECT_TRUE(form.lastReport()->tradeWording);
+  EXPECT_EQ(form.lastReport()->rows[1].code, "R1");
+  EXPECT_EQ(ws.estimate.items[2].unitCost, 9);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("KORVA.INI")))
+      << "the session's choice is not saved";
+  form.mnuCost_Click(frmAutoCost::kTradeWording);
+  EXPECT_FALSE(form.tradeWording());
+  EXPECT_FALSE(form.mnuCost[frmAutoCost::kTradeWording]->checked);
 }
 
 // --- QuickCost ---
