@@ -34,6 +34,7 @@ _korva_file_kinds() {
   "report " | "schedule " | "export " | "diff ") echo EST ;;
   "export --xlsx") echo XLSX ;;
   "report --pdf") echo PDF ;;
+  "autocost --report") echo CSV ;;
   "autocost " | "autocost -o" | "autocost --output") echo EST ;;
   "autocost --list") echo LIS ;;
   "autocost --dbase" | "dbase ") echo DBE ;;
