@@ -141,6 +141,29 @@ void Place(PdfPage& page, const Row& row, double top, double right) {
   if (row.rule) page.lines.push_back({kMargin, top - row.height, right, top - row.height, 0.5});
 }
 
+// A client adds the sections up: each is its share rounded to the cent, and the cents that the
+// summary's own rounding leaves over go one at a time to the section whose share rounding moved
+// furthest the other way.
+void ShareOutTotal(std::vector<QuotationSection>& sections, Money total) {
+  if (sections.empty()) return;
+  Money sum;
+  for (QuotationSection& section : sections) {
+    section.quote = RoundMoney(section.share);
+    sum += section.quote;
+  }
+  const Money cent = Money::FromCount(Money::kScale / 100);
+  for (std::int64_t left = (total - sum).Count() / cent.Count(); left != 0;) {
+    const std::int64_t way = left > 0 ? 1 : -1;
+    const auto owed = [way](const QuotationSection& s) {
+      return (s.share - s.quote).Count() * way;
+    };
+    auto most = std::max_element(sections.begin(), sections.end(),
+                                 [&](const auto& a, const auto& b) { return owed(a) < owed(b); });
+    most->quote += way > 0 ? cent : -cent;
+    left -= way;
+  }
+}
+
 }  // namespace
 
 std::string QuotationAmount(Money value) {
@@ -160,7 +183,7 @@ bool QuotationFiguresOf(const EstimateDoc& doc, const AppSettings& settings,
     for (const EstimateItem& item : items) {
       const LineKind kind = KindOf(item);
       if (kind == LineKind::SectionHeading) {
-        figures.sections.push_back({Trim(item.description.view()), {}, Money()});
+        figures.sections.push_back({Trim(item.description.view()), {}, Money(), Money()});
         continue;
       }
       if (kind != LineKind::CostedItem) continue;
@@ -168,7 +191,9 @@ bool QuotationFiguresOf(const EstimateDoc& doc, const AppSettings& settings,
       QuotationSection& section = figures.sections.back();
       section.lines.push_back(
           {Trim(item.description.view()), item.quantity, Trim(item.units.view())});
-      section.quote = section.quote + ItemQuote(item, profitFactor);
+      section.share += (Money::FromProduct(item.quantity, item.unitCost) +
+                        Money::FromProduct(item.totalHours, item.hourlyRate)) *
+                       profitFactor;
     }
     figures.beforeTax = summary.estimated;
     figures.withTax = summary.withTax;
@@ -177,6 +202,7 @@ bool QuotationFiguresOf(const EstimateDoc& doc, const AppSettings& settings,
     return false;
   }
   std::erase_if(figures.sections, [](const QuotationSection& s) { return s.lines.empty(); });
+  ShareOutTotal(figures.sections, figures.beforeTax);
   const std::string description = Trim(settings.taxDescription);
   figures.taxName = !description.empty()
                         ? description

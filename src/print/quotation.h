@@ -27,7 +27,8 @@ struct QuotationLine {
 struct QuotationSection {
   std::string heading;  // empty for the lines before the first heading
   std::vector<QuotationLine> lines;
-  Money quote;  // the sum of its lines' quotes
+  Money share;  // its lines at the summary's rules (credits count), times the profit factor
+  Money quote;  // its share to the cent; the sections' quotes add up to the total before tax
 };
 struct QuotationFigures {
   std::vector<QuotationSection> sections;  // those with costed lines

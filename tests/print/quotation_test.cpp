@@ -80,18 +80,34 @@ TEST_F(QuotationTest, TheFiguresAreTheSummarys) {
   const auto& items = doc.items;
   ASSERT_EQ(figures.sections.size(), 4u) << "the empty heading has no section";
   EXPECT_EQ(figures.sections[0].heading, "");
-  EXPECT_EQ(figures.sections[0].quote, ItemQuote(items[1], factor));
+  // Each section at the summary's rules, a credit line reducing its own section.
+  const auto share = [&](std::initializer_list<int> lines) {
+    Money sum;
+    for (const int n : lines)
+      sum += (Money::FromProduct(items[n].quantity, items[n].unitCost) +
+              Money::FromProduct(items[n].totalHours, items[n].hourlyRate)) *
+             factor;
+    return sum;
+  };
+  EXPECT_EQ(figures.sections[0].share, share({1}));
+  EXPECT_EQ(figures.sections[1].share, share({3, 4}));
+  EXPECT_LT(figures.sections[1].share, share({3}));
+  for (const QuotationSection& section : figures.sections)
+    EXPECT_LE(std::abs((section.quote - section.share).Count()), Money::kScale / 100)
+        << section.heading;
   EXPECT_EQ(figures.sections[1].heading, "Walls");
   ASSERT_EQ(figures.sections[1].lines.size(), 2u);
   EXPECT_EQ(figures.sections[1].lines[1].description, "Credit for bricks");
   EXPECT_EQ(figures.sections[1].lines[1].quantity, -200);
   EXPECT_EQ(figures.sections[1].lines[1].units, "nr");
-  EXPECT_EQ(figures.sections[1].quote, ItemQuote(items[3], factor) + ItemQuote(items[4], factor));
   EXPECT_EQ(figures.sections[2].heading, "PC sum kitchen");
   EXPECT_EQ(figures.sections[3].heading, "Provisional");
 
   const Summary summary = BuildSummary(doc.job, Items(), '-', "");
   EXPECT_EQ(figures.beforeTax, summary.estimated);
+  Money sections;
+  for (const QuotationSection& section : figures.sections) sections += section.quote;
+  EXPECT_EQ(sections, figures.beforeTax) << "the sections add up to the total";
   EXPECT_EQ(figures.withTax, summary.withTax);
   EXPECT_EQ(figures.tax, summary.withTax - summary.estimated);
   EXPECT_GT(figures.tax, Money());
