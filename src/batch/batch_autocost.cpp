@@ -106,6 +106,17 @@ AutoCostRun RunOf(const AutoCostCommand& c, BatchIo& io, const EstimateDoc& esti
   return run;
 }
 
+// The home's STOPWORD.TXT; in a home that only commands have used, which the program has not
+// given its delivered files, the delivered list.
+std::string StopWordFolder(BatchIo& io) {
+  const std::string home = FindProgramHome(io.system, io.files);
+  std::string found;
+  if (io.files.FindNoCase(home, kStopWordFile, found) == 0 && !found.empty()) return home;
+  const std::string programDir =
+      std::filesystem::path(io.system.ExecutablePath()).parent_path().string();
+  return DeliveredDataFolder(io.files, programDir);
+}
+
 // The statistics box's lines; on standard error when the estimate or the match report went
 // to standard output.
 void ReportStatistics(const BatchDialogs& ui, BatchIo& io, const AutoCostCommand& c) {
@@ -135,7 +146,7 @@ void RunAutoCostCommand(const AutoCostCommand& c, BatchIo& io) {
   AutoCostRun run = RunOf(c, io, estimate, settings, selectedFileName);
   std::optional<StopWords> stopWords;
   if (c.tradeWording) {
-    stopWords = LoadStopWords(ui, io.files, FindProgramHome(io.system, io.files));
+    stopWords = LoadStopWords(ui, io.files, StopWordFolder(io));
     ThrowIfFailed(ui);
     if (!stopWords) throw BatchError{std::string("unable to read ") + kStopWordFile};
     run.tradeWording = &*stopWords;

@@ -130,6 +130,30 @@ TEST_F(BatchTest, TheSettingsComeFromTheHomeOfTheRule) {
   EXPECT_EQ(run.out.find("Old Folder"), std::string::npos) << run.out;
 }
 
+// Trade wording in a home that only commands have used, which the program has not given its
+// delivered files: the delivered STOPWORD.TXT is used; the home's own copy when it has one.
+TEST_F(BatchTest, TradeWordingTakesTheDeliveredStopWordsWhenTheHomeHasNone) {
+  WriteEstimate("JOB.EST",
+                {testing::EstimateLine("Pointing to paving joints", 5, "m", 0, 0, 0, 0)});
+  DbaseDetails details;
+  dir.Write("FIN.DBE",
+            SerializeDbase(details, std::vector{testing::MaterialLine(
+                                        "F1", "Mastic pointing to frames", "m", 4, 0, 0)}));
+  std::filesystem::create_directories(dir.path() / "bin" / "data");
+  dir.Write("bin/data/STOPWORD.TXT", "to\r\nof\r\n");
+  system.executablePath = Path("bin/korva");
+  const auto outcome = [&] {
+    const testing::BatchRun run =
+        Batch({"autocost", Path("JOB.EST"), "--dbase", Path("FIN.DBE"), "--min-words", "2",
+               "--trade-wording", "-o", Path("OUT.EST"), "--report", "-"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out.find("no match") != std::string::npos ? "no match" : "priced";
+  };
+  EXPECT_STREQ(outcome(), "no match") << "\"to\" left out: one word in common";
+  dir.Write("STOPWORD.TXT", "of\r\n");
+  EXPECT_STREQ(outcome(), "priced") << "the home's own list, without \"to\"";
+}
+
 TEST_F(BatchTest, TheUsualConventionsOfACommandLine) {
   const std::string expected =
       Batch({"report", Path("JOB.EST"), "--layout", "summary", "--no-date"}).out;
