@@ -27,7 +27,7 @@ test: setup
 	@cmake -S . -B $(SANITIZE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE) -j $(JOBS)
 	@echo "== unit and headless tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-	@cd $(SANITIZE) && ctest -j $(JOBS) -LE e2e --output-on-failure
+	@cd $(SANITIZE) && ctest -j $(JOBS) -LE 'e2e|sources' --output-on-failure
 	@echo "== all tests =="
 	@cd $(DEBUG) && ctest -j $(JOBS) --output-on-failure
 	@if command -v clang++ >/dev/null 2>&1; then \
