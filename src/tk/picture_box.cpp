@@ -98,11 +98,14 @@ void PictureBox::Draw(Painter& painter) const {
   const int inset = border ? 1 : 0;
   if (border) painter.Box(0, 0, height, width, MakeAttr(fieldText, fieldBack), false);
   Painter grid = painter.Sub(inset, inset, Rows(), Cols());
-  for (int r = 0; r < Rows(); ++r) {
-    for (int c = 0; c < Cols(); ++c) {
-      const GridCell* cell = CellAt(r, c);
-      const GridCell blank;
-      const GridCell& shown = cell != nullptr ? *cell : blank;
+  const GridCell blank;
+  const int rows = Rows();
+  const int cols = Cols();
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      // Cells the grid has not been fitted to yet show blank.
+      const bool held = r < gridRows_ && c < gridCols_;
+      const GridCell& shown = held ? cells_[static_cast<std::size_t>(r * gridCols_ + c)] : blank;
       const int fore = shown.fore < 0 ? fieldText : shown.fore;
       const int back = shown.back < 0 ? fieldBack : shown.back;
       grid.PutChar(r, c, shown.ch, MakeAttr(enabled ? fore : kDisabledText, back));

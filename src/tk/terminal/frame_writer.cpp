@@ -125,6 +125,7 @@ std::string FrameWriter::Frame(const Screen& screen, int terminalRows) {
 }
 
 void FrameWriter::Start(const Screen& screen) {
+  if (screen.cols() != cols_) cup_.clear();
   rows_ = screen.rows();
   cols_ = screen.cols();
   shown_.assign(static_cast<std::size_t>(rows_ * cols_), Cell{});
@@ -135,6 +136,23 @@ void FrameWriter::Start(const Screen& screen) {
   look_ = Look{};
   at_.reset();
   valid_ = true;
+}
+
+const std::string& FrameWriter::Memo(std::vector<std::string>& memo, const std::string& cap,
+                                     int n) {
+  static const std::string none;
+  if (cap.empty() || n < 0) return none;
+  const auto at = static_cast<std::size_t>(n);
+  if (memo.size() <= at) memo.resize(at + 1);
+  if (memo[at].empty()) memo[at] = Expand(cap, n);
+  return memo[at];
+}
+
+const std::string& FrameWriter::Cup(int row, int col) const {
+  const auto at = static_cast<std::size_t>(row * cols_ + col);
+  if (cup_.size() <= at) cup_.resize(static_cast<std::size_t>(rows_ * cols_));
+  if (cup_[at].empty()) cup_[at] = Expand(caps_.cup, row, col);
+  return cup_[at];
 }
 
 const FrameWriter::Look& FrameWriter::LookOf(std::uint8_t attr) {
@@ -194,7 +212,12 @@ void FrameWriter::Scroll(const Screen& screen, int terminalRows) {
     const int last = std::min(rows_, rows_ - shift) - 1;
     int start = -1, end = -1, gain = 0, misses = 0;
     const auto close = [&] {
-      if (start < 0) return;
+      // Lines that were right already only take from a run's gain.
+      if (start < 0 || gain <= best.gain) {
+        start = -1;
+        gain = misses = 0;
+        return;
+      }
       // A row next to the run that is nearer its old line than what it shows now (a scroll
       // bar's arrow or thumb beside it) goes with the run.
       const auto nearer = [&](int row) {
@@ -242,7 +265,7 @@ int FrameWriter::Differing(const Screen& screen, int row, int shownRow) const {
 void FrameWriter::EmitScroll(int top, int bottom, int shift, int terminalRows) {
   out_ += Expand(caps_.csr, top, bottom);
   // Setting the region homes the cursor on most terminals.
-  out_ += Expand(caps_.cup, shift > 0 ? bottom : top, 0);
+  out_ += Cup(shift > 0 ? bottom : top, 0);
   const std::string& step = shift > 0 ? caps_.ind : caps_.ri;
   for (int i = 0; i < std::abs(shift); ++i) out_ += step;
   out_ += Expand(caps_.csr, 0, terminalRows - 1);
@@ -272,7 +295,7 @@ void FrameWriter::DrawRow(const Screen& screen, int row) {
     MoveTo(row, col, screen);
     SetLook(LookOf(want.attr));
     if (const int blanks = BlankRun(screen, row, col); blanks > 0) {
-      out_ += Expand(caps_.ech, blanks);
+      out_ += Memo(ech_, caps_.ech, blanks);
       std::fill_n(&Shown(row, col), blanks, want);
       col += blanks - 1;
       continue;  // the cursor stays where it was
@@ -285,37 +308,41 @@ void FrameWriter::DrawRow(const Screen& screen, int row) {
 // How many cells from (row, col) on are spaces in the look now set, where blanking them with
 // one string and moving past them is shorter than writing them; else 0.
 int FrameWriter::BlankRun(const Screen& screen, int row, int col) const {
-  if (caps_.ech.empty() || !caps_.bce || !look_ || look_->reverse) return 0;
+  // Shorter runs never pay for the two strings.
+  constexpr int kShortest = 6;
+  if (caps_.ech.empty() || caps_.cuf.empty() || !caps_.bce || !look_ || look_->reverse) return 0;
   const Cell first = screen.at(row, col);
   if (first.ch != ' ') return 0;
   int end = col;
   while (end < cols_ && screen.at(row, end) == first) ++end;
   const int count = end - col;
-  const std::size_t cost = Expand(caps_.ech, count).size() + Expand(caps_.cuf, count).size();
-  return caps_.cuf.empty() || static_cast<std::size_t>(count) <= cost ? 0 : count;
+  if (count < kShortest) return 0;
+  const std::size_t cost =
+      Memo(ech_, caps_.ech, count).size() + Memo(cuf_, caps_.cuf, count).size();
+  return static_cast<std::size_t>(count) <= cost ? 0 : count;
 }
 
 // The fewest bytes that take the cursor from where it stands to (row, col).
-std::string FrameWriter::ShortestMove(int row, int col) const {
-  std::string best = Expand(caps_.cup, row, col);
+std::string_view FrameWriter::ShortestMove(int row, int col) const {
+  std::string_view best = Cup(row, col);
   if (!at_) return best;
-  const auto consider = [&best](std::string move) {
-    if (!move.empty() && move.size() < best.size()) best = std::move(move);
+  const auto consider = [&best](std::string_view move) {
+    if (!move.empty() && move.size() < best.size()) best = move;
   };
   if (at_->row == row) {
-    consider(Expand(caps_.hpa, col));
-    if (col > at_->col) consider(Expand(caps_.cuf, col - at_->col));
+    consider(Memo(hpa_, caps_.hpa, col));
+    if (col > at_->col) consider(Memo(cuf_, caps_.cuf, col - at_->col));
     if (col == at_->col - 1) consider(caps_.cub1);
     if (col == 0) consider(caps_.cr);
   } else if (at_->col == col) {
-    consider(Expand(caps_.vpa, row));
+    consider(Memo(vpa_, caps_.vpa, row));
   }
   return best;
 }
 
 void FrameWriter::MoveTo(int row, int col, const Screen& screen) {
   if (at_ && at_->row == row && at_->col == col) return;
-  const std::string move = ShortestMove(row, col);
+  const std::string_view move = ShortestMove(row, col);
   if (at_ && at_->row == row && at_->col < col && col - at_->col <= kFillLimit && look_) {
     // The cells in between, sent again as they are, where that is shorter.
     bool fill = rowKnown_[static_cast<std::size_t>(row)];

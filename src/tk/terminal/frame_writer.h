@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tk/screen.h"
@@ -72,7 +73,7 @@ class FrameWriter {
   void EmitScroll(int top, int bottom, int shift, int terminalRows);
   void DrawRow(const Screen& screen, int row);
   void MoveTo(int row, int col, const Screen& screen);
-  std::string ShortestMove(int row, int col) const;
+  std::string_view ShortestMove(int row, int col) const;
   int BlankRun(const Screen& screen, int row, int col) const;
   void SetLook(const Look& look);
   void PutGlyph(int row, int col, const Cell& cell);
@@ -92,6 +93,11 @@ class FrameWriter {
   std::array<std::string, 256> glyphs_;  // UTF-8 of each code-page-437 character
   std::array<std::string, 16> setaf_;
   std::array<std::string, 16> setab_;
+  // The strings of the moves and blanks, expanded as first needed: terminfo's expansion is
+  // slow beside the rest of a frame.
+  const std::string& Cup(int row, int col) const;
+  static const std::string& Memo(std::vector<std::string>& memo, const std::string& cap, int n);
+  mutable std::vector<std::string> cup_, hpa_, vpa_, cuf_, ech_;
   bool sgrJoins_ = false;  // the colours' strings are ECMA-48 SGR sequences, which join into one
 
   // What the terminal shows, as far as it is known.
