@@ -27,6 +27,15 @@ void Painter::Fill(int row, int col, int rows, int cols, std::uint8_t ch, std::u
     std::fill_n(&screen_.at(r, area.col), area.cols, Cell{ch, attr});
 }
 
+void Painter::PutCells(int row, int col, const Cell* cells, int count) {
+  const int r = originRow_ + row;
+  const int c = originCol_ + col;
+  const Rect area =
+      Rect{r, c, 1, count}.Intersect(clip_).Intersect(Rect{0, 0, screen_.rows(), screen_.cols()});
+  if (area.Empty()) return;
+  std::copy_n(cells + (area.col - c), area.cols, &screen_.at(r, area.col));
+}
+
 void Painter::PutCaption(int row, int col, std::string_view caption, std::uint8_t attr,
                          std::uint8_t accessAttr) {
   bool accessDone = false;

@@ -41,6 +41,8 @@ class Painter {
     if (clip_.Contains(r, c) && screen_.Contains(r, c)) screen_.at(r, c) = Cell{ch, attr};
   }
   void Fill(int row, int col, int rows, int cols, std::uint8_t ch, std::uint8_t attr);
+  // `count` cells from (row, col) on, as far as the clip lets them.
+  void PutCells(int row, int col, const Cell* cells, int count);
   // Text with one "&" marking its access letter, which gets `accessAttr`; "&&" is a plain "&".
   void PutCaption(int row, int col, std::string_view caption, std::uint8_t attr,
                   std::uint8_t accessAttr);

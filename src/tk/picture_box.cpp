@@ -1,6 +1,7 @@
 #include "tk/picture_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tk/colors.h"
 
@@ -62,12 +63,14 @@ void PictureBox::Cls() {
 void PictureBox::Print(std::string_view text) {
   Fit();
   if (currentY >= 0 && currentY < gridRows_) {
+    const std::int8_t fore = Colour(foreColor);
+    const std::int8_t back = Colour(backColor);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const long long col = static_cast<long long>(currentX) + static_cast<long long>(i);
       if (col < 0) continue;
       if (col >= gridCols_) break;
       cells_[static_cast<std::size_t>(currentY * gridCols_ + col)] =
-          GridCell{static_cast<std::uint8_t>(text[i]), Colour(foreColor), Colour(backColor)};
+          GridCell{static_cast<std::uint8_t>(text[i]), fore, back};
     }
   }
   currentX += static_cast<int>(text.size());
@@ -101,6 +104,7 @@ void PictureBox::Draw(Painter& painter) const {
   const GridCell blank;
   const int rows = Rows();
   const int cols = Cols();
+  std::vector<Cell> line(static_cast<std::size_t>(cols));
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       // Cells the grid has not been fitted to yet show blank.
@@ -108,8 +112,10 @@ void PictureBox::Draw(Painter& painter) const {
       const GridCell& shown = held ? cells_[static_cast<std::size_t>(r * gridCols_ + c)] : blank;
       const int fore = shown.fore < 0 ? fieldText : shown.fore;
       const int back = shown.back < 0 ? fieldBack : shown.back;
-      grid.PutChar(r, c, shown.ch, MakeAttr(enabled ? fore : kDisabledText, back));
+      line[static_cast<std::size_t>(c)] =
+          Cell{shown.ch, MakeAttr(enabled ? fore : kDisabledText, back)};
     }
+    grid.PutCells(r, 0, line.data(), cols);
   }
 }
 

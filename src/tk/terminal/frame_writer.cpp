@@ -206,8 +206,19 @@ void FrameWriter::Scroll(const Screen& screen, int terminalRows) {
     return rowKnown_[f] && before[f] == after[static_cast<std::size_t>(row)] &&
            RowBytes(shown_, from, cols_) == RowBytes(screen, row);
   };
+  // Only distances at which enough changed rows find their old line are looked at closely.
+  std::vector<int> votes(static_cast<std::size_t>(2 * rows_));
+  for (int row = 0; row < rows_; ++row) {
+    if (inPlace[static_cast<std::size_t>(row)]) continue;
+    const std::size_t h = after[static_cast<std::size_t>(row)];
+    for (int from = 0; from < rows_; ++from) {
+      if (from != row && before[static_cast<std::size_t>(from)] == h)
+        ++votes[static_cast<std::size_t>(from - row + rows_)];
+    }
+  }
   for (int shift = -(rows_ - 1); shift < rows_; ++shift) {
     if (shift == 0 || (shift > 0 ? caps_.ind.empty() : caps_.ri.empty())) continue;
+    if (votes[static_cast<std::size_t>(shift + rows_)] <= best.gain) continue;
     const int first = std::max(0, -shift);
     const int last = std::min(rows_, rows_ - shift) - 1;
     int start = -1, end = -1, gain = 0, misses = 0;
