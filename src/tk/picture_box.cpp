@@ -43,6 +43,7 @@ void PictureBox::Fit() {
     }
   }
   cells_ = std::move(cells);
+  ++revision_;
   gridRows_ = rows;
   gridCols_ = cols;
 }
@@ -56,6 +57,7 @@ const PictureBox::GridCell* PictureBox::CellAt(int row, int col) const {
 void PictureBox::Cls() {
   Fit();
   std::fill(cells_.begin(), cells_.end(), GridCell{' ', Colour(foreColor), Colour(backColor)});
+  ++revision_;
   currentX = 0;
   currentY = 0;
 }
@@ -63,6 +65,7 @@ void PictureBox::Cls() {
 void PictureBox::Print(std::string_view text) {
   Fit();
   if (currentY >= 0 && currentY < gridRows_) {
+    ++revision_;
     const std::int8_t fore = Colour(foreColor);
     const std::int8_t back = Colour(backColor);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -101,22 +104,26 @@ void PictureBox::Draw(Painter& painter) const {
   const int inset = border ? 1 : 0;
   if (border) painter.Box(0, 0, height, width, MakeAttr(fieldText, fieldBack), false);
   Painter grid = painter.Sub(inset, inset, Rows(), Cols());
-  const GridCell blank;
   const int rows = Rows();
   const int cols = Cols();
-  std::vector<Cell> line(static_cast<std::size_t>(cols));
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      // Cells the grid has not been fitted to yet show blank.
-      const bool held = r < gridRows_ && c < gridCols_;
-      const GridCell& shown = held ? cells_[static_cast<std::size_t>(r * gridCols_ + c)] : blank;
-      const int fore = shown.fore < 0 ? fieldText : shown.fore;
-      const int back = shown.back < 0 ? fieldBack : shown.back;
-      line[static_cast<std::size_t>(c)] =
-          Cell{shown.ch, MakeAttr(enabled ? fore : kDisabledText, back)};
+  const Drawn from{revision_, enabled, fieldText, fieldBack, rows, cols};
+  if (!(from == drawnFrom_)) {
+    drawn_.resize(static_cast<std::size_t>(rows * cols));
+    const GridCell blank;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        // Cells the grid has not been fitted to yet show blank.
+        const bool held = r < gridRows_ && c < gridCols_;
+        const GridCell& shown = held ? cells_[static_cast<std::size_t>(r * gridCols_ + c)] : blank;
+        const int fore = shown.fore < 0 ? fieldText : shown.fore;
+        const int back = shown.back < 0 ? fieldBack : shown.back;
+        drawn_[static_cast<std::size_t>(r * cols + c)] =
+            Cell{shown.ch, MakeAttr(enabled ? fore : kDisabledText, back)};
+      }
     }
-    grid.PutCells(r, 0, line.data(), cols);
+    drawnFrom_ = from;
   }
+  for (int r = 0; r < rows; ++r) grid.PutCells(r, 0, drawn_.data() + r * cols, cols);
 }
 
 bool PictureBox::HandleMouse(const MouseEvent& mouse, int /*row*/, int /*col*/) {

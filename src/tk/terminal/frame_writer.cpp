@@ -185,13 +185,14 @@ void FrameWriter::Scroll(const Screen& screen, int terminalRows) {
   std::vector<bool> inPlace(static_cast<std::size_t>(rows_));
   int changed = 0;
   for (int row = 0; row < rows_; ++row) {
-    const auto r = static_cast<std::size_t>(row);
-    before[r] = hash(RowBytes(shown_, row, cols_));
-    after[r] = hash(RowBytes(screen, row));
-    inPlace[r] = RowKnownEqual(screen, row);
-    if (!inPlace[r]) ++changed;
+    inPlace[static_cast<std::size_t>(row)] = RowKnownEqual(screen, row);
+    if (!inPlace[static_cast<std::size_t>(row)]) ++changed;
   }
   if (changed < kScrollWorthRows) return;
+  for (int row = 0; row < rows_; ++row) {
+    before[static_cast<std::size_t>(row)] = hash(RowBytes(shown_, row, cols_));
+    after[static_cast<std::size_t>(row)] = hash(RowBytes(screen, row));
+  }
 
   struct Choice {
     int gain = kScrollWorthRows - 1;
