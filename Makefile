@@ -52,6 +52,11 @@ fuzz: setup
 bench: build
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@# The goals against their references in the same run: vim in the same pty, callgrind
+	@# counting the instructions of a key.
+	@scripts/setup.sh vim valgrind python3
+	@echo "== goals =="
+	@python3 bench/goals.py $(RELEASE)/korva $(RELEASE)/bench/bench_autocost
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
