@@ -31,7 +31,7 @@ test: setup
 	@cmake -S . -B $(SANITIZE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE) -j $(JOBS)
 	@echo "== unit and headless tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-	@cd $(SANITIZE) && ctest -j $(JOBS) -LE e2e --output-on-failure
+	@cd $(SANITIZE) && ctest -j $(JOBS) -LE 'e2e|sources' --output-on-failure
 	@echo "== all tests =="
 	@cd $(DEBUG) && ctest -j $(JOBS) --output-on-failure
 	@if command -v clang++ >/dev/null 2>&1; then \
@@ -56,6 +56,11 @@ fuzz: setup
 bench: build
 	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@# The goals against their references in the same run: vim in the same pty, callgrind
+	@# counting the instructions of a key.
+	@scripts/setup.sh vim valgrind python3
+	@echo "== goals =="
+	@python3 bench/goals.py $(RELEASE)/korva $(RELEASE)/bench/bench_autocost
 
 # The program, its data folder, manual page, completion and README under PREFIX (within DESTDIR).
 install: setup

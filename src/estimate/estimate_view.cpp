@@ -63,9 +63,10 @@ std::pair<std::string, std::string> Headings(const EstimateView& view, int gridC
   }
 }
 
-GridPage ItemPage(EstimateView& view, const LineContext& lines, int gridRows, int gridCols) {
+GridPage ItemPage(EstimateView& view, const LineContext& lines, int gridRows, int gridCols,
+                  LineCache& cache) {
   return BuildGridPage(view.cursor, lines.itemCount, gridRows, gridCols,
-                       [&lines](int i) { return FormatItemLine(lines, i); });
+                       [&lines, &cache](int i) { return cache.Line(lines, i); });
 }
 
 bool MoveInView(EstimateView& view, int keyCode, int itemCount, int gridRows) {

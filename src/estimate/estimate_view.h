@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "estimate/estimate_doc.h"
+#include "estimate/line_cache.h"
 #include "estimate/line_layout.h"
 #include "itemgrid/grid_cursor.h"
 #include "itemgrid/grid_page.h"
@@ -37,7 +38,8 @@ std::pair<std::string, std::string> Headings(const EstimateView& view, int gridC
 
 // An item view's grid: its rows cut to the visible columns (blank below the last item), the
 // bar's text and its row. The cursor is brought back among the items first.
-GridPage ItemPage(EstimateView& view, const LineContext& lines, int gridRows, int gridCols);
+GridPage ItemPage(EstimateView& view, const LineContext& lines, int gridRows, int gridCols,
+                  LineCache& cache);
 
 // Home, End, Up, Down, PgUp and PgDn in the current view, before the bar is normalised: the
 // summary scrolls its lines, the item views move the bar. False for other keys.

@@ -74,10 +74,14 @@ std::pair<std::string, std::string> MaterialsHeadings(const MaterialsView& view,
           VisiblePart(kMaterialsHeading2, view.cursor.hOffset, gridCols)};
 }
 
-GridPage MaterialsPage(MaterialsView& view, const DbaseDoc& doc, int gridRows, int gridCols) {
-  return BuildGridPage(view.cursor, doc.details.dbaseItemCount, gridRows, gridCols, [&doc](int i) {
-    return FormatMaterialRow(doc.items[static_cast<std::size_t>(i)]);
-  });
+GridPage MaterialsPage(MaterialsView& view, const DbaseDoc& doc, int gridRows, int gridCols,
+                       MaterialRowCache& cache) {
+  return BuildGridPage(view.cursor, doc.details.dbaseItemCount, gridRows, gridCols,
+                       [&doc, &cache](int i) {
+                         const auto index = static_cast<std::size_t>(i);
+                         const MaterialItem& item = doc.items[index];
+                         return cache.Row(index, item, [&item] { return FormatMaterialRow(item); });
+                       });
 }
 
 void SyncCurrentDbaseItem(DbaseDoc& doc, const MaterialsView& view) {

@@ -10,6 +10,7 @@
 #include "core/dialogs.h"
 #include "itemgrid/grid_cursor.h"
 #include "itemgrid/grid_page.h"
+#include "itemgrid/row_cache.h"
 #include "materials/dbase_doc.h"
 #include "platform/files.h"
 
@@ -57,7 +58,10 @@ std::string ShownDbaseFileName(const DbaseDoc& doc);
 std::pair<std::string, std::string> MaterialsHeadings(const MaterialsView& view, int gridCols);
 
 // The item list's grid; the cursor is brought back among the items first.
-GridPage MaterialsPage(MaterialsView& view, const DbaseDoc& doc, int gridRows, int gridCols);
+// The items' texts as last formatted, each kept while its item stays as it was.
+using MaterialRowCache = RowCache<MaterialItem>;
+GridPage MaterialsPage(MaterialsView& view, const DbaseDoc& doc, int gridRows, int gridCols,
+                       MaterialRowCache& cache);
 
 // The item the bar stands on, clamped to the items.
 void SyncCurrentDbaseItem(DbaseDoc& doc, const MaterialsView& view);

@@ -4,8 +4,10 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
 
@@ -205,11 +207,12 @@ int SaveThroughNamedFile(FileSteps& steps, const std::string& target, const Cont
 // Who may read and write the new file: as the old one allowed, or its owner alone.
 enum class NewFileAccess { kAsBefore, kOwnerOnly };
 
-// Replaces `path` atomically with what `write` puts into the new file.
-int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& write,
-               NewFileAccess access = NewFileAccess::kAsBefore) {
+// The file a save of `path` replaces (a link followed) and what the new one keeps of it;
+// returns 0 or the program's error number.
+int ResolveTarget(FileSteps& steps, const std::string& path, NewFileAccess access,
+                  std::string& target, Keep& keep) {
   // A link is followed, so that the file it names is replaced and the link stays.
-  std::string target = path;
+  target = path;
   struct stat st {};
   int e = steps.Stat(path, st, false);
   if (e == 0 && S_ISLNK(st.st_mode)) {
@@ -220,7 +223,6 @@ int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& w
   } else if (e != 0 && e != ENOENT) {
     return ErrorNumberForPath(e, path);
   }
-  Keep keep;
   e = steps.Stat(target, st);
   if (e == 0) {
     if (S_ISDIR(st.st_mode)) return ErrorNumberForPath(EISDIR, path);
@@ -237,7 +239,16 @@ int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& w
   }
   if (access == NewFileAccess::kOwnerOnly) keep.mode = 0600;
   if (LastPart(target).empty()) return ErrorNumberForPath(EISDIR, path);
+  return 0;
+}
 
+// Replaces `path` atomically with what `write` puts into the new file.
+int SaveAtomic(FileSteps& steps, const std::string& path, const ContentWriter& write,
+               NewFileAccess access = NewFileAccess::kAsBefore) {
+  std::string target;
+  Keep keep;
+  if (const int e = ResolveTarget(steps, path, access, target, keep)) return e;
+  int e = 0;
   const std::string dir = DirectoryOf(target);
   RemoveLeftovers(dir, LastPart(target));
   bool unsupported = false;
@@ -264,6 +275,67 @@ int FileLayer::WriteAtomicPrivate(const std::string& path, std::string_view cont
   return SaveAtomic(
       steps, path, [content](FileSteps& s, int fd) { return s.WriteAll(fd, content); },
       NewFileAccess::kOwnerOnly);
+}
+
+int FileLayer::WriteAtomicAll(const std::vector<NewFile>& files) {
+  FileSteps steps(*this);
+  struct Pending {
+    std::string path, target, temp;
+    Fd fd;
+  };
+  std::deque<Pending> pending;  // in place: a descriptor does not move
+  int first = 0;
+  const auto failed = [&first](int e) {
+    if (!first) first = e;
+  };
+  // Named new files, all of them there at once before any is renamed.
+  for (const NewFile& file : files) {
+    Pending& p = pending.emplace_back();
+    p.path = file.path;
+    Keep keep;
+    if (const int e = ResolveTarget(steps, file.path, NewFileAccess::kAsBefore, p.target, keep)) {
+      pending.pop_back();
+      failed(e);
+      continue;
+    }
+    RemoveLeftovers(DirectoryOf(p.target), LastPart(p.target));
+    int e = CreateHeldFile(steps, p.target, p.temp, p.fd);
+    if (e) {
+      pending.pop_back();
+      failed(ErrorNumberForPath(e, file.path));
+      continue;
+    }
+    e = steps.WriteAll(p.fd.get(), file.content);
+    if (!e) e = KeepAttributes(steps, p.fd.get(), keep);
+    if (e) {
+      ::unlink(p.temp.c_str());
+      pending.pop_back();
+      failed(ErrorNumberForPath(e, file.path));
+    }
+  }
+  if (pending.empty()) return first;
+  // One flush of the file system for every new file, before any takes its place.
+  if (const int e = steps.SyncFileSystem(pending.front().fd.get())) {
+    for (const Pending& p : pending) ::unlink(p.temp.c_str());
+    failed(ErrorNumberForPath(e, pending.front().path));
+    return first;
+  }
+  std::vector<std::string> dirs;
+  for (Pending& p : pending) {
+    // The lock is held until the rename, through a second descriptor, as a single save does.
+    const Fd lock(::dup(p.fd.get()));
+    int e = steps.Close(p.fd);
+    if (!e) e = steps.Rename(p.temp, p.target);
+    if (e) {
+      ::unlink(p.temp.c_str());
+      failed(ErrorNumberForPath(e, p.path));
+      continue;
+    }
+    const std::string dir = DirectoryOf(p.target);
+    if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end()) dirs.push_back(dir);
+  }
+  for (const std::string& dir : dirs) SyncDirectory(dir);
+  return first;
 }
 
 int FileLayer::CopyFile(const std::string& from, const std::string& to) {

@@ -104,6 +104,11 @@ int FileSteps::Sync(int fd) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+int FileSteps::SyncFileSystem(int fd) {
+  if (const int e = layer_.Injected(FileOp::Sync)) return e;
+  return ::syncfs(fd) == 0 ? 0 : errno;
+}
+
 int FileSteps::Close(Fd& fd) {
   const int handle = fd.release();
   if (handle < 0) return 0;

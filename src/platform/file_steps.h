@@ -60,8 +60,10 @@ class FileSteps {
   // Writes all of `bytes` through short writes and interrupted calls (Interrupt,
   // ShortWrite and Write per write() call); `written`, when given, counts what went out.
   int WriteAll(int fd, std::string_view bytes, std::size_t* written = nullptr);
-  int Chmod(int fd, mode_t mode);                              // Chmod
-  int Sync(int fd);                                            // Sync
+  int Chmod(int fd, mode_t mode);  // Chmod
+  int Sync(int fd);                // Sync
+  // Flushes everything written to the file system that holds `fd` (Sync).
+  int SyncFileSystem(int fd);
   int Close(Fd& fd);                                           // Close
   int LinkUnnamed(int fd, const std::string& name);            // Link
   int Rename(const std::string& from, const std::string& to);  // Rename

@@ -89,6 +89,16 @@ class FileLayer {
   int CaptureWritten(const std::function<int(const std::string& path)>& write,
                      std::string& content);
 
+  // Writes several files, each replaced atomically as WriteAtomic does, with one flush to the
+  // disk for them all: every new file is written under its temporary name, the file system is
+  // flushed once, then each is renamed into place and each directory flushed once. A file
+  // that fails is left as it was (the others still go in); returns the first failure, or 0.
+  struct NewFile {
+    std::string path;
+    std::string content;
+  };
+  int WriteAtomicAll(const std::vector<NewFile>& files);
+
   // Copies a regular file to `to`, replacing `to` atomically as WriteAtomic does: a failed
   // copy leaves `to` as it was and the source is only read.
   int CopyFile(const std::string& from, const std::string& to);

@@ -37,8 +37,13 @@ std::string DeliveredDataFolder(FileLayer& files, const std::string& executableD
   return (fs::path(executableDir) / "data").string();
 }
 
-bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to,
-                   const std::vector<std::string>& followDelivery) {
+namespace {
+
+// Adds to `copies` the files of `from` (and its folders) that `to` should get, making the
+// folders on the way; false on a failure to look.
+bool PlanCopies(FileLayer& files, const std::string& from, const std::string& to,
+                const std::vector<std::string>& followDelivery,
+                std::vector<FileLayer::NewFile>& copies) {
   std::vector<DirEntry> entries;
   const int e = files.ListDirectory(from, entries);
   if (e == err::kFileNotFound || e == err::kPathNotFound) return true;  // nothing delivered
@@ -48,7 +53,7 @@ bool SeedDirectory(FileLayer& files, const std::string& from, const std::string&
     const std::string source = (fs::path(from) / entry.name).string();
     const std::string target = (fs::path(to) / entry.name).string();
     if (entry.isDirectory) {
-      ok = SeedDirectory(files, source, target) && ok;
+      ok = PlanCopies(files, source, target, {}, copies) && ok;
       continue;
     }
     if (!entry.isFile) continue;
@@ -67,9 +72,20 @@ bool SeedDirectory(FileLayer& files, const std::string& from, const std::string&
     }
     std::string held;
     if (there == 0 && files.ReadWhole(target, held) == 0 && held == bytes) continue;
-    ok = files.WriteAtomic(target, bytes) == 0 && ok;
+    copies.push_back({target, std::move(bytes)});
   }
   return ok;
+}
+
+}  // namespace
+
+bool SeedDirectory(FileLayer& files, const std::string& from, const std::string& to,
+                   const std::vector<std::string>& followDelivery) {
+  std::vector<FileLayer::NewFile> copies;
+  const bool looked = PlanCopies(files, from, to, followDelivery, copies);
+  // All the copies reach the disk with one flush, rather than one (and one of their folder)
+  // each: a first start copies every delivered file.
+  return files.WriteAtomicAll(copies) == 0 && looked;
 }
 
 std::string FindProgramHome(const System& system, FileLayer&) {

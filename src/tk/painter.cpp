@@ -14,20 +14,26 @@ Rect Rect::Intersect(const Rect& o) const {
   return Rect{top, lft, std::max(0, bottom - top), std::max(0, right - lft)};
 }
 
-void Painter::PutChar(int row, int col, std::uint8_t ch, std::uint8_t attr) {
-  const int r = originRow_ + row;
-  const int c = originCol_ + col;
-  if (clip_.Contains(r, c) && screen_.Contains(r, c)) screen_.at(r, c) = Cell{ch, attr};
-}
-
 void Painter::Put(int row, int col, std::string_view text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i)
     PutChar(row, col + static_cast<int>(i), static_cast<std::uint8_t>(text[i]), attr);
 }
 
 void Painter::Fill(int row, int col, int rows, int cols, std::uint8_t ch, std::uint8_t attr) {
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) PutChar(row + r, col + c, ch, attr);
+  const Rect area = Rect{originRow_ + row, originCol_ + col, rows, cols}.Intersect(clip_).Intersect(
+      Rect{0, 0, screen_.rows(), screen_.cols()});
+  if (area.Empty()) return;
+  for (int r = area.row; r < area.row + area.rows; ++r)
+    std::fill_n(&screen_.at(r, area.col), area.cols, Cell{ch, attr});
+}
+
+void Painter::PutCells(int row, int col, const Cell* cells, int count) {
+  const int r = originRow_ + row;
+  const int c = originCol_ + col;
+  const Rect area =
+      Rect{r, c, 1, count}.Intersect(clip_).Intersect(Rect{0, 0, screen_.rows(), screen_.cols()});
+  if (area.Empty()) return;
+  std::copy_n(cells + (area.col - c), area.cols, &screen_.at(r, area.col));
 }
 
 void Painter::PutCaption(int row, int col, std::string_view caption, std::uint8_t attr,

@@ -34,8 +34,15 @@ class Painter {
         clip_(clip) {}
 
   void Put(int row, int col, std::string_view text, std::uint8_t attr);
-  void PutChar(int row, int col, std::uint8_t ch, std::uint8_t attr);
+  // Inline: the windows are drawn cell by cell on every frame.
+  void PutChar(int row, int col, std::uint8_t ch, std::uint8_t attr) {
+    const int r = originRow_ + row;
+    const int c = originCol_ + col;
+    if (clip_.Contains(r, c) && screen_.Contains(r, c)) screen_.at(r, c) = Cell{ch, attr};
+  }
   void Fill(int row, int col, int rows, int cols, std::uint8_t ch, std::uint8_t attr);
+  // `count` cells from (row, col) on, as far as the clip lets them.
+  void PutCells(int row, int col, const Cell* cells, int count);
   // Text with one "&" marking its access letter, which gets `accessAttr`; "&&" is a plain "&".
   void PutCaption(int row, int col, std::string_view caption, std::uint8_t attr,
                   std::uint8_t accessAttr);

@@ -1,6 +1,7 @@
 #include "tk/picture_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tk/colors.h"
 
@@ -42,6 +43,7 @@ void PictureBox::Fit() {
     }
   }
   cells_ = std::move(cells);
+  ++revision_;
   gridRows_ = rows;
   gridCols_ = cols;
 }
@@ -55,6 +57,7 @@ const PictureBox::GridCell* PictureBox::CellAt(int row, int col) const {
 void PictureBox::Cls() {
   Fit();
   std::fill(cells_.begin(), cells_.end(), GridCell{' ', Colour(foreColor), Colour(backColor)});
+  ++revision_;
   currentX = 0;
   currentY = 0;
 }
@@ -62,12 +65,15 @@ void PictureBox::Cls() {
 void PictureBox::Print(std::string_view text) {
   Fit();
   if (currentY >= 0 && currentY < gridRows_) {
+    ++revision_;
+    const std::int8_t fore = Colour(foreColor);
+    const std::int8_t back = Colour(backColor);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const long long col = static_cast<long long>(currentX) + static_cast<long long>(i);
       if (col < 0) continue;
       if (col >= gridCols_) break;
       cells_[static_cast<std::size_t>(currentY * gridCols_ + col)] =
-          GridCell{static_cast<std::uint8_t>(text[i]), Colour(foreColor), Colour(backColor)};
+          GridCell{static_cast<std::uint8_t>(text[i]), fore, back};
     }
   }
   currentX += static_cast<int>(text.size());
@@ -98,16 +104,26 @@ void PictureBox::Draw(Painter& painter) const {
   const int inset = border ? 1 : 0;
   if (border) painter.Box(0, 0, height, width, MakeAttr(fieldText, fieldBack), false);
   Painter grid = painter.Sub(inset, inset, Rows(), Cols());
-  for (int r = 0; r < Rows(); ++r) {
-    for (int c = 0; c < Cols(); ++c) {
-      const GridCell* cell = CellAt(r, c);
-      const GridCell blank;
-      const GridCell& shown = cell != nullptr ? *cell : blank;
-      const int fore = shown.fore < 0 ? fieldText : shown.fore;
-      const int back = shown.back < 0 ? fieldBack : shown.back;
-      grid.PutChar(r, c, shown.ch, MakeAttr(enabled ? fore : kDisabledText, back));
+  const int rows = Rows();
+  const int cols = Cols();
+  const Drawn from{revision_, enabled, fieldText, fieldBack, rows, cols};
+  if (!(from == drawnFrom_)) {
+    drawn_.resize(static_cast<std::size_t>(rows * cols));
+    const GridCell blank;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        // Cells the grid has not been fitted to yet show blank.
+        const bool held = r < gridRows_ && c < gridCols_;
+        const GridCell& shown = held ? cells_[static_cast<std::size_t>(r * gridCols_ + c)] : blank;
+        const int fore = shown.fore < 0 ? fieldText : shown.fore;
+        const int back = shown.back < 0 ? fieldBack : shown.back;
+        drawn_[static_cast<std::size_t>(r * cols + c)] =
+            Cell{shown.ch, MakeAttr(enabled ? fore : kDisabledText, back)};
+      }
     }
+    drawnFrom_ = from;
   }
+  for (int r = 0; r < rows; ++r) grid.PutCells(r, 0, drawn_.data() + r * cols, cols);
 }
 
 bool PictureBox::HandleMouse(const MouseEvent& mouse, int /*row*/, int /*col*/) {

@@ -66,6 +66,21 @@ class PictureBox : public Control {
   std::vector<GridCell> cells_;
   int gridRows_ = 0;
   int gridCols_ = 0;
+  int revision_ = 0;  // counts the changes of the cells
+
+  // The grid's cells as last drawn, with what they were drawn from: a grid that did not change
+  // is copied to the screen, not worked out again cell by cell, on every frame.
+  struct Drawn {
+    int revision = -1;
+    bool enabled = true;
+    int fieldText = 0;
+    int fieldBack = 0;
+    int rows = 0;
+    int cols = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+  mutable Drawn drawnFrom_;
+  mutable std::vector<Cell> drawn_;
 };
 
 }  // namespace korva::tk

@@ -253,6 +253,20 @@ TEST(RecoveryProgramTest, RecoverDiscardOrLater) {
   }
 }
 
+// Recovered lines loaded over the same estimate's lines, in the same window, show at once.
+TEST(RecoveryProgramTest, RecoveredLinesReplaceTheLinesShown) {
+  Session s;
+  PrepareHome(s);
+  LeaveUnsavedWork(s, RecoveryKind::kEstimate, "JOB.EST", ChangedJob());
+  StartAnswering(s, {"l"});
+  s.Type("{A-E}{A-F}lJOB.EST{Enter}|l{A-E}e");
+  ASSERT_TRUE(s.Shows("Blockwork"));
+  s.Type("{A-F}lJOB.EST{Enter}|{Enter}{A-E}e");
+  EXPECT_EQ(s.Line(3), "Recovered line");
+  EXPECT_TRUE(s.Shows("Recovered line"));
+  EXPECT_FALSE(s.Shows("Blockwork"));
+}
+
 // Estimates first, then databases, a box each; a second estimate gives way to the first one
 // recovered only as a load would, by the save question.
 TEST(RecoveryProgramTest, SeveralDocumentsWaiting) {

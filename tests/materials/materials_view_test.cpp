@@ -90,12 +90,13 @@ TEST(MaterialsViewTest, HeadingsAndPagesFollowTheFirstColumnShown) {
 
   // With 3 items and 17 rows, the bar below the last item stands on an empty row.
   view.cursor = {1, 3, 2};
-  const GridPage page = MaterialsPage(view, doc, 17, 20);
+  MaterialRowCache cache;
+  const GridPage page = MaterialsPage(view, doc, 17, 20, cache);
   EXPECT_EQ(page.rows[0], "1           Timber 1");
   EXPECT_EQ(page.rows[3], std::string(20, ' '));
   EXPECT_EQ(page.bar, ">" + std::string(19, ' '));
   view.cursor.barRow = 2;
-  EXPECT_EQ(MaterialsPage(view, doc, 17, 20).bar, "\x10           Timber 3");
+  EXPECT_EQ(MaterialsPage(view, doc, 17, 20, cache).bar, "\x10           Timber 3");
 
   view.viewMode = MaterialsViewMode::kFileDetailsView;
   EXPECT_EQ(MaterialsHeadings(view, 78),

@@ -78,6 +78,37 @@ TEST(ProgramHomeTest, SeedingCopiesOnlyWhatIsMissing) {
 
 // A file that follows the delivery is replaced when it differs, and left alone (not even
 // rewritten) when it is the same; the others stay the user's.
+// A first start copies every delivered file with one flush to the disk for them all, and no
+// temporary file is left beside them.
+TEST(ProgramHomeTest, AFirstStartFlushesOnce) {
+  TempDir from, to;
+  for (const char* name : {"A.DBE", "B.DBE", "C.DBE", "HOUSE.EST", "korva.hlp"})
+    from.Write(name, std::string("content of ") + name);
+  fs::create_directory(from.path() / "samples");
+  from.Write("samples/house.est", "estimate");
+
+  FileLayer files;
+  EXPECT_TRUE(SeedDirectory(files, from.path().string(), to.path().string()));
+  EXPECT_EQ(files.Calls(FileOp::Sync), 1);
+  EXPECT_EQ(files.Calls(FileOp::Rename), 6);
+  EXPECT_EQ(to.Read("C.DBE"), "content of C.DBE");
+  EXPECT_EQ(to.Read("samples/house.est"), "estimate");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(to.path())) ++entries;
+  EXPECT_EQ(entries, 7);  // the six files and their folder
+}
+
+// The flush failing leaves none of the new files in place, and none of their temporaries.
+TEST(ProgramHomeTest, AFailedFlushCopiesNothing) {
+  TempDir from, to;
+  from.Write("A.DBE", "a");
+  from.Write("B.DBE", "b");
+  FileLayer files;
+  files.FailNth(FileOp::Sync, 1, EIO);
+  EXPECT_FALSE(SeedDirectory(files, from.path().string(), to.path().string()));
+  EXPECT_TRUE(fs::is_empty(to.path()));
+}
+
 TEST(ProgramHomeTest, AFileThatFollowsTheDeliveryIsReplacedWhenItDiffers) {
   TempDir from, to;
   from.Write("korva.hlp", "help of this version");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,44 @@ Screen Drawn(const PictureBox& grid) {
   Painter painter(screen, scheme, 0, 0, Rect{0, 0, grid.height, grid.width});
   grid.Draw(painter);
   return screen;
+}
+
+// The grid drawn again after each kind of change shows it: the same picture box, drawn
+// before and after, as frames draw it.
+TEST(PictureBoxTest, EveryChangeShowsOnTheNextDraw) {
+  struct Case {
+    const char* what;
+    std::function<void(PictureBox&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a print", [](PictureBox& g) { g.Print("new"); }},
+      {"a line printed", [](PictureBox& g) { g.PrintLine("line"); }},
+      {"cleared", [](PictureBox& g) { g.Cls(); }},
+      {"disabled", [](PictureBox& g) { g.enabled = false; }},
+      {"another colour printed",
+       [](PictureBox& g) {
+         g.foreColor = 12;
+         g.Print("old");
+       }},
+      {"resized", [](PictureBox& g) { g.Move(0, 0, 10, 2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PictureBox grid("Picture1");
+    grid.Move(0, 0, 10, 4);
+    grid.Print("old");
+    grid.currentX = 0;
+    const Screen before = Drawn(grid);
+    PictureBox fresh("Picture1");
+    fresh.Move(0, 0, 10, 4);
+    fresh.Print("old");
+    fresh.currentX = 0;
+    c.change(grid);
+    c.change(fresh);
+    const Screen after = Drawn(grid);
+    EXPECT_EQ(after, Drawn(fresh)) << "drawn as a grid never drawn before";
+    EXPECT_NE(after, before);
+  }
 }
 
 TEST(PictureBoxTest, PrintWritesAtThePositionCutAtTheEdges) {

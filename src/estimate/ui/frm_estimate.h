@@ -187,6 +187,7 @@ class frmEstimate : public ItemWindow {
 
   Workspace& ws_;
   EstimateView view_;
+  LineCache lineCache_;    // the lines' texts, kept while their items stay as they were
   TimeSchedule schedule_;  // opened from the View menu, closed with this window
 };
 

@@ -108,7 +108,7 @@ void frmEstimate::DrawJobDetails() {
 }
 
 void frmEstimate::DrawItemView() {
-  ShowPage(ItemPage(view_, Lines(), GridRows(), GridCols()));
+  ShowPage(ItemPage(view_, Lines(), GridRows(), GridCols(), lineCache_));
 }
 
 void frmEstimate::SetColumnHeadings() {

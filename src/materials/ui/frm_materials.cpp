@@ -139,7 +139,7 @@ void frmMaterials::DrawFileDetails() {
 }
 
 void frmMaterials::DrawItemList() {
-  ShowPage(MaterialsPage(view_, ws_.dbase, GridRows(), GridCols()));
+  ShowPage(MaterialsPage(view_, ws_.dbase, GridRows(), GridCols(), rowCache_));
 }
 
 void frmMaterials::SetColumnHeadings() {

@@ -144,6 +144,7 @@ class frmMaterials : public ItemWindow {
   Workspace& ws_;
   tk::Form& estimateWindow_;
   MaterialsView view_;
+  MaterialRowCache rowCache_;       // the items' texts, kept while the items stay as they were
   bool narrowEstimateNext_ = true;  // the hand-over's width change alternates
 };
 

@@ -28,7 +28,7 @@ TerminalOptions TerminalOptions::FromEnvironment() {
 TerminalBackend::TerminalBackend(TerminalOptions options)
     : options_(options),
       session_(options.noColor),
-      painter_(session_.colorMode(), session_.pairLimit()),
+      painter_(session_.colorMode(), session_.pairLimit(), session_.outputFd()),
       size_(session_.QuerySize()) {
   session_.Resize(size_);
 }
@@ -121,9 +121,9 @@ void TerminalBackend::Present(const Screen& screen) {
   need_ = TermSize{screen.rows(), screen.cols()};
   // The notice has the terminal's size, so the screen after it is drawn in full.
   if (TooSmall()) {
-    painter_.Draw(SmallTerminalNotice(size_.rows, size_.cols, need_.rows, need_.cols));
+    painter_.Draw(SmallTerminalNotice(size_.rows, size_.cols, need_.rows, need_.cols), size_.rows);
   } else {
-    painter_.Draw(screen);
+    painter_.Draw(screen, size_.rows);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "tk/terminal/painter.h"
 
-#include <curses.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "core/cp437.h"
 
 namespace korva::tk::terminal {
 
@@ -22,6 +22,15 @@ std::vector<CellPos> ChangedCells(const std::optional<Screen>& before, const Scr
 }
 
 namespace {
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // nothing more can be done for a terminal that takes no output
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
 
 // A paragraph of the notice: each phrase stays on one line where the width allows.
 using Paragraph = std::vector<std::string>;
@@ -119,58 +128,16 @@ Screen SmallTerminalNotice(int rows, int cols, int needRows, int needCols) {
   return notice;
 }
 
-void TerminalPainter::Draw(const Screen& screen) {
-  const bool full =
-      repaint_ || !last_ || last_->rows() != screen.rows() || last_->cols() != screen.cols();
-  if (full) {
-    // Forget what curses believes is on the terminal too, and blank what the screen
-    // does not cover.
-    if (repaint_) clearok(curscr, TRUE);
-    erase();
-    last_.reset();
-  }
-  // A cursor that goes away is hidden before the cells go out; one that comes is shown once
-  // they are out and it stands in its place.
-  if (!screen.cursor) ShowCursor(false);
-  for (const CellPos& pos : ChangedCells(last_, screen)) {
-    DrawCell(pos.row, pos.col, screen.at(pos.row, pos.col));
-  }
-  // Unless told to leave it, curses moves the terminal's cursor to the window's own at the end
-  // of the refresh; drawing the cells has moved that, so it is set last.
-  leaveok(stdscr, screen.cursor ? FALSE : TRUE);
-  if (screen.cursor) move(screen.cursor->row, screen.cursor->col);
-  refresh();
-  if (screen.cursor) ShowCursor(true);
+void TerminalPainter::Draw(const Screen& screen, int terminalRows) {
+  WriteAll(outputFd_, writer_.Frame(screen, terminalRows));
   last_ = screen;
-  repaint_ = false;
-}
-
-void TerminalPainter::ShowCursor(bool shown) {
-  if (cursorShown_ == shown) return;
-  curs_set(shown ? 1 : 0);
-  cursorShown_ = shown;
+  terminalRows_ = terminalRows;
 }
 
 void TerminalPainter::Redraw() {
   if (!last_) return;
   const Screen shown = *last_;
-  Draw(shown);
-}
-
-void TerminalPainter::DrawCell(int row, int col, const Cell& cell) {
-  const DrawStyle style = styles_.For(cell.attr);
-  for (const PairDefinition& p : styles_.TakeNewPairs()) {
-    init_pair(static_cast<short>(p.pair), static_cast<short>(p.fg), static_cast<short>(p.bg));
-  }
-  attr_t attrs = A_NORMAL;
-  if (style.bold) attrs |= A_BOLD;
-  if (style.reverse) attrs |= A_REVERSE;
-  const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
-  cchar_t glyph;
-  setcchar(&glyph, text, attrs, static_cast<short>(style.pair), nullptr);
-  // The last cell of the terminal cannot move the cursor on and reports an error though
-  // it is drawn.
-  mvadd_wch(row, col, &glyph);
+  Draw(shown, terminalRows_);
 }
 
 }  // namespace korva::tk::terminal

@@ -1,5 +1,5 @@
-// Brings the curses screen up to date with a Screen of code-page-437 cells, sending only
-// the cells that changed since the last one drawn.
+// Brings the terminal up to date with a Screen of code-page-437 cells, sending only what
+// changed since the last one drawn.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "tk/screen.h"
 #include "tk/terminal/colors.h"
+#include "tk/terminal/frame_writer.h"
 
 namespace korva::tk::terminal {
 
@@ -19,30 +20,28 @@ std::vector<CellPos> ChangedCells(const std::optional<Screen>& before, const Scr
 // briefly as far as the terminal is small; at the least, the size needed.
 Screen SmallTerminalNotice(int rows, int cols, int needRows, int needCols);
 
+// The toolkit's own comparison decides what goes to the terminal (see FrameWriter) and
+// writes it in one go; handing curses the changed runs instead would have it compare every
+// frame a second time and end each with an attribute reset.
 class TerminalPainter {
  public:
-  TerminalPainter(ColorMode mode, int pairLimit) : styles_(mode, pairLimit) {}
+  TerminalPainter(ColorMode mode, int pairLimit, int outputFd)
+      : writer_(TermCaps::FromTerminfo(), mode, pairLimit), outputFd_(outputFd) {}
 
   // Draws what changed, puts the text cursor where the screen has it (shown there, or
-  // hidden) and refreshes the terminal once.
-  void Draw(const Screen& screen);
+  // hidden), all in one write. `terminalRows` is the terminal's height.
+  void Draw(const Screen& screen, int terminalRows);
   // The terminal's contents are unknown (resized, or handed to another program): the next
   // Draw repaints every cell and sets the cursor shown or hidden again.
-  void Invalidate() {
-    repaint_ = true;
-    cursorShown_.reset();
-  }
+  void Invalidate() { writer_.Invalidate(); }
   // Draws the last screen again, as far as it is due (every cell after Invalidate).
   void Redraw();
 
  private:
-  void DrawCell(int row, int col, const Cell& cell);
-  void ShowCursor(bool shown);
-
-  AttrStyles styles_;
+  FrameWriter writer_;
+  int outputFd_;
   std::optional<Screen> last_;
-  bool repaint_ = true;
-  std::optional<bool> cursorShown_;  // as last set; unknown until then
+  int terminalRows_ = 0;
 };
 
 }  // namespace korva::tk::terminal

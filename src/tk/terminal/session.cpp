@@ -85,6 +85,11 @@ TerminalSession::~TerminalSession() {
 void TerminalSession::Suspend() {
   if (suspended_) return;
   MouseReporting(false);
+  // The screen is drawn past curses, which believes the attributes are off and would leave
+  // the last frame's colours set for the shell.
+  if (const char* reset = tigetstr("sgr0"); reset != nullptr && reset != (char*)-1) {
+    WriteAll(STDOUT_FILENO, reset);
+  }
   curs_set(1);
   endwin();
   suspended_ = true;
@@ -112,6 +117,10 @@ void TerminalSession::Resize(TermSize size) {
 
 int TerminalSession::inputFd() const {
   return STDIN_FILENO;
+}
+
+int TerminalSession::outputFd() const {
+  return STDOUT_FILENO;
 }
 
 void TerminalSession::MouseReporting(bool on) {

@@ -37,6 +37,7 @@ class TerminalSession {
   void Resize(TermSize size);
 
   int inputFd() const;
+  int outputFd() const;
   ColorMode colorMode() const { return colorMode_; }
   int pairLimit() const { return pairLimit_; }
 
