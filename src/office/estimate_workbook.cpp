@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <span>
@@ -75,6 +76,17 @@ constexpr const char* kSectionsSheet = "Sections";
 // The program rounds a cent's half up (floor of x * 100 + 0.5), negative amounts included,
 // where ROUND rounds halves away from zero; the inner ROUND only takes the binary noise off
 // x * 100, which has two places for the four-place amounts it is given.
+// The summary's thresholds of the tax rate, as the single-precision values the program compares
+// the rate with: the rate cell holds the rate as the program holds it, so that at the threshold
+// itself the workbook decides as the screen does.
+constexpr float kTaxShownAbove = 0.1f;
+constexpr float kTaxIncludedAbove = 0.01f;
+std::string Threshold(float rate) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", static_cast<double>(rate));
+  return text;
+}
+
 std::string Cents(const std::string& x) {
   return "INT(ROUND((" + x + ")*100,2)+0.5)/100";
 }
@@ -372,11 +384,12 @@ void SummarySheet::Breakdown(lxw_row_t row, const char* label, const std::string
   const std::string profit = FourPlaces(b + "*" + std::string(kProfitFactorName));
   worksheet_write_formula_num(sheet_, row, 2, profit.c_str(), f_.summary, Value(value * pf));
   // The screen shows the tax column only from a rate above 0.1.
-  const std::string withTax = "IF(" + std::string(kTaxRateName) + ">0.1," +
+  const std::string withTax = "IF(" + std::string(kTaxRateName) + ">" + Threshold(kTaxShownAbove) +
+                              "," +
                               FourPlaces(FourPlaces(std::string(kTaxFactorName) + "*" + b) + "*" +
                                          std::string(kProfitFactorName)) +
                               ",\"\")";
-  if (job.taxRate > 0.1f)
+  if (job.taxRate > kTaxShownAbove)
     worksheet_write_formula_num(sheet_, row, 3, withTax.c_str(), f_.summary, Value(x * value * pf));
   else
     worksheet_write_formula_str(sheet_, row, 3, withTax.c_str(), f_.summary, "");
@@ -454,7 +467,8 @@ void SummarySheet::Write(const JobDetails& job, const Summary& s, std::string_vi
   Figure(30, "Total Cost", e, Value(s.estimated));
   // The tax is in the total from a rate above 0.01.
   Figure(31, taxName.empty() ? "Total with tax" : taxName.c_str(),
-         "IF(" + rate + ">0.01," + Cents(FourPlaces(xName + "*" + e)) + "," + e + ")",
+         "IF(" + rate + ">" + Threshold(kTaxIncludedAbove) + "," +
+             Cents(FourPlaces(xName + "*" + e)) + "," + e + ")",
          Value(s.withTax));
 }
 

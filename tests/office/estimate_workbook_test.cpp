@@ -257,6 +257,19 @@ TEST(EstimateWorkbookTest, ANegativeHalfCentRoundsUp) {
   EXPECT_EQ(Money::FromDouble(book.Number("Estimate!E6")), Money::FromCount(23500));  // 2.345
 }
 
+// At the rates where the summary starts to show and to add the tax, the workbook decides as
+// the program does, on the rate as the program holds it.
+TEST(EstimateWorkbookTest, TaxRatesAtTheSummarysThresholds) {
+  for (const float rate : {0.1f, 0.01f}) {
+    SCOPED_TRACE(rate);
+    EstimateDoc doc = Fixture();
+    doc.job.taxRate = rate;
+    const WorkbookRead book = Recalculate(Workbook(doc));
+    ExpectProgramFigures(book, doc);
+    ExpectCachedResultsRecalculated(book);
+  }
+}
+
 TEST(EstimateWorkbookTest, AChangedQuantityOrProfitRecomputesEverything) {
   EstimateDoc doc = Fixture();
   const WorkbookRead before = Recalculate(Workbook(doc));
