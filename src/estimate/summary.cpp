@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::string_view kAmountPicture = "###,###,##0.00";
 constexpr std::size_t kAmountWidth = 19;
-// Compared in single precision, as the rate is held: a rate typed as 0.1 is not above 0.1.
-constexpr float kTaxIncludedAbove = 0.01f;
-constexpr float kTaxShownAbove = 0.1f;
 constexpr float kHoursPerManWeek = 35;
 constexpr std::string_view kPrimeCostStart = " pc sum";
 constexpr std::string_view kProvisionalStart = " provisional";

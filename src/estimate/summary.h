@@ -19,6 +19,11 @@ inline constexpr std::size_t kSummaryLineWidth = 79;
 // The tax is named in at most this many characters; a longer name is an error.
 inline constexpr std::size_t kTaxDescriptionWidth = 20;
 
+// The tax rates above which the total with tax includes the tax and the tax column shows;
+// compared in single precision, as the rate is held: a rate typed as 0.1 is not above 0.1.
+inline constexpr float kTaxIncludedAbove = 0.01f;
+inline constexpr float kTaxShownAbove = 0.1f;
+
 struct Summary {
   // kSummaryLineCount lines, each cut or padded to kSummaryLineWidth.
   std::vector<std::string> lines;

@@ -73,20 +73,18 @@ constexpr const char* kEstimateSheet = "Estimate";
 constexpr const char* kSummarySheet = "Summary";
 constexpr const char* kSectionsSheet = "Sections";
 
-// The program rounds a cent's half up (floor of x * 100 + 0.5), negative amounts included,
-// where ROUND rounds halves away from zero; the inner ROUND only takes the binary noise off
-// x * 100, which has two places for the four-place amounts it is given.
-// The summary's thresholds of the tax rate, as the single-precision values the program compares
-// the rate with: the rate cell holds the rate as the program holds it, so that at the threshold
-// itself the workbook decides as the screen does.
-constexpr float kTaxShownAbove = 0.1f;
-constexpr float kTaxIncludedAbove = 0.01f;
+// A threshold of the tax rate as the single-precision value the summary compares the rate
+// with: the rate cell holds the rate as the program holds it, so that at the threshold itself
+// the workbook decides as the screen does.
 std::string Threshold(float rate) {
   char text[32];
   std::snprintf(text, sizeof text, "%.17g", static_cast<double>(rate));
   return text;
 }
 
+// The program rounds a cent's half up (floor of x * 100 + 0.5), negative amounts included,
+// where ROUND rounds halves away from zero; the inner ROUND only takes the binary noise off
+// x * 100, which has two places for the four-place amounts it is given.
 std::string Cents(const std::string& x) {
   return "INT(ROUND((" + x + ")*100,2)+0.5)/100";
 }

@@ -55,18 +55,31 @@ std::int64_t AvailableMemory() {
   return static_cast<std::int64_t>(pages) * pageSize;
 }
 
-// The start of the main thread's stack, from field 28 of /proc/self/stat; 0 if unknown.
-std::uintptr_t StackStart() {
-  std::ifstream in("/proc/self/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), {});
-  // The command name (field 2) may hold spaces; the fields after it follow its ')'.
+// The whole of a small file under /proc; "" when it cannot be read.
+std::string ProcText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
+}
+
+// Field `n` (from 3) of a process's /proc/PID/stat; nothing when there is no such field.
+std::optional<std::string> StatField(const std::string& stat, int n) {
+  // The command's name (field 2), in parentheses, may hold spaces and parentheses itself:
+  // the fields are counted from the last ')'.
   const auto close = stat.rfind(')');
-  if (close == std::string::npos) return 0;
+  if (close == std::string::npos) return std::nullopt;
   std::istringstream fields(stat.substr(close + 1));
   std::string field;
-  for (int n = 3; n <= 28 && fields >> field; ++n)
-    if (n == 28) return static_cast<std::uintptr_t>(std::strtoull(field.c_str(), nullptr, 10));
-  return 0;
+  for (int i = 3; i <= n && fields >> field; ++i)
+    if (i == n) return field;
+  return std::nullopt;
+}
+
+// The start of the main thread's stack, from field 28 of /proc/self/stat; 0 if unknown.
+std::uintptr_t StackStart() {
+  const auto field = StatField(ProcText("/proc/self/stat"), 28);
+  return field ? static_cast<std::uintptr_t>(std::strtoull(field->c_str(), nullptr, 10)) : 0;
 }
 
 // Ignores a signal for the life of the object, as the parent of a foreground child must:
@@ -194,14 +207,6 @@ bool System::ProcessRunning(int pid) const {
 
 namespace {
 
-// The whole of a small file under /proc; "" when it cannot be read.
-std::string ProcText(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return in ? text.str() : std::string();
-}
-
 // Seconds since the epoch at which the machine started: the "btime" line of /proc/stat.
 std::optional<long long> BootTime() {
   std::istringstream lines(ProcText("/proc/stat"));
@@ -214,22 +219,13 @@ std::optional<long long> BootTime() {
 
 std::optional<std::chrono::system_clock::time_point> System::ProcessStarted(int pid) const {
   if (pid <= 0) return std::nullopt;
-  const std::string stat = ProcText("/proc/" + std::to_string(pid) + "/stat");
-  // The command's name, in parentheses, may hold spaces and parentheses itself: the fields
-  // are counted from the last ')', after which the state is field 3 and the start time 22.
-  const std::size_t close = stat.rfind(')');
+  // Field 22: the start time in clock ticks after the machine started.
+  const auto ticks = StatField(ProcText("/proc/" + std::to_string(pid) + "/stat"), 22);
   const std::optional<long long> boot = BootTime();
   const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-  if (close == std::string::npos || !boot || ticksPerSecond <= 0) return std::nullopt;
-  std::istringstream fields(stat.substr(close + 1));
-  std::string field;
-  for (int n = 3; n <= 22 && fields >> field; ++n)
-    if (n == 22) {
-      const long long ticks = std::atoll(field.c_str());
-      return std::chrono::system_clock::time_point(std::chrono::seconds(*boot)) +
-             std::chrono::milliseconds(ticks * 1000 / ticksPerSecond);
-    }
-  return std::nullopt;
+  if (!ticks || !boot || ticksPerSecond <= 0) return std::nullopt;
+  return std::chrono::system_clock::time_point(std::chrono::seconds(*boot)) +
+         std::chrono::milliseconds(std::atoll(ticks->c_str()) * 1000 / ticksPerSecond);
 }
 
 }  // namespace korva

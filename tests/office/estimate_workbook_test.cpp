@@ -21,6 +21,7 @@
 #include "estimate/line_layout.h"
 #include "estimate/section_list.h"
 #include "estimate/summary.h"
+#include "support/sample_records.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -82,15 +83,7 @@ WorkbookRead Recalculate(const std::string& bytes, const std::vector<std::string
 
 EstimateItem Line(std::string description, float q, std::string units, float c, float h = 0,
                   float r = 0, float actual = 0) {
-  EstimateItem item;
-  item.description = description;
-  item.quantity = q;
-  item.units = units;
-  item.unitCost = c;
-  item.totalHours = h;
-  item.hourlyRate = r;
-  item.actualCost = actual;
-  return item;
+  return testing::EstimateLine(description, q, units, c, h, r, actual);
 }
 
 EstimateDoc DocOf(const JobDetails& job, const std::vector<EstimateItem>& items) {
